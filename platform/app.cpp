@@ -1,0 +1,67 @@
+#include "platform/app.h"
+
+#include "platform/dialogs.h"
+#include "platform/platform.h"
+
+void TTimer::SetEnabled(bool enabled) {
+  if (enabled) {
+    enabled_ = true;
+    Application.hook_ = this;
+    lastTick_ = Platform ? Platform->Milliseconds() : 0;
+  } else if (enabled_) {
+    enabled_ = false;
+    Application.hook_ = nullptr;
+  }
+}
+
+void TApplication::Guard(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const EGameError& error) {
+    ErrorBox(error.what());
+  }
+}
+
+void TApplication::Dispatch(const TEvent& event) {
+  if (event.kind == TEvent::Quit) {
+    Terminate();
+    return;
+  }
+  if (DialogOpen()) {
+    DialogEvent(event);
+    return;
+  }
+  if (!form_) return;
+  switch (event.kind) {
+    case TEvent::KeyDown: Guard([&] { form_->KeyDown(event.key, event.alt); }); break;
+    case TEvent::MouseMove: Guard([&] { form_->MouseMove(event.x, event.y); }); break;
+    case TEvent::MouseDown: Guard([&] { form_->MouseDown(event.x, event.y); }); break;
+    case TEvent::Activate: Guard([&] { form_->FormActivate(); }); break;
+    default: break;
+  }
+}
+
+void TApplication::Idle() {
+  TTimer* timer = hook_;
+  if (!timer || !timer->enabled_ || !timer->OnTimer) return;
+  if (timer->activeOnly_ && !Platform->IsActive()) return;
+  const uint32_t now = Platform->Milliseconds();
+  if (now - timer->lastTick_ < TTimer::kInterval) return;
+  timer->lastTick_ = now;
+  Guard(timer->OnTimer);
+}
+
+void TApplication::ProcessMessages() {
+  TEvent event;
+  while (!terminated_ && Platform->PollEvent(event)) Dispatch(event);
+  if (!terminated_) Idle();
+}
+
+void TApplication::Run(TForm& form) {
+  form_ = &form;
+  while (!terminated_) {
+    ProcessMessages();
+    // Sleep until the running timer is next due, but wake often enough for input.
+    Platform->Delay(2);
+  }
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The game's texts are UTF-8 in memory and Windows-1257 (Baltic) in stored files.
+#include <string>
+
+// Every character that Windows-1257 cannot hold becomes '?'.
+std::string Utf8ToCp1257(const std::string& utf8);
+std::string Cp1257ToUtf8(const std::string& cp1257);
+// True when every character of the UTF-8 text has a Windows-1257 byte.
+bool FitsCp1257(const std::string& utf8);

@@ -1,0 +1,37 @@
+#pragma once
+// The drawing operations of every screen. Each draws picture `index` of a
+// list onto a surface, leaving out the picture's transparent colour and
+// clipping at the surface's edges. An index that the list does not hold
+// draws nothing.
+#include <cstdint>
+
+#include "platform/picture_list.h"
+#include "platform/surface.h"
+
+// The picture with its top-left corner at (x, y).
+void DrawPicture(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y);
+
+// The picture scaled to w x h and turned by `angle` 256ths of a full turn about
+// its point (cx * w, cy * h), which is placed at (x, y). A growing angle turns
+// clockwise on screen.
+void DrawRotated(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                 int32_t w, int32_t h, double cx, double cy, int32_t angle);
+// As DrawRotated, blended over what is below with opacity alpha / 255
+// (alpha <= 0 draws nothing, alpha >= 255 draws at full strength).
+void DrawRotatedAlpha(TSurface& dst, const TPictureList& list, int32_t index, int32_t x,
+                      int32_t y, int32_t w, int32_t h, double cx, double cy, int32_t angle,
+                      int32_t alpha);
+
+// The picture scaled to w x h with its top-left corner at (x, y); row r (0 at
+// the top) is shifted right by round(amplitude * sin(2 pi (phase + 256 r /
+// length) / 256)) pixels.
+void DrawWavy(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+              int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase);
+// As DrawWavy, the picture's colours added to those below, scaled by alpha / 255.
+void DrawWavyAdd(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                 int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase,
+                 int32_t alpha);
+// As DrawWavy, blended over what is below with opacity alpha / 255.
+void DrawWavyAlpha(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                   int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase,
+                   int32_t alpha);

@@ -1,0 +1,34 @@
+#pragma once
+// Input states: up, down, left, right and buttons 1..32, each on while any of
+// its (up to three) keys is held or the joystick sets it. The states are
+// refreshed only when a poller calls Update, and only while the program is
+// the active application; between refreshes they keep their values.
+#include <array>
+#include <cstdint>
+
+enum TInputState : uint8_t {
+  isUp, isDown, isLeft, isRight,
+  isButton1, isButton2, isButton3, isButton4, isButton5, isButton6, isButton7, isButton8,
+  isButton9, isButton10, isButton11, isButton12, isButton13, isButton14, isButton15,
+  isButton16, isButton17, isButton18, isButton19, isButton20, isButton21, isButton22,
+  isButton23, isButton24, isButton25, isButton26, isButton27, isButton28, isButton29,
+  isButton30, isButton31, isButton32,
+  isStateCount
+};
+
+class TDXInput {
+ public:
+  static constexpr int kSlots = 3;
+  TDXInput();  // the game's key bindings
+
+  // Binds up to three keys (virtual key codes, 0 = empty slot) to a state.
+  void Bind(TInputState state, std::array<uint16_t, kSlots> keys) { keys_[state] = keys; }
+  void Update();
+  bool Held(TInputState state) const { return on_[state]; }
+  // For tests and scripted runs: sets a state as a refresh would.
+  void Set(TInputState state, bool on) { on_[state] = on; }
+
+ private:
+  std::array<std::array<uint16_t, kSlots>, isStateCount> keys_{};
+  std::array<bool, isStateCount> on_{};
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The media player for the MIDI music. The track's length is read from the
+// MIDI file itself and its position is kept on the program's clock, so a
+// looping track can be started again the moment it ends, with no silence
+// while the synthesiser lets its last notes fade.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The playing time of a Standard MIDI File in milliseconds (tempo changes
+// included). Throws EInOutError naming `name` when the bytes are no MIDI file.
+int32_t MidiLengthMs(const std::vector<uint8_t>& bytes, const std::string& name);
+
+class TMediaPlayer {
+ public:
+  std::string FileName;  // empty = no music
+
+  // Opens FileName (closing what was open). Throws EInOutError with the
+  // player's message when the file cannot be opened or played.
+  void Open();
+  void Play();    // from the current position (a rewound track from its start)
+  void Stop();
+  void Rewind();  // position 0
+  void Seek(int32_t ms);
+  int32_t Length() const { return length_; }
+  int32_t Position() const;
+  bool IsOpen() const { return open_; }
+
+ private:
+  bool open_ = false;
+  bool playing_ = false;
+  int32_t length_ = 0;
+  int32_t position_ = 0;     // while stopped
+  uint32_t startedAt_ = 0;   // clock value at position 0 while playing
+};

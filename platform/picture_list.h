@@ -1,0 +1,51 @@
+#pragma once
+// Picture lists (".dxg"): the pictures of one list in index order, each with
+// its own transparent colour. The file format is described in docs/formats.md.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+
+struct TPicture {
+  TSurface image;
+  TColor16 transparent = 0;  // colour key: pixels of this colour are not drawn
+};
+
+// A 24-bit copy of a picture, the working copy of the glow frames' blurs.
+struct TBitmap24 {
+  int32_t width = 0, height = 0;
+  std::vector<uint8_t> rgb;  // width * height * 3, row by row, R G B
+
+  // Blurs the bitmap in place with the given radius (a box blur of that
+  // radius, horizontal then vertical, at 24 bits per pixel).
+  void Blur(int32_t radius);
+};
+
+class TPictureList {
+ public:
+  // Replaces the list with the pictures of a ".dxg" file. Throws EInOutError
+  // naming the file when it cannot be opened or is not a valid picture list.
+  void LoadFromFile(const std::string& path);
+  // The same from bytes already in memory; name is used in error messages.
+  void LoadFromBytes(const std::vector<uint8_t>& bytes, const std::string& name);
+
+  int32_t Count() const { return int32_t(items_.size()); }
+  int32_t Width(int32_t i) const { return items_[size_t(i)].image.Width(); }
+  int32_t Height(int32_t i) const { return items_[size_t(i)].image.Height(); }
+  const TPicture& operator[](int32_t i) const { return items_[size_t(i)]; }
+  bool Has(int32_t i) const { return i >= 0 && i < Count(); }
+
+  void Add(TPicture picture) { items_.push_back(std::move(picture)); }
+  // A 24-bit copy of picture i.
+  TBitmap24 Bitmap24(int32_t i) const;
+  // Appends a new picture holding the bitmap, black as its transparent colour.
+  void AddBitmap24(const TBitmap24& bitmap);
+  void Clear() { items_.clear(); }
+
+  // The bytes of a ".dxg" file holding this list (used by the asset compiler).
+  std::vector<uint8_t> SaveToBytes() const;
+
+ private:
+  std::vector<TPicture> items_;
+};

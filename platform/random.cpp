@@ -1,0 +1,25 @@
+#include "platform/random.h"
+
+#include <random>
+
+#include "platform/platform.h"
+
+namespace {
+std::mt19937& Generator() {
+  static std::mt19937 generator(12345u);
+  return generator;
+}
+}  // namespace
+
+int32_t Random(int32_t n) {
+  if (n <= 0) return 0;
+  return int32_t(std::uniform_int_distribution<uint32_t>(0, uint32_t(n) - 1)(Generator()));
+}
+
+void Randomize() {
+  uint32_t seed = Platform ? Platform->Milliseconds() : 0;
+  seed ^= uint32_t(std::random_device{}());
+  Generator().seed(seed);
+}
+
+void SetRandSeed(uint32_t seed) { Generator().seed(seed); }

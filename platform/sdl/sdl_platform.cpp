@@ -1,0 +1,3 @@
+#include "platform/sdl/sdl_platform.h"
+
+std::unique_ptr<TPlatform> CreateSdlPlatform(const char*) { return nullptr; }

@@ -1,0 +1,51 @@
+#pragma once
+// Room files and the room list.
+//
+// A room file is positional 8-bit text with CR LF line ends: a section line,
+// the size line (W and H in 2 characters each), H grid rows of W cell entries
+// of 3 characters ("t" and the tile right-aligned in 2, or "f" and two
+// blanks), then the hero, the cakes, fake heroes and cups, and the
+// collectibles, each section a line of its own followed by its count and
+// entries of 4-character x and y fields. The room list holds one room file
+// name per line and ends at the first empty line.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "world/world.h"
+
+struct TRoomPoint {
+  int32_t x, y;
+};
+
+struct TRoomItem {
+  int32_t x, y;
+  uint8_t kind;
+};
+
+// A room as a file holds it, read apart from the world so that a broken file
+// never leaves a half-read room in play.
+struct TRoom {
+  uint8_t width = 0, height = 0;
+  int32_t tiles[kMaxRoomWidth + 1][kMaxRoomHeight + 1];  // [column][row]; -1 no block
+  TRoomPoint hero{};
+  std::vector<TRoomPoint> tortai, kazkas, puodukai;
+  std::vector<TRoomItem> items;
+};
+
+// Reads a room file. Throws EInOutError (a file that cannot be read, is cut
+// short or holds a size or count out of range) or EConvertError (a field that
+// is not a number), each naming the file.
+void ReadRoomFile(const std::string& path, TRoom& room);
+void ReadRoomBytes(const std::vector<uint8_t>& bytes, const std::string& name, TRoom& room);
+// Puts a room read by ReadRoomFile into the world model.
+void ApplyRoom(const TRoom& room);
+// The room file text of the room now in the world model.
+std::string RoomFileText();
+
+// The room list: names 1..count (at most 65535); ends at the first empty line.
+std::vector<std::string> ReadRoomList(const std::vector<uint8_t>& bytes);
+std::string RoomListText(const std::string* names, int32_t count);
+
+// The folder of the room files and the path of a room file or the list.
+std::string RoomPath(const std::string& fileName);

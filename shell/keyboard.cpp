@@ -1,0 +1,3 @@
+#include "shell/main_form.h"
+
+void TMain::DXDrawKeyDown(uint16_t&, bool) {}

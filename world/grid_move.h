@@ -1,0 +1,13 @@
+#pragma once
+// The moves every walker (the hero and the creatures) starts through. An
+// allowed move reserves its target cell (`occupied`), releases the walker's
+// own cell and sets the direction; a refused one sets step 20 and direction 0.
+// A walker keeps the mark of the cell it entered until its next allowed move.
+#include <cstdint>
+
+void TryLeft(int32_t& x, int32_t y, uint8_t& step, uint8_t& direction);
+void TryRight(int32_t& x, int32_t y, uint8_t& step, uint8_t& direction);
+void TryUp(int32_t x, int32_t& y, uint8_t& step, uint8_t& direction);
+void TryDown(int32_t x, int32_t& y, uint8_t& step, uint8_t& direction);
+// True when nothing carries a walker at (x, y) (the position is not snapped).
+bool ShouldFall(int32_t x, int32_t y);
