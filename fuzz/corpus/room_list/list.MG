@@ -1,0 +1,5 @@
+pirmas.MG
+antras.MG
+  tarpai .MG
+
+neskaitomas.MG
