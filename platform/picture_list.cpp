@@ -1,10 +1,115 @@
 #include "platform/picture_list.h"
 
-#include "platform/errors.h"
+#include <algorithm>
 
-void TBitmap24::Blur(int32_t) {}
-void TPictureList::LoadFromFile(const std::string& path) { throw EInOutError("Cannot read " + path); }
-void TPictureList::LoadFromBytes(const std::vector<uint8_t>&, const std::string& name) { throw EInOutError("Cannot read " + name); }
-TBitmap24 TPictureList::Bitmap24(int32_t) const { return {}; }
-void TPictureList::AddBitmap24(const TBitmap24&) {}
-std::vector<uint8_t> TPictureList::SaveToBytes() const { return {}; }
+#include "platform/byte_stream.h"
+#include "platform/errors.h"
+#include "platform/text_file.h"
+
+namespace {
+constexpr uint32_t kMaxPictures = 4096;
+constexpr uint32_t kMaxSide = 4096;
+}  // namespace
+
+void TPictureList::LoadFromFile(const std::string& path) { LoadFromBytes(ReadFileBytes(path), path); }
+
+// The list is replaced only when the whole file is good, so a bad file never
+// leaves half a list behind.
+void TPictureList::LoadFromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
+  TByteReader in(bytes, name);
+  if (!in.Tag("DXG1", 4)) in.Fail("no picture list mark");
+  const uint32_t count = in.U32Le("the picture count");
+  if (count > kMaxPictures) in.Fail("too many pictures (" + std::to_string(count) + ")");
+  std::vector<TPicture> pictures;
+  pictures.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint32_t width = in.U16Le("a picture size");
+    const uint32_t height = in.U16Le("a picture size");
+    if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide)
+      in.Fail("picture " + std::to_string(i) + " has the size " + std::to_string(width) + "x" +
+              std::to_string(height));
+    TPicture picture;
+    picture.transparent = in.U16Le("a transparent colour");
+    const uint8_t* p = in.Take(size_t(width) * height * 2, "the pixels");
+    picture.image = TSurface(int32_t(width), int32_t(height));
+    TColor16* out = picture.image.Pixels();
+    for (size_t k = 0, n = size_t(width) * height; k < n; ++k) out[k] = TColor16(p[2 * k] | (p[2 * k + 1] << 8));
+    pictures.push_back(std::move(picture));
+  }
+  if (!in.AtEnd()) in.Fail(std::to_string(in.Left()) + " bytes after the last picture");
+  items_ = std::move(pictures);
+}
+
+std::vector<uint8_t> TPictureList::SaveToBytes() const {
+  std::vector<uint8_t> out;
+  PutTag(out, "DXG1", 4);
+  PutU32Le(out, uint32_t(items_.size()));
+  for (const TPicture& picture : items_) {
+    PutU16Le(out, uint16_t(picture.image.Width()));
+    PutU16Le(out, uint16_t(picture.image.Height()));
+    PutU16Le(out, picture.transparent);
+    const TColor16* p = picture.image.Pixels();
+    for (size_t k = 0, n = size_t(picture.image.Width()) * size_t(picture.image.Height()); k < n; ++k)
+      PutU16Le(out, p[k]);
+  }
+  return out;
+}
+
+TBitmap24 TPictureList::Bitmap24(int32_t i) const {
+  const TSurface& image = items_[size_t(i)].image;
+  TBitmap24 bitmap;
+  bitmap.width = image.Width();
+  bitmap.height = image.Height();
+  bitmap.rgb.resize(size_t(bitmap.width) * size_t(bitmap.height) * 3);
+  const TColor16* p = image.Pixels();
+  for (size_t k = 0, n = size_t(bitmap.width) * size_t(bitmap.height); k < n; ++k) {
+    bitmap.rgb[3 * k] = RedOf(p[k]);
+    bitmap.rgb[3 * k + 1] = GreenOf(p[k]);
+    bitmap.rgb[3 * k + 2] = BlueOf(p[k]);
+  }
+  return bitmap;
+}
+
+void TPictureList::AddBitmap24(const TBitmap24& bitmap) {
+  TPicture picture;
+  picture.transparent = colours::Black;
+  picture.image = TSurface(bitmap.width, bitmap.height);
+  TColor16* p = picture.image.Pixels();
+  for (size_t k = 0, n = size_t(bitmap.width) * size_t(bitmap.height); k < n; ++k)
+    p[k] = Rgb(bitmap.rgb[3 * k], bitmap.rgb[3 * k + 1], bitmap.rgb[3 * k + 2]);
+  items_.push_back(std::move(picture));
+}
+
+namespace {
+// One pass of the box blur along lines of `length` pixels: each pixel becomes
+// the rounded mean of the 2*radius+1 pixels around it, the edge pixels
+// standing in for the pixels beyond the edge.
+void BlurLines(uint8_t* data, int32_t lines, int32_t length, size_t lineStep, size_t pixelStep,
+               int32_t radius, std::vector<uint8_t>& line) {
+  const int32_t window = 2 * radius + 1;
+  line.resize(size_t(length) * 3);
+  for (int32_t l = 0; l < lines; ++l) {
+    uint8_t* base = data + size_t(l) * lineStep;
+    for (int32_t k = 0; k < length; ++k)
+      for (int c = 0; c < 3; ++c) line[size_t(k) * 3 + size_t(c)] = base[size_t(k) * pixelStep + size_t(c)];
+    auto at = [&](int32_t k, int c) -> int32_t {
+      return line[size_t(std::clamp(k, 0, length - 1)) * 3 + size_t(c)];
+    };
+    for (int c = 0; c < 3; ++c) {
+      int32_t sum = 0;
+      for (int32_t k = -radius; k <= radius; ++k) sum += at(k, c);
+      for (int32_t k = 0; k < length; ++k) {
+        base[size_t(k) * pixelStep + size_t(c)] = uint8_t((sum + window / 2) / window);
+        sum += at(k + radius + 1, c) - at(k - radius, c);
+      }
+    }
+  }
+}
+}  // namespace
+
+void TBitmap24::Blur(int32_t radius) {
+  if (radius <= 0 || width <= 0 || height <= 0) return;
+  std::vector<uint8_t> line;
+  BlurLines(rgb.data(), height, width, size_t(width) * 3, 3, radius, line);
+  BlurLines(rgb.data(), width, height, 3, size_t(width) * 3, radius, line);
+}

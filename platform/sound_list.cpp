@@ -1,10 +1,56 @@
 #include "platform/sound_list.h"
 
+#include "platform/byte_stream.h"
 #include "platform/errors.h"
+#include "platform/text_file.h"
 
-void TSoundList::LoadFromFile(const std::string& path) { throw EInOutError("Cannot read " + path); }
-void TSoundList::LoadFromBytes(const std::vector<uint8_t>&, const std::string& name) { throw EInOutError("Cannot read " + name); }
-std::vector<uint8_t> TSoundList::SaveToBytes() const { return {}; }
+namespace {
+constexpr uint32_t kMaxSounds = 1024;
+constexpr uint32_t kMaxSamples = 16u << 20;
+}  // namespace
+
+void TSoundList::LoadFromFile(const std::string& path) { LoadFromBytes(ReadFileBytes(path), path); }
+
+// The list is replaced only when the whole file is good.
+void TSoundList::LoadFromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
+  TByteReader in(bytes, name);
+  if (!in.Tag("DXW1", 4)) in.Fail("no sound list mark");
+  const uint32_t count = in.U32Le("the sound count");
+  if (count > kMaxSounds) in.Fail("too many sounds (" + std::to_string(count) + ")");
+  std::vector<TWave> waves;
+  waves.reserve(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    TWave wave;
+    wave.sampleRate = in.U32Le("a sample rate");
+    if (wave.sampleRate < 8000 || wave.sampleRate > 96000)
+      in.Fail("sound " + std::to_string(i) + " has the sample rate " + std::to_string(wave.sampleRate));
+    wave.channels = in.U16Le("a channel count");
+    if (wave.channels != 1 && wave.channels != 2)
+      in.Fail("sound " + std::to_string(i) + " has " + std::to_string(wave.channels) + " channels");
+    const uint32_t samples = in.U32Le("a sample count");
+    if (samples > kMaxSamples) in.Fail("sound " + std::to_string(i) + " is too long");
+    const uint8_t* p = in.Take(size_t(samples) * 2, "the samples");
+    wave.samples.resize(samples);
+    for (size_t k = 0; k < samples; ++k) wave.samples[k] = int16_t(uint16_t(p[2 * k] | (p[2 * k + 1] << 8)));
+    waves.push_back(std::move(wave));
+  }
+  if (!in.AtEnd()) in.Fail(std::to_string(in.Left()) + " bytes after the last sound");
+  waves_ = std::move(waves);
+}
+
+std::vector<uint8_t> TSoundList::SaveToBytes() const {
+  std::vector<uint8_t> out;
+  PutTag(out, "DXW1", 4);
+  PutU32Le(out, uint32_t(waves_.size()));
+  for (const TWave& wave : waves_) {
+    PutU32Le(out, wave.sampleRate);
+    PutU16Le(out, wave.channels);
+    PutU32Le(out, uint32_t(wave.samples.size()));
+    for (int16_t s : wave.samples) PutU16Le(out, uint16_t(s));
+  }
+  return out;
+}
+
 void TDXSound::Initialize() { initialized_ = Platform && Platform->OpenSound(); }
 void TDXSound::Load(const TSoundList& list) {
   count_ = list.Count();

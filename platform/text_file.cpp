@@ -1,18 +1,118 @@
 #include "platform/text_file.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
 #include "platform/errors.h"
 
-int32_t StrToInt(const std::string& text) { throw EConvertError("'" + text + "' is not a valid integer value"); }
+namespace {
+constexpr uint8_t kCr = 13, kLf = 10, kEndOfFile = 26;
+
+[[noreturn]] void NotAnInteger(const std::string& text) {
+  throw EConvertError("'" + text + "' is not a valid integer value");
+}
+}  // namespace
+
+int32_t StrToInt(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == text.size()) NotAnInteger(text);
+  // Collected as a negative number so that the smallest int32 fits too.
+  int64_t value = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') NotAnInteger(text);
+    value = value * 10 - (c - '0');
+    if (value < int64_t(std::numeric_limits<int32_t>::min())) NotAnInteger(text);
+  }
+  if (!negative) {
+    value = -value;
+    if (value > int64_t(std::numeric_limits<int32_t>::max())) NotAnInteger(text);
+  }
+  return int32_t(value);
+}
+
 std::string IntToStr(int64_t value) { return std::to_string(value); }
-std::vector<uint8_t> ReadFileBytes(const std::string& path) { throw EInOutError("Cannot read " + path); }
-TTextReader::TTextReader(const std::string& path) : name_(path) {}
-TTextReader::TTextReader(std::vector<uint8_t> bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
-bool TTextReader::Eof() const { return true; }
-bool TTextReader::Eoln() const { return true; }
-std::string TTextReader::Read(size_t) { return {}; }
-std::string TTextReader::ReadLine() { return {}; }
-void TTextReader::SkipLine() {}
-int32_t TTextReader::ReadInt(size_t n) { return StrToInt(Read(n)); }
-int32_t TTextReader::ReadIntLine() { return StrToInt(ReadLine()); }
-void TTextReader::SkipLineEnd() {}
-void TTextWriter::WriteInt(int64_t value, int) { out_ += IntToStr(value); }
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) throw EInOutError("Cannot open \"" + path + "\": " + std::strerror(errno));
+  std::vector<uint8_t> bytes;
+  uint8_t buffer[65536];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
+  const bool failed = std::ferror(f) != 0;
+  const int error = errno;
+  std::fclose(f);
+  if (failed) throw EInOutError("Cannot read \"" + path + "\": " + std::strerror(error));
+  return bytes;
+}
+
+TTextReader::TTextReader(const std::string& path) : TTextReader(ReadFileBytes(path), path) {}
+
+TTextReader::TTextReader(std::vector<uint8_t> bytes, std::string name)
+    : bytes_(std::move(bytes)), name_(std::move(name)) {
+  end_ = bytes_.size();
+  for (size_t i = 0; i < bytes_.size(); ++i)
+    if (bytes_[i] == kEndOfFile) {
+      end_ = i;
+      break;
+    }
+}
+
+bool TTextReader::Eof() const { return pos_ >= end_; }
+
+bool TTextReader::Eoln() const { return Eof() || bytes_[pos_] == kCr; }
+
+std::string TTextReader::Read(size_t n) {
+  std::string text;
+  while (text.size() < n && !Eoln()) text += char(bytes_[pos_++]);
+  return text;
+}
+
+std::string TTextReader::ReadLine() {
+  std::string text;
+  while (!Eoln()) text += char(bytes_[pos_++]);
+  SkipLineEnd();
+  return text;
+}
+
+void TTextReader::SkipLine() {
+  while (!Eoln()) ++pos_;
+  SkipLineEnd();
+}
+
+int32_t TTextReader::ReadInt(size_t n) {
+  const std::string text = Read(n);
+  try {
+    return StrToInt(text);
+  } catch (const EConvertError& e) {
+    throw EConvertError(std::string(e.what()) + " in \"" + name_ + "\"");
+  }
+}
+
+int32_t TTextReader::ReadIntLine() {
+  const std::string text = ReadLine();
+  try {
+    return StrToInt(text);
+  } catch (const EConvertError& e) {
+    throw EConvertError(std::string(e.what()) + " in \"" + name_ + "\"");
+  }
+}
+
+// A CR ends the line; an LF right after it belongs to the same line end.
+void TTextReader::SkipLineEnd() {
+  if (Eof()) return;
+  ++pos_;
+  if (pos_ < end_ && bytes_[pos_] == kLf) ++pos_;
+}
+
+void TTextWriter::WriteInt(int64_t value, int width) {
+  const std::string digits = IntToStr(value);
+  if (int(digits.size()) < width) out_.append(size_t(width) - digits.size(), ' ');
+  out_ += digits;
+}

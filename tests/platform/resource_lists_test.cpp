@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/picture_list.h"
+#include "platform/sound_list.h"
+
+namespace {
+TPicture MakePicture(int32_t w, int32_t h, TColor16 transparent, TColor16 seed) {
+  TPicture p;
+  p.image = TSurface(w, h);
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) p.image.SetPixel(x, y, TColor16(seed + 257 * y + 31 * x));
+  p.transparent = transparent;
+  return p;
+}
+
+TPictureList TwoPictures() {
+  TPictureList list;
+  list.Add(MakePicture(3, 2, colours::Black, 0x1234));
+  list.Add(MakePicture(1, 4, colours::White, 0xF00F));
+  return list;
+}
+
+TSoundList TwoSounds() {
+  TSoundList list;
+  list.Add(TWave{22050, 1, {0, 1, -1, 32767, -32768}});
+  list.Add(TWave{44100, 2, {100, -100, 7, -7}});
+  return list;
+}
+
+void PutU16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
+  b[at] = uint8_t(v);
+  b[at + 1] = uint8_t(v >> 8);
+}
+void PutU32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + size_t(i)] = uint8_t(v >> (8 * i));
+}
+
+// A damaged copy of a good file and a word the error must contain.
+struct TBadFile {
+  const char* what;
+  std::function<void(std::vector<uint8_t>&)> damage;
+};
+
+template <typename List>
+void ExpectRefused(const List& good, const TBadFile& bad) {
+  std::vector<uint8_t> bytes = good.SaveToBytes();
+  bad.damage(bytes);
+  List list = good;
+  try {
+    list.LoadFromBytes(bytes, "Image/broken.bin");
+    ADD_FAILURE() << bad.what << ": accepted";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(std::string(e.what()).find("Image/broken.bin"), std::string::npos) << bad.what << ": " << e.what();
+  }
+  // A refused file leaves the list as it was.
+  EXPECT_EQ(list.SaveToBytes(), good.SaveToBytes()) << bad.what;
+}
+}  // namespace
+
+TEST(PictureList, RoundTripKeepsOrderSizesColoursAndBytes) {
+  const TPictureList list = TwoPictures();
+  const std::vector<uint8_t> bytes = list.SaveToBytes();
+  ASSERT_EQ(bytes.size(), 8u + (6 + 2 * 6) + (6 + 2 * 4));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "DXG1");
+  EXPECT_EQ(bytes[4], 2);
+  // Little-endian width, height, transparent colour of the first picture.
+  EXPECT_EQ(bytes[8], 3);
+  EXPECT_EQ(bytes[10], 2);
+  EXPECT_EQ(bytes[12], 0);
+  EXPECT_EQ(bytes[14], 0x34);
+  EXPECT_EQ(bytes[15], 0x12);
+
+  TPictureList loaded;
+  loaded.LoadFromBytes(bytes, "x.dxg");
+  ASSERT_EQ(loaded.Count(), 2);
+  EXPECT_EQ(loaded.Width(0), 3);
+  EXPECT_EQ(loaded.Height(1), 4);
+  EXPECT_EQ(loaded[1].transparent, colours::White);
+  for (int i = 0; i < 2; ++i)
+    for (int32_t y = 0; y < loaded.Height(i); ++y)
+      for (int32_t x = 0; x < loaded.Width(i); ++x)
+        EXPECT_EQ(loaded[i].image.Pixel(x, y), list[i].image.Pixel(x, y));
+  EXPECT_EQ(loaded.SaveToBytes(), bytes);
+}
+
+TEST(PictureList, EmptyListRoundTrips) {
+  TPictureList list;
+  TPictureList loaded = TwoPictures();
+  loaded.LoadFromBytes(list.SaveToBytes(), "empty.dxg");
+  EXPECT_EQ(loaded.Count(), 0);
+}
+
+TEST(PictureList, MalformedFilesAreRefusedNamingTheFile) {
+  const TBadFile cases[] = {
+      {"empty file", [](auto& b) { b.clear(); }},
+      {"wrong magic", [](auto& b) { b[3] = '2'; }},
+      {"cut in the count", [](auto& b) { b.resize(6); }},
+      {"cut in the header", [](auto& b) { b.resize(12); }},
+      {"cut in the pixels", [](auto& b) { b.pop_back(); }},
+      {"byte left over", [](auto& b) { b.push_back(0); }},
+      {"count too high", [](auto& b) { PutU32(b, 4, 3); }},
+      {"count beyond limit", [](auto& b) { PutU32(b, 4, 4097); }},
+      {"zero width", [](auto& b) { PutU16(b, 8, 0); }},
+      {"zero height", [](auto& b) { PutU16(b, 10, 0); }},
+      {"width beyond limit", [](auto& b) { PutU16(b, 8, 4097); }},
+      {"height huge", [](auto& b) { PutU16(b, 10, 0xFFFF); }},
+  };
+  const TPictureList good = TwoPictures();
+  for (const TBadFile& bad : cases) ExpectRefused(good, bad);
+}
+
+TEST(PictureList, MissingFileIsAnInOutErrorNamingIt) {
+  TPictureList list;
+  try {
+    list.LoadFromFile("/nonexistent/folder/desk.dxg");
+    ADD_FAILURE() << "loaded a missing file";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(std::string(e.what()).find("/nonexistent/folder/desk.dxg"), std::string::npos);
+  }
+}
+
+TEST(SoundList, RoundTripKeepsRatesChannelsAndSamples) {
+  const TSoundList list = TwoSounds();
+  const std::vector<uint8_t> bytes = list.SaveToBytes();
+  ASSERT_EQ(bytes.size(), 8u + (10 + 2 * 5) + (10 + 2 * 4));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "DXW1");
+  TSoundList loaded;
+  loaded.LoadFromBytes(bytes, "garsas.dxw");
+  ASSERT_EQ(loaded.Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(loaded[i].sampleRate, list[i].sampleRate);
+    EXPECT_EQ(loaded[i].channels, list[i].channels);
+    EXPECT_EQ(loaded[i].samples, list[i].samples);
+  }
+}
+
+TEST(SoundList, MalformedFilesAreRefusedNamingTheFile) {
+  const TBadFile cases[] = {
+      {"empty file", [](auto& b) { b.clear(); }},
+      {"wrong magic", [](auto& b) { b[0] = 'X'; }},
+      {"cut in the header", [](auto& b) { b.resize(14); }},
+      {"cut in the samples", [](auto& b) { b.pop_back(); }},
+      {"byte left over", [](auto& b) { b.push_back(0); }},
+      {"count too high", [](auto& b) { PutU32(b, 4, 3); }},
+      {"count beyond limit", [](auto& b) { PutU32(b, 4, 1025); }},
+      {"rate too low", [](auto& b) { PutU32(b, 8, 7999); }},
+      {"rate too high", [](auto& b) { PutU32(b, 8, 96001); }},
+      {"no channels", [](auto& b) { PutU16(b, 12, 0); }},
+      {"three channels", [](auto& b) { PutU16(b, 12, 3); }},
+      {"sample count beyond limit", [](auto& b) { PutU32(b, 14, (16u << 20) + 1); }},
+      {"sample count past the end", [](auto& b) { PutU32(b, 14, 0xFFFFFFFF); }},
+  };
+  const TSoundList good = TwoSounds();
+  for (const TBadFile& bad : cases) ExpectRefused(good, bad);
+}
+
+TEST(SoundList, LimitsThemselvesAreAccepted) {
+  TSoundList list;
+  list.Add(TWave{8000, 2, {1, 2}});
+  list.Add(TWave{96000, 1, {}});
+  TSoundList loaded;
+  loaded.LoadFromBytes(list.SaveToBytes(), "edge.dxw");
+  EXPECT_EQ(loaded.Count(), 2);
+  EXPECT_EQ(loaded[1].sampleRate, 96000u);
+}
