@@ -34,3 +34,11 @@ bool CanFall(int32_t x, int32_t y);
 bool InBombBlast(int32_t x, int32_t y, int32_t ox, int32_t oy);
 bool InDynamiteBlast(int32_t x, int32_t y, int32_t ox, int32_t oy);
 bool InLaserRow(int32_t x, int32_t y, int32_t ox, int32_t oy);
+
+// Each kind's tick of one charge (charges.cpp hands Step to them).
+void BombStep(TCharge& charge);          // bomb.cpp
+void DynamiteStep(TCharge& charge);      // dynamite.cpp
+void SuperWeaponStep(TCharge& charge);   // super_weapon.cpp
+// A charge that has nothing to rest on sinks 5 pixels, its weaponHere mark
+// following it to the cell nearest to it.
+void FallIfLoose(TCharge& charge);
