@@ -1,4 +1,118 @@
+// The options screen: four difficulty presets, the three values they set
+// (changeable by hand under the custom preset) and the switches for music,
+// background pictures and random rooms. Nothing here is saved.
+#include <string>
+
+#include "platform/draw.h"
 #include "shell/main_form.h"
 
-void TMain::OPTIONSTimer() {}
-void TMain::OptionsMouseDown(int32_t, int32_t) {}
+namespace {
+
+constexpr uint8_t kCustom = 3;
+
+struct TPreset {
+  const char* label;
+  uint8_t lives, respawn, cork;
+};
+
+constexpr TPreset kPresets[4] = {
+    {"Lengva", 25, 0, 1},
+    {"Normalu", 10, 1, 1},
+    {"Neįmanoma", 2, 2, 0},
+    {"Pasirenkamas", 255, 0, 1},
+};
+
+bool Within(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
+
+// The switches' rows: label and answer both answer to clicks; x 130..381.
+bool OnSwitchRow(int32_t x, int32_t y, int32_t top) {
+  return Within(x, 130, 381) && Within(y, top, top + 30);
+}
+
+// The preset row under y (x 100..280): rows meet without gaps, 20..140.
+int32_t PresetAt(int32_t y) {
+  if (Within(y, 20, 50)) return 0;
+  if (Within(y, 51, 80)) return 1;
+  if (Within(y, 81, 110)) return 2;
+  if (Within(y, 111, 140)) return 3;
+  return -1;
+}
+
+uint8_t Toggled(uint8_t value) { return uint8_t(1 - value); }
+
+}  // namespace
+
+void TMain::OPTIONSTimer() {
+  ++animCounter;
+  LoopMusic();
+  DXDraw.Fill(colours::Black);
+  DXDraw.FontSize = 15;
+  TSurface& screen = DXDraw.Surface;
+
+  DXDraw.FontColor = colours::Green;
+  for (int32_t i = 0; i < 4; ++i) DXDraw.TextOut(100, 20 + 30 * i, kPresets[i].label);
+  DXDraw.TextOut(90, 30 * difficulty + 20, "+");
+
+  // The values follow the preset unless it is the custom one; red says so.
+  if (difficulty != kCustom) DXDraw.FontColor = colours::Red;
+  DrawPicture(screen, Zmogai, 9 + (animCounter / 4) % 3, 170, 160);
+  DXDraw.TextOut(130, 180, std::to_string(startLives));
+  DrawPicture(screen, Zmogai, 16 + (animCounter / 5) % 4, 130, 240);
+  DrawPicture(screen, Zmogai, 20 + (animCounter / 5) % 4, 250, 240);
+  DXDraw.TextOut(200, 260, "-->" + std::to_string(respawnPerKill));
+  DrawPicture(screen, Ginklai, 7, 180, 350);
+  DXDraw.TextOut(140, 340, corkAllowed != 0 ? "+" : "-");
+  if (difficulty != kCustom) DXDraw.FontColor = colours::Green;
+
+  const struct {
+    int32_t y;
+    const char* label;
+    uint8_t on;
+  } switches[] = {
+      {420, "Ar yra muzika?:", musicOn},
+      {460, "Ar yra fonas?:", showBackground},
+      {500, "Kambariai atsitiktiniai:", randomRooms},
+  };
+  for (const auto& s : switches) {
+    DXDraw.TextOut(130, s.y, s.label);
+    if (s.on != 0)
+      DXDraw.TextOut(330, s.y, "TAIP");
+    else
+      DXDraw.TextOut(340, s.y, "NE");
+  }
+  DXDraw.Flip();
+}
+
+void TMain::OptionsMouseDown(int32_t x, int32_t y) {
+  if (!OPTIONS.Enabled()) return;
+
+  if (OnSwitchRow(x, y, 420)) {
+    musicOn = Toggled(musicOn);
+    if (!MediaPlayer.FileName.empty()) {
+      // Off stops the track at once; on leaves it at its end, so the next
+      // tick's LoopMusic starts it again from the beginning.
+      if (musicOn == 0)
+        MediaPlayer.Stop();
+      else
+        MediaPlayer.Seek(MediaPlayer.Length());
+    }
+  }
+  if (fonai.Count() >= 1 && OnSwitchRow(x, y, 460)) showBackground = Toggled(showBackground);
+  if (OnSwitchRow(x, y, 500)) randomRooms = Toggled(randomRooms);
+
+  if (Within(x, 100, 280)) {
+    const int32_t preset = PresetAt(y);
+    if (preset >= 0) {
+      difficulty = uint8_t(preset);
+      startLives = kPresets[preset].lives;
+      respawnPerKill = kPresets[preset].respawn;
+      corkAllowed = kPresets[preset].cork;
+    }
+  }
+
+  if (difficulty == kCustom) {
+    if (Within(x, 130, 160) && Within(y, 180, 200)) ++startLives;  // 255 wraps to 0
+    if (Within(x, 200, 240) && Within(y, 260, 280)) respawnPerKill = uint8_t((respawnPerKill + 1) % 5);
+    if (Within(x, 130, 160) && Within(y, 340, 360)) corkAllowed = Toggled(corkAllowed);
+  }
+}

@@ -1,6 +1,69 @@
+// The program's start: the components, the resources loaded once for the
+// whole run, the settings' start values, the title's glow frames, the room
+// list read at every activation, and the music every screen plays.
+#include <array>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
+#include "platform/dialogs.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/text_file.h"
+#include "rooms/room_file.h"
 #include "shell/main_form.h"
+
+namespace {
+
+// The first picture of Pradziai made at start-up: the file holds the logo,
+// the five menu items and the emblem, 0..6.
+constexpr int32_t kFirstGlowFrame = 7;
+constexpr int32_t kGlowSources = 6;       // the logo and the five items
+constexpr int32_t kGlowFramesEach = 10;
+
+const char* const kRoomListFile = "Kambariai\\info.MG";
+
+// Loads one list the screens cannot work without. A file that is missing or
+// broken is reported once, naming it, and the program ends: every screen
+// draws from these lists.
+template <typename List>
+bool LoadRequired(List& list, const char* relative) {
+  try {
+    list.LoadFromFile(GamePath(relative));
+    return true;
+  } catch (const EGameError& error) {
+    ErrorBox(error.what());
+    Application.Terminate();
+    return false;
+  }
+}
+
+// The glow frames: each title picture is copied once and blurred ten times,
+// every blur working on the result of the one before, and each step is kept
+// as a picture of its own. The radii grow 2, 2, 2, 2, 3, 3, 3, 3, 3, 4.
+void MakeGlowFrames(TPictureList& pictures) {
+  for (int32_t i = 0; i < kGlowSources; ++i) {
+    TBitmap24 copy = pictures.Bitmap24(i);
+    for (int32_t j = 1; j <= kGlowFramesEach; ++j) {
+      copy.Blur(j / 5 + 2);
+      pictures.AddBitmap24(copy);
+    }
+  }
+}
+
+std::array<double, 256> MakeTurnTable() {
+  std::array<double, 256> table{};
+  for (size_t i = 0; i < table.size(); ++i) table[i] = std::cos(2 * std::numbers::pi * double(i) / 256.0);
+  return table;
+}
+
+// Filled once when the program starts; every screen's swinging and pulsing
+// reads it.
+const std::array<double, 256> turnTable = MakeTurnTable();
+
+}  // namespace
+
+double turnCos(int32_t i) { return turnTable[size_t(i & 255)]; }
 
 void TMain::CreateComponents() {
   Walpaper.OnTimer = [this] { WalpaperTimer(); };
@@ -10,10 +73,105 @@ void TMain::CreateComponents() {
   info_clock.OnTimer = [this] { info_clockTimer(); };
   DXSound1.Initialize();
 }
-void TMain::FormCreate() {}
-void TMain::FormActivate() {}
+
+void TMain::FormCreate() {
+  titleScreen = 0;
+  // The window is 800 x 600 from the platform's side; nothing to size here.
+
+  if (!LoadRequired(DXWaveList1, "Music\\garsas.dxw")) return;
+  DXSound1.Load(DXWaveList1);
+  if (!LoadRequired(desk, "Image\\desk.dxg")) return;
+  if (!LoadRequired(Zmogai, "Image\\zmogai.dxg")) return;
+  if (!LoadRequired(Siena, "Image\\siena.dxg")) return;
+  if (!LoadRequired(Ginklai, "Image\\ginklai.dxg")) return;
+  if (!LoadRequired(Rinkimui, "Image\\rinkimui.dxg")) return;
+  if (!LoadRequired(Pradziai, "Image\\pradziai.dxg")) return;
+
+  // Backgrounds are a nicety: without them (or with a broken file, which is
+  // reported) the game plays on a black field.
+  fonai.Clear();
+  const std::string backgrounds = GamePath("Image\\fonai.dxg");
+  if (FileExists(backgrounds)) {
+    try {
+      fonai.LoadFromFile(backgrounds);
+    } catch (const EGameError& error) {
+      fonai.Clear();
+      ErrorBox(error.what());
+    }
+  }
+
+  DXSound1.Play(7);
+
+  roomNumber = 0;
+  difficulty = 1;
+  startLives = 10;
+  respawnPerKill = 1;
+  netsEarned = 0;
+  corkAllowed = 1;
+  randomRooms = 0;
+  musicOn = 1;
+  if (fonai.Count() >= 1) showBackground = 1;
+
+  MakeGlowFrames(Pradziai);
+
+  PlayMusic("Music\\Desktop.mid");
+  SetPointer(TPointer::Hand);
+  Walpaper.SetEnabled(true);
+}
+
+void TMain::FormActivate() {
+  roomCount = 0;
+  const std::string list = GamePath(kRoomListFile);
+  if (!FileExists(list)) {
+    // A missing list is made empty, and so is a missing rooms folder, so that
+    // the editor has a list to add its rooms to. If even that fails the list
+    // simply stays empty.
+    MakeFolder(GamePath("Kambariai"));
+    CreateEmptyFile(list);
+    return;
+  }
+  try {
+    const std::vector<std::string> names = ReadRoomList(ReadFileBytes(list));
+    for (const std::string& name : names) {
+      if (roomCount == 65535) break;
+      roomFiles[++roomCount] = name;
+    }
+  } catch (const EGameError& error) {
+    ErrorBox(error.what());
+  }
+}
+
 void TMain::Close() { Application.Terminate(); }
+
 void TMain::SetPointer(TPointer pointer) { Platform->SetPointer(pointer); }
-void TMain::PlayMusic(const std::string&) {}
-void TMain::LoopMusic() {}
-double turnCos(int32_t i) { return std::cos(2 * M_PI * (i & 255) / 256.0); }
+
+void TMain::PlayMusic(const std::string& name) {
+  const std::string path = GamePath(name);
+  if (!FileExists(path) || musicOn != 1) {
+    // A track already playing plays on to its end and is not repeated.
+    MediaPlayer.FileName.clear();
+    return;
+  }
+  MediaPlayer.FileName = path;
+  try {
+    MediaPlayer.Open();
+    MediaPlayer.Play();
+  } catch (const EGameError& error) {
+    // The screen goes on in silence; with no file name LoopMusic leaves the
+    // player alone until the next screen asks for its music.
+    MediaPlayer.FileName.clear();
+    ErrorBox(error.what());
+  }
+}
+
+void TMain::LoopMusic() {
+  if (MediaPlayer.FileName.empty() || !MediaPlayer.IsOpen() || musicOn != 1) return;
+  if (MediaPlayer.Position() < MediaPlayer.Length()) return;
+  try {
+    MediaPlayer.Rewind();
+    MediaPlayer.Play();
+  } catch (const EGameError& error) {
+    MediaPlayer.FileName.clear();
+    ErrorBox(error.what());
+  }
+}

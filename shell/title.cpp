@@ -1,6 +1,149 @@
+// The title screen: its tick, the menu under the pointer, the clicks that
+// leave for the other screens, and WalpaperAct, the one way back to it.
+#include <cmath>
+#include <cstdlib>
+
+#include "creatures/creature_list.h"
+#include "platform/dialogs.h"
+#include "platform/draw.h"
 #include "shell/main_form.h"
 
-void TMain::WalpaperAct(bool) {}
-void TMain::WalpaperTimer() {}
-void TMain::DXDrawMouseMove(int32_t, int32_t) {}
-void TMain::DXDrawMouseDown(int32_t x, int32_t y) { OptionsMouseDown(x, y); }
+namespace {
+
+constexpr int32_t kMenuLeft = 290, kMenuRight = 510;
+constexpr int32_t kItems = 5;
+constexpr int32_t kHighlightShift = 20;  // the highlighted item steps right
+
+int32_t ItemTop(int32_t item) { return 80 * item + 80; }
+
+// The item whose band holds y (the picture's top and the next 70 rows), or 0
+// in the gaps between them.
+int32_t ItemAt(int32_t y) {
+  for (int32_t item = 1; item <= kItems; ++item)
+    if (y >= ItemTop(item) && y <= ItemTop(item) + 70) return item;
+  return 0;
+}
+
+// A glow frame of a title picture: 0..9 steps into its blurs, pulsing with
+// the swing of turnCos.
+int32_t GlowStep(int32_t phase) { return std::abs(int32_t(9 * turnCos(phase))); }
+
+int32_t Opacity(int32_t phase) { return int32_t(126 * turnCos(phase) + 127); }
+
+}  // namespace
+
+void TMain::WalpaperAct(bool toTitle) {
+  if (!toTitle && lives > 0) {
+    // A life is lost and the same room starts again at once; the screen,
+    // the music and the pointer stay as they are.
+    --lives;
+    --roomNumber;
+    i_zaidima();
+    return;
+  }
+  if (!toTitle) {
+    titleScreen = 1;
+    animCounter = 0;
+  }
+  PlayMusic("Music\\Desktop.mid");
+  roomNumber = 0;
+  for (int32_t column = 1; column <= roomWidth; ++column)
+    for (int32_t row = 1; row <= roomHeight; ++row) {
+      TCell& cell = cells[column][row];
+      cell.solid = 0;
+      cell.occupied = 0;
+      cell.weaponHere = 0;
+    }
+  tortai.count = 0;
+  kazkas.count = 0;
+  puodukai.count = 0;
+  DXTimer.SetEnabled(false);
+  DXTimer1.SetEnabled(false);
+  SetPointer(TPointer::Hand);
+  Walpaper.SetEnabled(true);
+}
+
+void TMain::WalpaperTimer() {
+  ++animCounter;
+  LoopMusic();
+  TSurface& screen = DXDraw.Surface;
+  DrawPicture(screen, desk, titleScreen, 0, 0);
+  // The game-over picture shows alone for 4 s before its overlay joins it.
+  if (titleScreen == 1 && animCounter >= 100) DrawPicture(screen, desk, 3, 0, 0);
+  if (titleScreen == 0) {
+    // The glows follow the system clock, so they jump to their new phase
+    // when the program becomes active again.
+    const int32_t now = int32_t(Platform->Milliseconds());
+    DrawRotatedAlpha(screen, Pradziai, 6, 145, 360, 220, 70, 0.5, 0.5, animCounter,
+                     Opacity(animCounter));
+    const int32_t wave = int32_t(uint32_t(animCounter) * 5u);
+    DrawWavy(screen, Pradziai, 7 + GlowStep(now / 25), 151, 5, Pradziai.Width(0),
+             Pradziai.Height(0), 20, 73, wave);
+    for (int32_t item = 1; item <= kItems; ++item) {
+      if (item != hoverItem)
+        DrawPicture(screen, Pradziai, item, kMenuLeft, ItemTop(item));
+      else
+        DrawPicture(screen, Pradziai, 7 + 10 * item + GlowStep(now / 10),
+                    kMenuLeft + kHighlightShift, ItemTop(item));
+    }
+  }
+  DXDraw.Flip();
+}
+
+void TMain::DXDrawMouseMove(int32_t x, int32_t y) {
+  const int32_t previous = hoverItem;
+  hoverItem = 0;
+  // Leaving the menu's column sideways drops the highlight without a sound.
+  if (!Walpaper.Enabled() || titleScreen != 0 || x < kMenuLeft || x > kMenuRight) return;
+  hoverItem = ItemAt(y);
+  if (hoverItem != previous) DXSound1.Play(0);
+}
+
+void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
+  if (Walpaper.Enabled()) {
+    if (titleScreen != 0) {
+      // Any click leaves the game-over or all-done picture for the menu.
+      titleScreen = 0;
+      return;
+    }
+    DXSound1.Play(1);
+    // The click acts on the item the last pointer movement highlighted.
+    switch (hoverItem) {
+      case 1:
+        PlayMusic("Music\\Game1.mid");
+        SetPointer(TPointer::Hidden);
+        lives = startLives;
+        i_zaidima();
+        break;
+      case 2:
+        PlayMusic("Music\\Game2.mid");
+        SetPointer(TPointer::Hidden);
+        mapScale = 0;
+        selection = 0;
+        if (QuestionBox("Ar kambarį daryti random?") == TDialogAnswer::Yes) {
+          random_ka(false);
+          return;
+        }
+        i_kurima();
+        break;
+      case 3:
+        PlayMusic("Music\\Options.mid");
+        Walpaper.SetEnabled(false);
+        OPTIONS.SetEnabled(true);
+        break;
+      case 4:
+        PlayMusic("Music\\Info.mid");
+        SetPointer(TPointer::Hidden);
+        Walpaper.SetEnabled(false);
+        info_clock.SetEnabled(true);
+        selection = 0;
+        break;
+      case 5:
+        Close();
+        break;
+      default:
+        break;
+    }
+  }
+  OptionsMouseDown(x, y);
+}
