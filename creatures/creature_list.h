@@ -48,4 +48,24 @@ inline TCreatureList kazkas(TCreatureKind::FakeHero);
 inline TCreatureList puodukai(TCreatureKind::Cup);
 
 // Contact distance between two positions: |dx| + |dy| <= 70.
+constexpr int32_t kContactDistance = 70;
 bool Touches(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
+// The pieces of a creature's tick that every kind shares (creature_list.cpp).
+// At a decision tick: starts a fall when nothing carries the creature (the
+// cell below is reserved, its own released) and returns true; otherwise
+// clears `falling` and returns false, and the kind decides.
+bool StartFallIfLoose(TCreature& c);
+// A creature that is not falling catches a hero that is not falling within
+// the contact distance: the hero dies. The lists may be reloaded or emptied
+// by then, so nothing of the creature may be used after this call.
+void CatchHero(const TCreature& c);
+
+// Each kind's tick and decision (TCreatureList::Advance and Decide hand
+// them on); the cup's return true when it ate another cup.
+void CakeAdvance(TCreatureList& list, uint8_t i);      // cake.cpp
+void CakeDecide(TCreatureList& list, uint8_t i);
+void FakeHeroAdvance(TCreatureList& list, uint8_t i);  // fake_hero.cpp
+void FakeHeroDecide(TCreatureList& list, uint8_t i);
+bool CupAdvance(TCreatureList& list, uint8_t i);       // cup.cpp
+bool CupDecide(TCreatureList& list, uint8_t i);

@@ -1,0 +1,190 @@
+// The cup: at each decision it first eats the creatures within reach, then
+// hunts the hero: straight along the row when it sees it, otherwise toward
+// the nearest way down when the hero is lower, or the nearest ladder up when
+// the hero is higher. It looks only at its own row and the rows right above
+// and below it; it never follows a path further.
+#include <cstdlib>
+
+#include "creatures/creature_list.h"
+#include "shell/main_form.h"
+#include "world/grid_move.h"
+#include "world/hero.h"
+
+namespace {
+
+constexpr uint8_t kDecideAfter = 14;  // a walk or climb of one block takes 15 ticks
+constexpr int32_t kWalkSpeed = 4;
+constexpr int32_t kFallSpeed = 6;
+constexpr uint8_t kLastFallStep = 9;  // a block of falling takes 10 ticks
+constexpr uint8_t kAfterFall = 15;    // the next tick decides
+
+TCell& Cell(int32_t column, int32_t row) { return Main.cells[column][row]; }
+bool Wall(int32_t column, int32_t row) { return IsWall(Cell(column, row)); }
+
+// A column the cup can leave its row downward by: open or a ladder below.
+bool WayDown(int32_t column, int32_t row) { return IsOpenCell(Cell(column, row + 1)); }
+// A column it can climb out of its row by: a ladder with room above it.
+bool LadderUp(int32_t column, int32_t row) {
+  return IsLadder(Cell(column, row)) && IsOpenCell(Cell(column, row - 1));
+}
+
+void StepToward(TCreature& c, int32_t column, int32_t target) {
+  if (target < column)
+    TryLeft(c.x, c.y, c.step, c.direction);
+  else if (target > column)
+    TryRight(c.x, c.y, c.step, c.direction);
+}
+
+// The first other cup within reach that is neither netted nor falling.
+bool EatCup(TCreatureList& cups, uint8_t i) {
+  const TCreature& c = cups.slots[i];
+  for (int32_t j = 1; j <= cups.count; ++j) {
+    const TCreature& other = cups.slots[j];
+    if (j != i && !other.netted && !other.falling && Touches(c.x, c.y, other.x, other.y)) {
+      cups.Kill(uint8_t(j));
+      return true;
+    }
+  }
+  return false;
+}
+
+// Every creature of another kind within reach. The count is read once; the
+// loop stops when it passes the list's current count, and tests whatever
+// stands in each slot when it gets there.
+void EatPrey(TCreatureList& prey, int32_t x, int32_t y) {
+  const int32_t n = prey.count;
+  for (int32_t j = 1; j <= n && j <= prey.count; ++j) {
+    const TCreature& p = prey.slots[j];
+    if (!p.netted && !p.falling && Touches(x, y, p.x, p.y)) prey.Kill(uint8_t(j));
+  }
+}
+
+// Looks behind the cup and beyond the hero at the same time, nearest first,
+// each side until a wall in the row ends it.
+void SearchBothSides(TCreature& c, int32_t column, int32_t row, int32_t s, bool blocked,
+                     bool (*wanted)(int32_t, int32_t)) {
+  bool behind = true, beyond = true;
+  if (blocked) (s == 1 ? beyond : behind) = false;
+  const int32_t heroColumn = hero.x / kBlock + 1;
+  const auto inside = [](int32_t col) { return col >= 1 && col <= roomWidth; };
+  for (int32_t m = s; inside(column + m) || inside(heroColumn - m); m += s) {
+    const int32_t c1 = column + m;
+    if (inside(c1)) {
+      if (Wall(c1, row)) behind = false;
+      if (behind && wanted(c1, row)) return StepToward(c, column, c1);
+    }
+    const int32_t c2 = heroColumn - m;
+    if (inside(c2)) {
+      if (Wall(c2, row)) beyond = false;
+      if (beyond && wanted(c2, row)) return StepToward(c, column, c2);
+    }
+  }
+}
+
+// The hero is level with the cup or lower.
+void HuntDown(TCreature& c, int32_t column, int32_t row, int32_t d, int32_t s) {
+  const TCell& below = Cell(column, row + 1);
+  if (IsLadder(below) || (IsLadder(Cell(column, row)) && below.solid == 0)) {
+    TryDown(c.x, c.y, c.step, c.direction);
+    // A free neighbour toward the hero wins over the way down.
+    const int32_t n = column - s;
+    if (Wall(n, row) || Wall(n, row + 1)) return;
+    if (c.x < hero.x) TryRight(c.x, c.y, c.step, c.direction);
+    if (c.x > hero.x) TryLeft(c.x, c.y, c.step, c.direction);
+    return;
+  }
+  bool blocked = false;
+  for (int32_t k = 1; k <= std::abs(d); ++k) {
+    const int32_t col = column - s * k;
+    if (Wall(col, row)) {
+      blocked = true;
+      break;
+    }
+    if (WayDown(col, row)) return StepToward(c, column, col);
+  }
+  SearchBothSides(c, column, row, s, blocked, WayDown);
+}
+
+// The hero is higher than the cup.
+void HuntUp(TCreature& c, int32_t column, int32_t row, int32_t d, int32_t s) {
+  if (LadderUp(column, row)) return TryUp(c.x, c.y, c.step, c.direction);
+  bool blocked = false;
+  for (int32_t k = 1; k <= std::abs(d); ++k) {
+    const int32_t col = column - s * k;
+    if (Wall(col, row) && Cell(col, row + 1).solid == 0) {
+      blocked = true;
+      break;
+    }
+    if (LadderUp(col, row)) return StepToward(c, column, col);
+  }
+  SearchBothSides(c, column, row, s, blocked, LadderUp);
+}
+
+}  // namespace
+
+bool CupAdvance(TCreatureList& list, uint8_t i) {
+  TCreature& c = list.slots[i];
+  if (++c.step > kDecideAfter) {
+    c.step = 0;
+    if (!StartFallIfLoose(c)) {
+      // Having eaten another cup, this cup's tick ends here and the pass restarts.
+      if (CupDecide(list, i)) return true;
+      if (c.direction == 0) c.step = 20;  // nothing chosen: decide again next tick
+    }
+  }
+  c.frame = (c.step / 2) % 4;
+  if (c.falling) {
+    c.frame = 9;
+    c.y += kFallSpeed;
+    if (c.step == kLastFallStep) c.step = kAfterFall;
+  } else if (c.direction == 1) {
+    c.x -= kWalkSpeed;
+  } else if (c.direction == 2) {
+    c.frame += 4;
+    c.x += kWalkSpeed;
+  } else if (c.direction == 3 || c.direction == 4) {
+    c.frame += 8;
+    if (c.frame == 11) c.frame = 9;  // the climb shows 8, 9, 10, 9
+    c.y += c.direction == 3 ? -kWalkSpeed : kWalkSpeed;
+  }
+  CatchHero(c);
+  return false;
+}
+
+bool CupDecide(TCreatureList& list, uint8_t i) {
+  TCreature& c = list.slots[i];
+  const int32_t column = c.x / kBlock + 1, row = c.y / kBlock + 1;
+  c.direction = 0;
+  // The cup clears the marks left, right, above and on itself, whoever set them.
+  Cell(column - 1, row).occupied = 0;
+  Cell(column, row).occupied = 0;
+  Cell(column + 1, row).occupied = 0;
+  Cell(column, row - 1).occupied = 0;
+
+  if (EatCup(list, i)) return true;
+  EatPrey(tortai, c.x, c.y);
+  EatPrey(kazkas, c.x, c.y);
+
+  // Columns toward the hero are column - s, column - 2s, ...
+  const int32_t d = (c.x - hero.x) / kBlock;
+  const int32_t s = d >= 0 ? 1 : -1;
+  if (c.y == hero.y) {
+    bool seen = true;
+    for (int32_t k = 1; k <= std::abs(d) && seen; ++k) {
+      const int32_t col = column - s * k;
+      if (Wall(col, row) && Wall(col, row + 1)) seen = false;  // a wall standing on a wall
+    }
+    if (seen) {
+      if (s == 1)
+        TryLeft(c.x, c.y, c.step, c.direction);
+      else
+        TryRight(c.x, c.y, c.step, c.direction);
+      return false;
+    }
+  }
+  if (c.y <= hero.y)
+    HuntDown(c, column, row, d, s);
+  else
+    HuntUp(c, column, row, d, s);
+  return false;
+}
