@@ -16,10 +16,8 @@ int32_t Random(int32_t n) {
   return int32_t(std::uniform_int_distribution<uint32_t>(0, uint32_t(n) - 1)(Generator()));
 }
 
-void Randomize() {
-  uint32_t seed = Platform ? Platform->Milliseconds() : 0;
-  seed ^= uint32_t(std::random_device{}());
-  Generator().seed(seed);
-}
+// The clock alone seeds the generator, so a headless run whose clock the test
+// drives plays the same rooms the same way every time.
+void Randomize() { Generator().seed(Platform ? Platform->Milliseconds() : 0); }
 
 void SetRandSeed(uint32_t seed) { Generator().seed(seed); }

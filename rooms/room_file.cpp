@@ -1,14 +1,281 @@
 #include "rooms/room_file.h"
 
+#include "creatures/creature_list.h"
+#include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/text_file.h"
 #include "shell/main_form.h"
+#include "world/hero.h"
 
-void ReadRoomFile(const std::string& path, TRoom&) { throw EInOutError("Cannot read " + path); }
-void ReadRoomBytes(const std::vector<uint8_t>&, const std::string& name, TRoom&) { throw EInOutError("Cannot read " + name); }
-void ApplyRoom(const TRoom&) {}
-std::string RoomFileText() { return {}; }
-std::vector<std::string> ReadRoomList(const std::vector<uint8_t>&) { return {}; }
-std::string RoomListText(const std::string*, int32_t) { return {}; }
-std::string RoomPath(const std::string& fileName) { return fileName; }
-void TMain::kurti_nauja_kambari(const std::string&) {}
-void TMain::redaguoti(const std::string&) {}
+namespace {
+
+constexpr int32_t kMaxCount = 255;        // every count of a room is 8-bit in the world
+constexpr int32_t kMaxRoomFiles = 65535;  // the room list's 16-bit count
+
+// Reads a room file line by line. The layout is positional: a section line is
+// skipped without being looked at, so an edited section title changes nothing.
+// Every field is checked before the world sees it, and a file that ends early
+// is reported as cut short rather than read as empty fields.
+class TRoomReader {
+ public:
+  TRoomReader(std::vector<uint8_t> bytes, const std::string& name) : in_(std::move(bytes), name) {}
+
+  void Read(TRoom& room) {
+    Skip("the room size title");
+    ReadSize(room);
+    for (int32_t r = 1; r <= room.height; ++r) ReadRow(room, r);
+    Skip("the hero's title");
+    room.hero = ReadPosition("the hero", room);
+    ReadCreatures("cakes", room, room.tortai);
+    ReadCreatures("fake heroes", room, room.kazkas);
+    ReadCreatures("cups", room, room.puodukai);
+    ReadItems(room);
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw EInOutError("The room file \"" + in_.Name() + "\" " + what + " (line " +
+                      std::to_string(line_) + ").");
+  }
+
+  // A line the layout needs must be there: a file that ends early is refused
+  // instead of having its missing fields read as blanks.
+  void Expect(const std::string& what) {
+    if (in_.Eof()) Fail("is cut short: " + what + " is missing");
+  }
+
+  void Skip(const std::string& what) {
+    Expect(what);
+    in_.SkipLine();
+    ++line_;
+  }
+
+  void EndLine() {
+    in_.SkipLine();
+    ++line_;
+  }
+
+  int32_t Convert(const std::string& text, const std::string& what) const {
+    try {
+      return StrToInt(text);
+    } catch (const EConvertError& e) {
+      throw EConvertError(std::string(e.what()) + ": " + what + " in the room file \"" + in_.Name() +
+                          "\" (line " + std::to_string(line_) + ").");
+    }
+  }
+
+  int32_t Field(size_t width, const std::string& what) { return Convert(in_.Read(width), what); }
+
+  void ReadSize(TRoom& room) {
+    Expect("the room size");
+    const int32_t w = Field(2, "the room width");
+    const int32_t h = Field(2, "the room height");
+    if (w < kMinRoomWidth || w > kMaxRoomWidth || h < kMinRoomHeight || h > kMaxRoomHeight)
+      Fail("holds the size " + std::to_string(w) + " x " + std::to_string(h) +
+           "; a room is 13 to 99 blocks wide and 10 to 99 high");
+    room.width = uint8_t(w);
+    room.height = uint8_t(h);
+    EndLine();
+  }
+
+  // An empty cell's two blanks are never converted, so a row whose trailing
+  // blanks were stripped still reads; only a lower-case "t" is a block.
+  void ReadRow(TRoom& room, int32_t r) {
+    Expect("row " + std::to_string(r) + " of the blocks");
+    for (int32_t c = 1; c <= room.width; ++c) {
+      const std::string flag = in_.Read(1);
+      const std::string number = in_.Read(2);
+      int32_t tile = -1;
+      if (flag == "t") {
+        const std::string where = "row " + std::to_string(r) + ", column " + std::to_string(c);
+        tile = Convert(number, "the block of " + where);
+        if (tile < 0) Fail("holds the block number " + std::to_string(tile) + " at " + where);
+      }
+      room.tiles[c][r] = tile;
+    }
+    EndLine();
+  }
+
+  // The hero and the creatures stand inside the room: the moves read the
+  // cells around a walker, and those must be cells of the grid.
+  TRoomPoint ReadPosition(const std::string& who, const TRoom& room) {
+    Expect("the position of " + who);
+    TRoomPoint p;
+    p.x = Field(4, "the x of " + who);
+    p.y = Field(4, "the y of " + who);
+    if (p.x < 0 || p.x >= room.width * kBlock || p.y < 0 || p.y >= room.height * kBlock)
+      Fail("puts " + who + " at " + std::to_string(p.x) + ", " + std::to_string(p.y) +
+           ", outside the room");
+    EndLine();
+    return p;
+  }
+
+  int32_t ReadCount(const std::string& what) {
+    Expect("the number of " + what);
+    const int32_t n = Convert(in_.ReadLine(), "the number of " + what);
+    if (n < 0 || n > kMaxCount)
+      Fail("holds " + std::to_string(n) + " " + what + "; a room holds 0 to 255");
+    ++line_;
+    return n;
+  }
+
+  void ReadCreatures(const std::string& what, const TRoom& room, std::vector<TRoomPoint>& list) {
+    Skip("the title of the " + what);
+    const int32_t n = ReadCount(what);
+    list.clear();
+    for (int32_t i = 1; i <= n; ++i) list.push_back(ReadPosition("one of the " + what, room));
+  }
+
+  void ReadItems(TRoom& room) {
+    Skip("the title of the collectibles");
+    const int32_t n = ReadCount("collectibles");
+    room.items.clear();
+    for (int32_t i = 1; i <= n; ++i) {
+      Expect("a collectible");
+      TRoomItem item;
+      item.x = Field(4, "the x of a collectible");
+      item.y = Field(4, "the y of a collectible");
+      const int32_t kind = Convert(in_.ReadLine(), "the kind of a collectible");
+      if (kind < 0 || kind > 255) Fail("holds a collectible of kind " + std::to_string(kind));
+      item.kind = uint8_t(kind);
+      room.items.push_back(item);
+      ++line_;
+    }
+  }
+
+  TTextReader in_;
+  int32_t line_ = 1;
+};
+
+// A room or list name goes into a path and into a line of the list: it must
+// stay one file in the room folder and come back from the list unchanged.
+void CheckRoomName(const std::string& name) {
+  bool plain = !name.empty() && FitsCp1257(name);
+  for (char c : name)
+    if (c == '/' || c == '\\' || c == '\r' || c == '\n' || c == 26) plain = false;
+  if (!plain) throw EInOutError("\"" + name + "\" cannot be the name of a room file.");
+}
+
+void WriteCell(TTextWriter& out, const TCell& cell) {
+  if (cell.solid == 1) {
+    out.Write("t");
+    out.WriteInt(cell.tile, 2);
+  } else {
+    out.Write("f  ");
+  }
+}
+
+void WritePosition(TTextWriter& out, int32_t x, int32_t y) {
+  out.WriteInt(x, 4);
+  out.WriteInt(y, 4);
+  out.WriteLine();
+}
+
+void WriteCreatures(TTextWriter& out, const char* title, const TCreatureList& list) {
+  out.WriteLine(title);
+  out.WriteInt(list.count);
+  out.WriteLine();
+  for (int32_t i = 1; i <= list.count; ++i) WritePosition(out, list.slots[i].x, list.slots[i].y);
+}
+
+}  // namespace
+
+void ReadRoomFile(const std::string& path, TRoom& room) { ReadRoomBytes(ReadFileBytes(path), path, room); }
+
+void ReadRoomBytes(const std::vector<uint8_t>& bytes, const std::string& name, TRoom& room) {
+  TRoomReader(bytes, name).Read(room);
+}
+
+void ApplyRoom(const TRoom& room) {
+  roomWidth = room.width;
+  roomHeight = room.height;
+  for (int32_t c = 1; c <= room.width; ++c)
+    for (int32_t r = 1; r <= room.height; ++r) {
+      TCell& cell = Main.cells[c][r];
+      cell.occupied = 0;
+      cell.weaponHere = 0;
+      cell.tile = room.tiles[c][r];
+      cell.solid = room.tiles[c][r] >= 0 ? 1 : 0;
+    }
+  hero.Init(room.hero.x, room.hero.y);
+  const std::pair<TCreatureList*, const std::vector<TRoomPoint>*> lists[] = {
+      {&tortai, &room.tortai}, {&kazkas, &room.kazkas}, {&puodukai, &room.puodukai}};
+  for (const auto& [list, points] : lists) {
+    list->count = uint8_t(points->size());
+    for (size_t i = 0; i < points->size(); ++i)
+      list->Add((*points)[i].x, (*points)[i].y, uint8_t(i + 1));
+  }
+  Main.itemCount = uint8_t(room.items.size());
+  for (size_t i = 0; i < room.items.size(); ++i) {
+    TItem& item = Main.items[i + 1];
+    item.x = room.items[i].x;
+    item.y = room.items[i].y;
+    item.kind = room.items[i].kind;
+    item.taken = 0;
+  }
+}
+
+std::string RoomFileText() {
+  TTextWriter out;
+  out.WriteLine("[kambario dydis]");
+  out.WriteInt(roomWidth, 2);
+  out.WriteInt(roomHeight, 2);
+  out.WriteLine();
+  for (int32_t r = 1; r <= roomHeight; ++r) {
+    for (int32_t c = 1; c <= roomWidth; ++c) WriteCell(out, Main.cells[c][r]);
+    out.WriteLine();
+  }
+  out.WriteLine("[zmones]");
+  WritePosition(out, hero.x, hero.y);
+  WriteCreatures(out, "[tortai]", tortai);
+  WriteCreatures(out, "[kazkas]", kazkas);
+  WriteCreatures(out, "[puodukai]", puodukai);
+  out.WriteLine("[deimantai]");
+  out.WriteInt(Main.itemCount);
+  out.WriteLine();
+  for (int32_t i = 1; i <= Main.itemCount; ++i) {
+    out.WriteInt(Main.items[i].x, 4);
+    out.WriteInt(Main.items[i].y, 4);
+    out.WriteInt(Main.items[i].kind);
+    out.WriteLine();
+  }
+  return out.Text();
+}
+
+std::vector<std::string> ReadRoomList(const std::vector<uint8_t>& bytes) {
+  TTextReader in(bytes, RoomPath("info.MG"));
+  std::vector<std::string> names;
+  // The list ends at its first empty line; a line of blanks is a name.
+  while (!in.Eoln() && int32_t(names.size()) < kMaxRoomFiles) names.push_back(Cp1257ToUtf8(in.ReadLine()));
+  return names;
+}
+
+std::string RoomListText(const std::string* names, int32_t count) {
+  TTextWriter out;
+  for (int32_t i = 1; i <= count; ++i) out.WriteLine(Utf8ToCp1257(names[i]));
+  return out.Text();
+}
+
+std::string RoomPath(const std::string& fileName) { return GamePath("Kambariai/" + fileName); }
+
+void TMain::kurti_nauja_kambari(const std::string& name) {
+  CheckRoomName(name);
+  WriteFileAtomic(RoomPath(name), RoomFileText());
+  WalpaperAct(true);
+}
+
+// The list on disk is rewritten first and the name joins the list in memory
+// only once it is safely stored, so a failed write changes nothing.
+void TMain::redaguoti(const std::string& name) {
+  CheckRoomName(name);
+  if (roomCount >= kMaxRoomFiles) throw EInOutError("The room list is full: it holds 65535 rooms.");
+  roomFiles[roomCount + 1] = name;
+  try {
+    WriteFileAtomic(RoomPath("info.MG"), RoomListText(roomFiles, roomCount + 1));
+  } catch (...) {
+    roomFiles[roomCount + 1].clear();
+    throw;
+  }
+  ++roomCount;
+}

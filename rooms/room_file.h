@@ -44,7 +44,9 @@ void ApplyRoom(const TRoom& room);
 std::string RoomFileText();
 
 // The room list: names 1..count (at most 65535); ends at the first empty line.
+// Names are UTF-8 in memory and Windows-1257 in the list file.
 std::vector<std::string> ReadRoomList(const std::vector<uint8_t>& bytes);
+// The list file's text of names[1..count], as roomFiles holds them.
 std::string RoomListText(const std::string* names, int32_t count);
 
 // The folder of the room files and the path of a room file or the list.

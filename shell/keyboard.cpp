@@ -1,3 +1,55 @@
+#include "platform/dialogs.h"
 #include "shell/main_form.h"
 
-void TMain::DXDrawKeyDown(uint16_t&, bool) {}
+namespace {
+
+constexpr int32_t kSoundSelect = 0;
+
+// Esc leaves the screen that runs; each test sees the state the one before left.
+void Escape(TMain& m) {
+  if (m.Walpaper.Enabled() && titleScreen == 0) m.Close();
+  if (m.DXTimer.Enabled()) {
+    // The game stands still behind the question, and goes on unpaused after a
+    // No even when P had paused it before.
+    m.paused = 1;
+    if (WarningBox("Ar tikrai išeinate?") == TDialogAnswer::Yes) m.WalpaperAct(true);
+    m.paused = 0;
+  }
+  if (m.info_clock.Enabled()) {
+    m.info_clock.SetEnabled(false);
+    m.PlayMusic("Music\\Desktop.mid");
+    m.SetPointer(TPointer::Hand);
+    m.Walpaper.SetEnabled(true);
+  }
+  if (m.OPTIONS.Enabled()) {
+    m.OPTIONS.SetEnabled(false);
+    m.PlayMusic("Music\\Desktop.mid");
+    m.Walpaper.SetEnabled(true);
+  }
+}
+
+// Enter or the backquote key steps through the tools, the weapons or the pages.
+void Next(TMain& m) {
+  if (m.DXTimer1.Enabled()) m.selection = (m.selection + 1) % 10;
+  if (m.DXTimer.Enabled()) {
+    m.DXSound1.Play(kSoundSelect);
+    m.selection = (m.selection + 1) % 5;
+  }
+  if (m.info_clock.Enabled()) m.selection = (m.selection + 1) % 6;
+}
+
+}  // namespace
+
+void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
+  // The game-over and all-rooms-done pictures give way to the menu at any key.
+  if (Walpaper.Enabled() && titleScreen != 0) {
+    titleScreen = 0;
+    return;
+  }
+  if (key == vk::Escape) Escape(*this);
+  if (key == vk::Letter('M')) mapScale = uint8_t((mapScale + 1) % 4);
+  if (key == vk::Letter('P')) paused = uint8_t(1 - paused);
+  if (key == vk::Letter('F')) showBackground = uint8_t(1 - showBackground);
+  if (key == vk::Return || key == vk::Backquote) Next(*this);
+  if (key == vk::Return && alt) DXDraw.ToggleFullScreen();
+}
