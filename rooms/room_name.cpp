@@ -1,0 +1,66 @@
+#include "rooms/room_name.h"
+
+#include <cstdint>
+
+#include "platform/codepage.h"
+
+namespace {
+
+const std::string kRefused = "Netinkamas pavadinimas";
+
+std::string Quoted(const std::string& name) { return kRefused + " „" + name + "“"; }
+
+// Walks the UTF-8 text one character at a time. False at the first byte
+// sequence that is not a well-formed character (overlong forms, surrogates
+// and code points past U+10FFFF included).
+bool NextCodePoint(const std::string& text, size_t& pos, uint32_t& cp) {
+  const auto byte = [&](size_t i) { return uint8_t(text[i]); };
+  const uint8_t lead = byte(pos);
+  size_t length = 0;
+  uint32_t min = 0;
+  if (lead < 0x80) {
+    cp = lead;
+    ++pos;
+    return true;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2, cp = lead & 0x1F, min = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3, cp = lead & 0x0F, min = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4, cp = lead & 0x07, min = 0x10000;
+  } else {
+    return false;
+  }
+  if (pos + length > text.size()) return false;
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(pos + i) & 0xC0) != 0x80) return false;
+    cp = (cp << 6) | (byte(pos + i) & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+  pos += length;
+  return true;
+}
+
+bool IsControl(uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+
+}  // namespace
+
+std::string RoomNameFault(const std::string& name) {
+  if (name.empty()) return kRefused + ": pavadinimas tuščias.";
+  if (name == "." || name == "..")
+    return Quoted(name) + ": failo negalima pavadinti vien taškais.";
+  bool separator = false;
+  for (size_t pos = 0; pos < name.size();) {
+    uint32_t cp = 0;
+    // Neither a broken text nor a control character is repeated in the
+    // message: the box could not show them.
+    if (!NextCodePoint(name, pos, cp))
+      return kRefused + ": jame yra ženklų, kurių negalima išsaugoti.";
+    if (IsControl(cp)) return kRefused + ": jame yra valdymo ženklų.";
+    if (cp == '/' || cp == '\\') separator = true;
+  }
+  if (separator) return Quoted(name) + ": jame negali būti ženklų / ir \\.";
+  if (!FitsCp1257(name))
+    return Quoted(name) + ": jame yra ženklų, kurių negalima išsaugoti.";
+  return {};
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Names the player types for a new room in the editor. A name becomes a file
+// in Kambariai (the name with ".MG" after it) and a line of the room list, so
+// it must stay a plain file name inside that folder and be a text that the
+// list, stored in Windows-1257, can hold.
+#include <string>
+
+// Empty when the name can be used; otherwise the message that tells the
+// player why it cannot. Refused: an empty name, "." and "..", a name holding
+// '/' or '\' (either would lead out of Kambariai), control characters
+// (NUL and line ends among them), text that is not valid UTF-8, and letters
+// that Windows-1257 has no byte for.
+std::string RoomNameFault(const std::string& utf8Name);
