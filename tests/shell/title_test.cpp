@@ -1,0 +1,351 @@
+// The title screen: the menu under the pointer, the clicks, what the tick
+// draws, and WalpaperAct, the way back to the title from anywhere.
+#include <gtest/gtest.h>
+
+#include "creatures/creature_list.h"
+#include "platform/files.h"
+#include "rooms/room_file.h"
+#include "shell/main_form.h"
+#include "support/test_support.h"
+
+namespace {
+
+// Pictures of one flat colour each, so that a pixel of the frame tells which
+// picture was drawn there. Colour 0 is every picture's transparent colour.
+constexpr TColor16 kDeskColour = 2000, kTitleColour = 1000;
+
+TPicture Flat(int32_t w, int32_t h, TColor16 colour) { return {TSurface(w, h, colour), 0}; }
+
+class Title : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetWorld();
+    MakeGameFolder();
+    StartGame();
+    h.ClearRecord();
+  }
+
+  // desk 0..2 fill the screen; 3 is an overlay covering only the top half.
+  // Pradziai: the logo 60 x 20, the items 40 x 20, the emblem, then the glow
+  // frames at the sizes of their pictures.
+  void UseFlatPictures() {
+    Main.desk.Clear();
+    for (int32_t i = 0; i < 3; ++i) Main.desk.Add(Flat(800, 600, TColor16(kDeskColour + i)));
+    TPicture overlay = Flat(800, 600, 0);
+    for (int32_t y = 0; y < 300; ++y)
+      for (int32_t x = 0; x < 800; ++x) overlay.image.SetPixel(x, y, kDeskColour + 3);
+    Main.desk.Add(overlay);
+    Main.Pradziai.Clear();
+    Main.Pradziai.Add(Flat(60, 20, kTitleColour));
+    for (int32_t i = 1; i <= 5; ++i) Main.Pradziai.Add(Flat(40, 20, TColor16(kTitleColour + i)));
+    Main.Pradziai.Add(Flat(30, 10, kTitleColour + 6));
+    for (int32_t i = 7; i < 67; ++i)
+      Main.Pradziai.Add(i < 17 ? Flat(60, 20, TColor16(kTitleColour + i)) : Flat(40, 20, TColor16(kTitleColour + i)));
+  }
+
+  TColor16 At(int32_t x, int32_t y) const { return Main.DXDraw.Surface.Pixel(x, y); }
+
+  THeadlessPlatform& h = Headless();
+};
+
+}  // namespace
+
+TEST_F(Title, PointerMovesHighlightItemsAndSoundOnlyOnAChange) {
+  const struct {
+    int32_t fromX, fromY, toX, toY;
+    int32_t item;
+    bool sound;
+  } cases[] = {
+      {400, 200, 400, 235, 0, true},   // item 1 to the gap
+      {400, 235, 400, 240, 2, true},   // the gap to item 2
+      {400, 200, 400, 230, 1, false},  // within item 1
+      {400, 200, 520, 200, 0, false},  // out of the column sideways
+      {520, 200, 400, 200, 1, true},
+      {0, 0, 290, 160, 1, true},       // the band's corners are included
+      {0, 0, 510, 550, 5, true},
+      {0, 0, 511, 550, 0, false},
+      {0, 0, 289, 300, 0, false},
+      {0, 0, 400, 159, 0, false},
+      {0, 0, 400, 231, 0, false},
+      {0, 0, 400, 551, 0, false},
+      {400, 480, 400, 470, 4, true},
+      {400, 390, 400, 320, 3, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "(" << c.fromX << "," << c.fromY << ") to (" << c.toX << ","
+                                    << c.toY << ")");
+    Main.DXDrawMouseMove(c.fromX, c.fromY);
+    h.ClearRecord();
+    Main.DXDrawMouseMove(c.toX, c.toY);
+    EXPECT_EQ(Main.hoverItem, c.item);
+    EXPECT_EQ(h.soundsPlayed, c.sound ? std::vector<int32_t>{0} : std::vector<int32_t>{});
+  }
+}
+
+TEST_F(Title, NoHighlightOffTheMenu) {
+  const struct {
+    const char* name;
+    uint8_t screen;
+    bool titleRunning;
+  } cases[] = {{"game over", 1, true}, {"all rooms done", 2, true}, {"another screen", 0, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    titleScreen = 0;
+    Main.Walpaper.SetEnabled(true);
+    Main.DXDrawMouseMove(400, 350);
+    ASSERT_EQ(Main.hoverItem, 3);
+    titleScreen = c.screen;
+    Main.Walpaper.SetEnabled(c.titleRunning);
+    h.ClearRecord();
+    Main.DXDrawMouseMove(400, 200);
+    EXPECT_EQ(Main.hoverItem, 0);
+    EXPECT_TRUE(h.soundsPlayed.empty());
+  }
+}
+
+TEST_F(Title, AClickInAGapOnlySounds) {
+  Main.DXDrawMouseMove(400, 235);
+  h.ClearRecord();
+  h.Click(400, 235);
+  Ticks(1);
+  EXPECT_EQ(h.soundsPlayed, std::vector<int32_t>{1});
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_FALSE(Main.OPTIONS.Enabled() || Main.info_clock.Enabled() || Main.DXTimer.Enabled() ||
+               Main.DXTimer1.Enabled());
+  EXPECT_TRUE(h.musicOpened.empty());
+  EXPECT_TRUE(h.dialogsAsked.empty());
+  EXPECT_FALSE(Application.Terminated());
+}
+
+// The click acts on the item the last pointer movement highlighted, wherever
+// the click lands; back from the options screen with no movement, a click
+// opens them again.
+TEST_F(Title, AClickActsOnTheLastHighlightedItem) {
+  Main.DXDrawMouseMove(400, 350);
+  h.ClearRecord();
+  Main.DXDrawMouseDown(10, 10);
+  EXPECT_EQ(h.soundsPlayed, std::vector<int32_t>{1});
+  EXPECT_TRUE(Main.OPTIONS.Enabled());
+  EXPECT_FALSE(Main.Walpaper.Enabled());
+  EXPECT_EQ(Application.Hook(), &Main.OPTIONS);
+  EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Options.mid")});
+  EXPECT_EQ(h.pointer, TPointer::Hand);
+
+  Main.OPTIONS.SetEnabled(false);
+  Main.Walpaper.SetEnabled(true);
+  h.ClearRecord();
+  Main.DXDrawMouseDown(700, 580);
+  EXPECT_TRUE(Main.OPTIONS.Enabled());
+  EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Options.mid")});
+}
+
+TEST_F(Title, TheInfoItemOpensThePagesFromTheFirst) {
+  Main.selection = 4;
+  Main.DXDrawMouseMove(300, 470);
+  Main.DXDrawMouseDown(300, 470);
+  EXPECT_TRUE(Main.info_clock.Enabled());
+  EXPECT_FALSE(Main.Walpaper.Enabled());
+  EXPECT_EQ(Main.selection, 0);
+  EXPECT_EQ(h.pointer, TPointer::Hidden);
+  EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Info.mid")});
+}
+
+TEST_F(Title, TheExitItemEndsTheProgram) {
+  Main.DXDrawMouseMove(400, 500);
+  h.Click(100, 100);
+  Ticks(1);
+  EXPECT_TRUE(Application.Terminated());
+}
+
+// With no rooms and random rooms off a new game starts nothing: the title
+// runs on, with the game's music and the pointer hidden.
+TEST_F(Title, ANewGameWithNoRoomsStaysOnTheTitle) {
+  startLives = 7;
+  Main.lives = 0;
+  Main.DXDrawMouseMove(400, 160);
+  Main.DXDrawMouseDown(400, 160);
+  EXPECT_EQ(Main.lives, 7);
+  EXPECT_EQ(h.pointer, TPointer::Hidden);
+  EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Game1.mid")});
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_FALSE(Main.DXTimer.Enabled());
+}
+
+TEST_F(Title, TheEditorItemAsksWhetherToMakeARandomRoom) {
+  for (const TDialogAnswer::Button answer : {TDialogAnswer::Yes, TDialogAnswer::No}) {
+    SCOPED_TRACE(answer == TDialogAnswer::Yes ? "Yes" : "No");
+    ResetWorld();
+    StartGame();
+    h.ClearRecord();
+    Main.mapScale = 2;
+    Main.selection = 3;
+    h.answers.push_back({answer, ""});
+    Main.DXDrawMouseMove(400, 300);
+    Main.DXDrawMouseDown(400, 300);
+    ASSERT_FALSE(h.dialogsAsked.empty());
+    EXPECT_EQ(h.dialogsAsked[0].kind, TDialogRequest::Question);
+    EXPECT_EQ(h.dialogsAsked[0].text, "Ar kambarį daryti random?");
+    ASSERT_FALSE(h.musicOpened.empty());
+    EXPECT_EQ(h.musicOpened[0], GamePath("Music/Game2.mid"));
+    EXPECT_EQ(h.pointer, TPointer::Hidden);
+    EXPECT_TRUE(Main.DXTimer1.Enabled());
+    EXPECT_FALSE(Main.Walpaper.Enabled());
+  }
+}
+
+TEST_F(Title, AClickOnTheGameOverOrAllDonePictureReturnsToTheMenuSilently) {
+  for (const uint8_t screen : {uint8_t(1), uint8_t(2)}) {
+    SCOPED_TRACE(int(screen));
+    titleScreen = 0;
+    Main.DXDrawMouseMove(400, 500);  // the exit item
+    titleScreen = screen;
+    h.ClearRecord();
+    Main.DXDrawMouseDown(400, 500);
+    EXPECT_EQ(titleScreen, 0);
+    EXPECT_TRUE(h.soundsPlayed.empty());
+    EXPECT_FALSE(Application.Terminated());
+    EXPECT_TRUE(Main.Walpaper.Enabled());
+  }
+}
+
+TEST_F(Title, TheGameOverPictureShowsAloneFor100TicksThenWithItsOverlay) {
+  UseFlatPictures();
+  titleScreen = 1;
+  Main.animCounter = 0;
+  Ticks(99);
+  EXPECT_EQ(Main.animCounter, 99);
+  EXPECT_EQ(At(400, 100), kDeskColour + 1);
+  EXPECT_EQ(At(400, 500), kDeskColour + 1);
+  EXPECT_EQ(At(295, 165), kDeskColour + 1);  // no menu
+  Ticks(1);
+  EXPECT_EQ(At(400, 100), kDeskColour + 3);
+  EXPECT_EQ(At(400, 500), kDeskColour + 1);
+  EXPECT_EQ(h.lastPresented.Pixel(400, 100), kDeskColour + 3);
+
+  titleScreen = 2;
+  Ticks(1);
+  EXPECT_EQ(At(400, 100), kDeskColour + 2);
+  EXPECT_EQ(At(295, 165), kDeskColour + 2);
+}
+
+// The highlighted item steps 20 pixels right and shows glow frame
+// 7 + 10 i + |trunc(9 turnCos(T div 10))|; the logo shows frame
+// 7 + |trunc(9 turnCos(T div 25))|, T being the system's milliseconds.
+TEST_F(Title, TheMenuShowsTheGlowFramesOfTheSystemClock) {
+  UseFlatPictures();
+  const struct {
+    int64_t now;
+    int32_t logo, itemStep;
+  } cases[] = {
+      {0, 16, 9}, {640, 14, 0}, {320, 15, 6}, {1280, 9, 9}, {-10, 16, 8}, {2000, 10, 1},
+  };
+  for (const auto& c : cases) {
+    for (int32_t hover = 0; hover <= 5; ++hover) {
+      SCOPED_TRACE(testing::Message() << "T " << c.now << ", item " << hover);
+      h.now = uint32_t(c.now);
+      Main.hoverItem = hover;
+      Main.WalpaperTimer();
+      EXPECT_EQ(At(181, 12), kTitleColour + c.logo);
+      for (int32_t item = 1; item <= 5; ++item) {
+        const int32_t y = 80 * item + 85;
+        if (item == hover) {
+          EXPECT_EQ(At(295, y), kDeskColour);
+          EXPECT_EQ(At(315, y), kTitleColour + 7 + 10 * item + c.itemStep);
+          EXPECT_EQ(At(349, y), kTitleColour + 7 + 10 * item + c.itemStep);
+          EXPECT_EQ(At(350, y), kDeskColour);
+        } else {
+          EXPECT_EQ(At(290, y), kTitleColour + item);
+          EXPECT_EQ(At(329, y), kTitleColour + item);
+          EXPECT_EQ(At(330, y), kDeskColour);
+        }
+      }
+    }
+  }
+}
+
+// A death with lives left takes a life and reads the same room again, in
+// the middle of play: the screen, the music and the pointer stay.
+TEST_F(Title, LosingALifeRestartsTheSameRoom) {
+  randomRooms = 1;
+  Main.DXDrawMouseMove(400, 200);
+  Main.DXDrawMouseDown(400, 200);
+  ASSERT_TRUE(Main.DXTimer.Enabled());
+  WriteGameFile("Kambariai/kambarys.MG", RoomFileText());
+  WriteGameFile("Kambariai/info.MG", "kambarys.MG\r\n");
+  Main.FormActivate();
+  ASSERT_EQ(Main.roomCount, 1);
+  randomRooms = 0;
+  Main.WalpaperAct(true);
+  startLives = 3;
+  Main.DXDrawMouseMove(400, 200);
+  Main.DXDrawMouseDown(400, 200);
+  ASSERT_TRUE(Main.DXTimer.Enabled());
+  ASSERT_EQ(Main.roomNumber, 1);
+  ASSERT_EQ(Main.lives, 3);
+
+  h.ClearRecord();
+  Main.WalpaperAct(false);
+  EXPECT_EQ(Main.lives, 2);
+  EXPECT_EQ(Main.roomNumber, 1);
+  EXPECT_TRUE(Main.DXTimer.Enabled());
+  EXPECT_FALSE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(h.musicOpened.empty());
+  EXPECT_EQ(h.pointer, TPointer::Hidden);
+  EXPECT_EQ(titleScreen, 0);
+}
+
+TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
+  const struct {
+    const char* name;
+    bool toTitle;
+    uint8_t lives, screenBefore, screenAfter;
+  } cases[] = {
+      {"the last life lost", false, 0, 0, 1},
+      {"quit with lives left", true, 4, 0, 0},
+      {"all rooms done", true, 4, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Main.Walpaper.SetEnabled(false);
+    Main.DXTimer.SetEnabled(true);
+    Main.DXTimer1.SetEnabled(true);
+    h.pointer = TPointer::Hidden;
+    h.ClearRecord();
+    Main.lives = c.lives;
+    titleScreen = c.screenBefore;
+    Main.animCounter = 55;
+    Main.roomNumber = 6;
+    roomWidth = 20;
+    roomHeight = 12;
+    for (int32_t col = 0; col <= 21; ++col)
+      for (int32_t row = 0; row <= 13; ++row) Main.cells[col][row] = {2, 1, 1, 1};
+    tortai.count = 3;
+    kazkas.count = 1;
+    puodukai.count = 250;
+
+    Main.WalpaperAct(c.toTitle);
+
+    EXPECT_EQ(titleScreen, c.screenAfter);
+    EXPECT_EQ(Main.animCounter, c.toTitle ? 55 : 0);
+    EXPECT_EQ(Main.lives, c.lives);
+    EXPECT_EQ(Main.roomNumber, 0);
+    for (int32_t col = 0; col <= 21; ++col)
+      for (int32_t row = 0; row <= 13; ++row) {
+        const TCell& cell = Main.cells[col][row];
+        const bool inside = col >= 1 && col <= 20 && row >= 1 && row <= 12;
+        ASSERT_EQ(cell.tile, 2);
+        ASSERT_EQ(cell.solid, inside ? 0 : 1) << col << "," << row;
+        ASSERT_EQ(cell.occupied, inside ? 0 : 1) << col << "," << row;
+        ASSERT_EQ(cell.weaponHere, inside ? 0 : 1) << col << "," << row;
+      }
+    EXPECT_EQ(tortai.count, 0);
+    EXPECT_EQ(kazkas.count, 0);
+    EXPECT_EQ(puodukai.count, 0);
+    EXPECT_FALSE(Main.DXTimer.Enabled());
+    EXPECT_FALSE(Main.DXTimer1.Enabled());
+    EXPECT_TRUE(Main.Walpaper.Enabled());
+    EXPECT_EQ(Application.Hook(), &Main.Walpaper);
+    EXPECT_EQ(h.pointer, TPointer::Hand);
+    EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Desktop.mid")});
+  }
+}
