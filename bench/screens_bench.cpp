@@ -1,0 +1,76 @@
+// The cost of the shell's screens on the headless back end: start-up up to
+// the first title frame (lists loaded, glow frames made), and one tick of the
+// title, options and info screens. Text is not rendered by the headless back
+// end, so the text-heavy screens measure their drawing and logic only.
+#include <benchmark/benchmark.h>
+
+#include "shell/main_form.h"
+#include "support/test_support.h"
+
+namespace {
+
+void StartTitle() {
+  ResetWorld();
+  StartGame();
+  Headless().ClearRecord();
+}
+
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+  MakeGameFolder();
+  THeadlessPlatform& h = Headless();
+  for (auto _ : state) {
+    StartTitle();
+    Ticks(1);
+    if (h.presents != 1) state.SkipWithError("no title frame after start-up");
+  }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_TitleTick(benchmark::State& state) {
+  MakeGameFolder();
+  StartTitle();
+  THeadlessPlatform& h = Headless();
+  Main.hoverItem = int32_t(state.range(0));
+  titleScreen = 0;
+  for (auto _ : state) {
+    h.now += TTimer::kInterval;
+    Main.WalpaperTimer();
+  }
+  benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+}
+BENCHMARK(BM_TitleTick)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+void BM_OptionsTick(benchmark::State& state) {
+  MakeGameFolder();
+  StartTitle();
+  Main.DXDrawMouseMove(400, 350);
+  Main.DXDrawMouseDown(400, 350);
+  if (!Main.OPTIONS.Enabled()) state.SkipWithError("the options screen did not open");
+  THeadlessPlatform& h = Headless();
+  for (auto _ : state) {
+    h.now += TTimer::kInterval;
+    Main.OPTIONSTimer();
+    if (h.texts.size() > 10000) h.texts.clear();
+  }
+  benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+}
+BENCHMARK(BM_OptionsTick)->Unit(benchmark::kMicrosecond);
+
+void BM_InfoTick(benchmark::State& state) {
+  MakeGameFolder();
+  StartTitle();
+  Main.DXDrawMouseMove(400, 420);
+  Main.DXDrawMouseDown(400, 420);
+  if (!Main.info_clock.Enabled()) state.SkipWithError("the info screen did not open");
+  Main.selection = int32_t(state.range(0));
+  THeadlessPlatform& h = Headless();
+  for (auto _ : state) {
+    h.now += TTimer::kInterval;
+    Main.info_clockTimer();
+    if (h.texts.size() > 10000) h.texts.clear();
+  }
+  benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+}
+BENCHMARK(BM_InfoTick)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
