@@ -1,8 +1,209 @@
 #include "platform/draw.h"
 
-void DrawPicture(TSurface&, const TPictureList&, int32_t, int32_t, int32_t) {}
-void DrawRotated(TSurface&, const TPictureList&, int32_t, int32_t, int32_t, int32_t, int32_t, double, double, int32_t) {}
-void DrawRotatedAlpha(TSurface&, const TPictureList&, int32_t, int32_t, int32_t, int32_t, int32_t, double, double, int32_t, int32_t) {}
-void DrawWavy(TSurface&, const TPictureList&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void DrawWavyAdd(TSurface&, const TPictureList&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void DrawWavyAlpha(TSurface&, const TPictureList&, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+// ---- how a picture's pixel meets the pixel below --------------------------
+
+struct TCopy {
+  TColor16 operator()(TColor16 src, TColor16) const { return src; }
+};
+
+// Opacity a / 255 with a in 1..254, per 5-6-5 channel, rounded.
+struct TBlend {
+  uint32_t a;
+  TColor16 operator()(TColor16 src, TColor16 dst) const {
+    const uint32_t b = 255 - a;
+    const uint32_t r = (((src >> 11) & 31) * a + ((dst >> 11) & 31) * b + 127) / 255;
+    const uint32_t g = (((src >> 5) & 63) * a + ((dst >> 5) & 63) * b + 127) / 255;
+    const uint32_t bl = ((src & 31) * a + (dst & 31) * b + 127) / 255;
+    return TColor16((r << 11) | (g << 5) | bl);
+  }
+};
+
+// The picture's colour scaled by a / 255 (a in 1..255) added to the pixel
+// below, each channel stopping at its brightest.
+struct TAdd {
+  uint32_t a;
+  TColor16 operator()(TColor16 src, TColor16 dst) const {
+    const uint32_t r = std::min<uint32_t>(31, ((dst >> 11) & 31) + ((src >> 11) & 31) * a / 255);
+    const uint32_t g = std::min<uint32_t>(63, ((dst >> 5) & 63) + ((src >> 5) & 63) * a / 255);
+    const uint32_t bl = std::min<uint32_t>(31, (dst & 31) + (src & 31) * a / 255);
+    return TColor16((r << 11) | (g << 5) | bl);
+  }
+};
+
+// ---- the scaled and waving pictures ------------------------------------------
+
+// The sideways shift of row r of a waving picture. A wave length of 0 has no
+// rows to spread over, so every row takes the shift of the phase alone.
+int32_t WaveShift(int32_t amplitude, int32_t length, int32_t phase, int32_t r) {
+  if (amplitude == 0) return 0;
+  const double along = length == 0 ? 0.0 : 256.0 * r / length;
+  // Halves go to the even neighbour, as the game's rounding does.
+  return int32_t(std::nearbyint(amplitude * std::sin(2.0 * std::numbers::pi * (phase + along) / 256.0)));
+}
+
+// Draws the picture scaled to w x h (nearest pixel) with its top-left corner
+// at (x, y), row r shifted right by shift(r).
+template <typename Op, typename Shift>
+void DrawScaled(TSurface& dst, const TPicture& picture, int32_t x, int32_t y, int32_t w, int32_t h,
+                Shift shift, Op op) {
+  const TSurface& src = picture.image;
+  const int32_t sw = src.Width(), sh = src.Height();
+  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  const TColor16 key = picture.transparent;
+  const int32_t stepWhole = sw / w, stepPart = sw % w;
+  const int32_t top = std::max(0, -y), bottom = std::min(h, dst.Height() - y);
+  for (int32_t r = top; r < bottom; ++r) {
+    const int32_t left = x + shift(r);
+    const int32_t c0 = std::max(0, -left), c1 = std::min(w, dst.Width() - left);
+    if (c0 >= c1) continue;
+    const TColor16* in = src.Row(int32_t(int64_t(r) * sh / h));
+    TColor16* out = dst.Row(y + r) + left;
+    // The source column c * sw / w, stepped without a division per pixel.
+    const int64_t start = int64_t(c0) * sw;
+    int32_t sx = int32_t(start / w), part = int32_t(start % w);
+    for (int32_t c = c0; c < c1; ++c) {
+      const TColor16 p = in[sx];
+      if (p != key) out[c] = op(p, out[c]);
+      sx += stepWhole;
+      part += stepPart;
+      if (part >= w) {
+        part -= w;
+        ++sx;
+      }
+    }
+  }
+}
+
+template <typename Op>
+void DrawWavyWith(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                  int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase, Op op) {
+  if (!list.Has(index)) return;
+  DrawScaled(
+      dst, list[index], x, y, w, h, [=](int32_t r) { return WaveShift(amplitude, length, phase, r); }, op);
+}
+
+// ---- the turned pictures -----------------------------------------------------
+
+// Cosine and sine of angle 256ths of a turn, exact at the quarter turns so
+// that a picture turned by a quarter keeps every pixel.
+void TurnOf(int32_t angle, double& c, double& s) {
+  const int32_t a = angle & 255;
+  static constexpr double kQuarter[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+  if (a % 64 == 0) {
+    c = kQuarter[a / 64][0];
+    s = kQuarter[a / 64][1];
+    return;
+  }
+  const double t = 2.0 * std::numbers::pi * a / 256.0;
+  c = std::cos(t);
+  s = std::sin(t);
+}
+
+constexpr double kFixed = 65536.0;  // source positions in 16.16 fixed point
+
+// Each screen pixel whose centre falls on the turned picture takes the
+// picture's pixel found by turning the centre back.
+template <typename Op>
+void DrawTurned(TSurface& dst, const TPicture& picture, int32_t x, int32_t y, int32_t w, int32_t h,
+                double cx, double cy, int32_t angle, Op op) {
+  const TSurface& src = picture.image;
+  const int32_t sw = src.Width(), sh = src.Height();
+  if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
+  double c, s;
+  TurnOf(angle, c, s);
+  const double px = cx * w, py = cy * h;  // the turning point in the scaled picture
+
+  // The screen box of the turned picture.
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  const double cornersU[4] = {-px, w - px, -px, w - px}, cornersV[4] = {-py, -py, h - py, h - py};
+  for (int k = 0; k < 4; ++k) {
+    const double sx = cornersU[k] * c - cornersV[k] * s, sy = cornersU[k] * s + cornersV[k] * c;
+    minX = k ? std::min(minX, sx) : sx;
+    maxX = k ? std::max(maxX, sx) : sx;
+    minY = k ? std::min(minY, sy) : sy;
+    maxY = k ? std::max(maxY, sy) : sy;
+  }
+  const int32_t x0 = std::max<int32_t>(0, int32_t(std::floor(x + minX)));
+  const int32_t x1 = std::min<int32_t>(dst.Width(), int32_t(std::ceil(x + maxX)));
+  const int32_t y0 = std::max<int32_t>(0, int32_t(std::floor(y + minY)));
+  const int32_t y1 = std::min<int32_t>(dst.Height(), int32_t(std::ceil(y + maxY)));
+  if (x0 >= x1 || y0 >= y1) return;
+
+  // Source pixel per scaled-picture pixel, and the steps along a screen row.
+  const double kx = double(sw) / w, ky = double(sh) / h;
+  const int64_t stepX = std::llround(c * kx * kFixed), stepY = std::llround(-s * ky * kFixed);
+  const int64_t limitX = int64_t(sw) << 16, limitY = int64_t(sh) << 16;
+  const TColor16 key = picture.transparent;
+  for (int32_t row = y0; row < y1; ++row) {
+    const double du = x0 + 0.5 - x, dv = row + 0.5 - y;
+    int64_t fx = std::llround(((du * c + dv * s) + px) * kx * kFixed);
+    int64_t fy = std::llround(((-du * s + dv * c) + py) * ky * kFixed);
+    TColor16* out = dst.Row(row);
+    for (int32_t col = x0; col < x1; ++col, fx += stepX, fy += stepY) {
+      if (fx < 0 || fy < 0 || fx >= limitX || fy >= limitY) continue;
+      const TColor16 p = src.Row(int32_t(fy >> 16))[fx >> 16];
+      if (p != key) out[col] = op(p, out[col]);
+    }
+  }
+}
+}  // namespace
+
+// The hot path of every screen: a straight copy of each visible row, leaving
+// out the colour key.
+void DrawPicture(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y) {
+  if (!list.Has(index)) return;
+  const TPicture& picture = list[index];
+  const TSurface& src = picture.image;
+  const int32_t c0 = std::max(0, -x), c1 = std::min(src.Width(), dst.Width() - x);
+  const int32_t r0 = std::max(0, -y), r1 = std::min(src.Height(), dst.Height() - y);
+  if (c0 >= c1) return;
+  const TColor16 key = picture.transparent;
+  for (int32_t r = r0; r < r1; ++r) {
+    const TColor16* in = src.Row(r);
+    TColor16* out = dst.Row(y + r) + x;
+    for (int32_t c = c0; c < c1; ++c)
+      if (in[c] != key) out[c] = in[c];
+  }
+}
+
+void DrawRotated(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                 int32_t w, int32_t h, double cx, double cy, int32_t angle) {
+  if (list.Has(index)) DrawTurned(dst, list[index], x, y, w, h, cx, cy, angle, TCopy{});
+}
+
+void DrawRotatedAlpha(TSurface& dst, const TPictureList& list, int32_t index, int32_t x,
+                      int32_t y, int32_t w, int32_t h, double cx, double cy, int32_t angle,
+                      int32_t alpha) {
+  if (alpha <= 0 || !list.Has(index)) return;
+  if (alpha >= 255)
+    DrawTurned(dst, list[index], x, y, w, h, cx, cy, angle, TCopy{});
+  else
+    DrawTurned(dst, list[index], x, y, w, h, cx, cy, angle, TBlend{uint32_t(alpha)});
+}
+
+void DrawWavy(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+              int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase) {
+  DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TCopy{});
+}
+
+void DrawWavyAdd(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                 int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase,
+                 int32_t alpha) {
+  if (alpha <= 0) return;
+  DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TAdd{uint32_t(std::min(alpha, 255))});
+}
+
+void DrawWavyAlpha(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                   int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase,
+                   int32_t alpha) {
+  if (alpha <= 0) return;
+  if (alpha >= 255)
+    DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TCopy{});
+  else
+    DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TBlend{uint32_t(alpha)});
+}

@@ -1,11 +1,195 @@
 #include "platform/media_player.h"
 
-#include "platform/errors.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 
-int32_t MidiLengthMs(const std::vector<uint8_t>&, const std::string& name) { throw EInOutError("Cannot play " + name); }
-void TMediaPlayer::Open() {}
-void TMediaPlayer::Play() {}
-void TMediaPlayer::Stop() {}
-void TMediaPlayer::Rewind() {}
-void TMediaPlayer::Seek(int32_t) {}
-int32_t TMediaPlayer::Position() const { return position_; }
+#include "platform/byte_stream.h"
+#include "platform/errors.h"
+#include "platform/platform.h"
+#include "platform/text_file.h"
+
+namespace {
+constexpr uint32_t kDefaultTempo = 500000;  // microseconds per quarter note
+
+struct TTempoChange {
+  uint64_t tick;
+  uint32_t tempo;
+};
+
+// A variable-length number: at most four bytes of seven bits each.
+uint32_t ReadVarLen(TByteReader& in, const char* what) {
+  uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) {
+    const uint8_t b = in.U8(what);
+    value = (value << 7) | (b & 0x7F);
+    if ((b & 0x80) == 0) return value;
+  }
+  in.Fail(std::string("a number longer than four bytes in ") + what);
+}
+
+// The data bytes of a channel message; `have` of them were read already.
+void SkipChannelData(TByteReader& in, uint8_t status, int have) {
+  const uint8_t kind = status & 0xF0;
+  const int count = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+  for (int i = have; i < count; ++i)
+    if (in.U8("a channel message") >= 0x80) in.Fail("a status byte inside a channel message");
+}
+
+// Walks one track's events up to its end-of-track event, collecting its
+// tempo changes; returns the tick of that last event.
+uint64_t ReadTrack(TByteReader& in, std::vector<TTempoChange>& tempos) {
+  uint64_t tick = 0;
+  uint8_t running = 0;  // the last channel status, which a data byte repeats
+  for (;;) {
+    if (in.AtEnd()) in.Fail("a track without its end-of-track event");
+    tick += ReadVarLen(in, "an event time");
+    const uint8_t first = in.U8("an event");
+    if (first < 0x80) {
+      if (running == 0) in.Fail("a data byte with no status before it");
+      SkipChannelData(in, running, 1);
+    } else if (first < 0xF0) {
+      running = first;
+      SkipChannelData(in, first, 0);
+    } else if (first == 0xFF) {
+      const uint8_t type = in.U8("a meta event");
+      const uint32_t length = ReadVarLen(in, "a meta event");
+      const uint8_t* data = in.Take(length, "a meta event");
+      if (type == 0x2F) return tick;
+      if (type == 0x51) {
+        if (length != 3) in.Fail("a tempo event of " + std::to_string(length) + " bytes");
+        const uint32_t tempo = (uint32_t(data[0]) << 16) | (uint32_t(data[1]) << 8) | data[2];
+        if (tempo == 0) in.Fail("a tempo of zero");
+        tempos.push_back({tick, tempo});
+      }
+    } else if (first == 0xF0 || first == 0xF7) {
+      in.Skip(ReadVarLen(in, "a system exclusive event"), "a system exclusive event");
+    } else {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "%02X", first);
+      in.Fail(std::string("the status byte ") + hex + " in a track");
+    }
+  }
+}
+
+// Microseconds per tick numerator and denominator of the time division, for
+// a quarter note of `tempo` microseconds (frame-based divisions ignore it).
+struct TDivision {
+  bool frames = false;
+  uint32_t ticksPerQuarter = 0;
+  double microsecondsPerTick = 0;  // frame-based only
+};
+
+TDivision ReadDivision(TByteReader& in) {
+  const uint16_t raw = in.U16Be("the header");
+  TDivision d;
+  if ((raw & 0x8000) == 0) {
+    if (raw == 0) in.Fail("a time division of zero ticks");
+    d.ticksPerQuarter = raw;
+    return d;
+  }
+  const int framesPerSecond = -int(int8_t(raw >> 8));
+  const int ticksPerFrame = raw & 0xFF;
+  if ((framesPerSecond != 24 && framesPerSecond != 25 && framesPerSecond != 29 && framesPerSecond != 30) ||
+      ticksPerFrame == 0)
+    in.Fail("an unknown frame-based time division");
+  const double fps = framesPerSecond == 29 ? 30000.0 / 1001.0 : framesPerSecond;
+  d.frames = true;
+  d.microsecondsPerTick = 1e6 / (fps * ticksPerFrame);
+  return d;
+}
+
+// The time of `end` ticks in microseconds, through the tempo changes of all
+// tracks (a change applies to every track from its tick on).
+double TicksToMicroseconds(uint64_t end, const TDivision& d, std::vector<TTempoChange>& tempos) {
+  if (d.frames) return double(end) * d.microsecondsPerTick;
+  std::stable_sort(tempos.begin(), tempos.end(),
+                   [](const TTempoChange& a, const TTempoChange& b) { return a.tick < b.tick; });
+  double micro = 0;
+  uint64_t at = 0;
+  uint32_t tempo = kDefaultTempo;
+  for (const TTempoChange& change : tempos) {
+    if (change.tick >= end) break;
+    micro += double(change.tick - at) * tempo / d.ticksPerQuarter;
+    at = change.tick;
+    tempo = change.tempo;
+  }
+  return micro + double(end - at) * tempo / d.ticksPerQuarter;
+}
+}  // namespace
+
+int32_t MidiLengthMs(const std::vector<uint8_t>& bytes, const std::string& name) {
+  TByteReader in(bytes, name);
+  if (!in.Tag("MThd", 4)) in.Fail("no MIDI header");
+  const uint32_t headerLength = in.U32Be("the header");
+  if (headerLength < 6) in.Fail("a header of " + std::to_string(headerLength) + " bytes");
+  const uint16_t format = in.U16Be("the header");
+  const uint16_t trackCount = in.U16Be("the header");
+  const TDivision division = ReadDivision(in);
+  in.Skip(headerLength - 6, "the header");
+  if (format > 1) in.Fail("MIDI format " + std::to_string(format));
+  if (trackCount == 0 || (format == 0 && trackCount != 1))
+    in.Fail(std::to_string(trackCount) + " tracks in a file of format " + std::to_string(format));
+
+  std::vector<TTempoChange> tempos;
+  uint64_t end = 0;
+  for (uint32_t found = 0; found < trackCount;) {
+    const bool isTrack = in.Tag("MTrk", 4);
+    if (!isTrack) in.Skip(4, "a chunk");  // chunks of other kinds are passed over
+    const uint32_t length = in.U32Be("a chunk");
+    const uint8_t* data = in.Take(length, "a chunk");
+    if (!isTrack) continue;
+    TByteReader track(data, length, name);
+    end = std::max(end, ReadTrack(track, tempos));
+    ++found;
+  }
+  const double ms = std::floor(TicksToMicroseconds(end, division, tempos) / 1000.0 + 0.5);
+  if (ms > double(std::numeric_limits<int32_t>::max())) in.Fail("a track longer than the player can count");
+  return int32_t(ms);
+}
+
+// ---- the player ----------------------------------------------------------------
+
+void TMediaPlayer::Open() {
+  if (open_) {
+    Stop();
+    open_ = false;
+  }
+  length_ = 0;
+  position_ = 0;
+  playing_ = false;
+  length_ = MidiLengthMs(ReadFileBytes(FileName), FileName);
+  Platform->MusicOpen(FileName);
+  open_ = true;
+}
+
+void TMediaPlayer::Play() {
+  if (!open_ || playing_ || position_ >= length_) return;
+  // The synthesiser starts a track only at its beginning.
+  position_ = 0;
+  startedAt_ = Platform->Milliseconds();
+  playing_ = true;
+  Platform->MusicPlay();
+}
+
+void TMediaPlayer::Stop() {
+  if (!playing_) return;
+  position_ = Position();
+  playing_ = false;
+  Platform->MusicStop();
+}
+
+void TMediaPlayer::Rewind() { Seek(0); }
+
+void TMediaPlayer::Seek(int32_t ms) {
+  if (!open_) return;
+  Stop();
+  position_ = std::clamp(ms, 0, length_);
+}
+
+int32_t TMediaPlayer::Position() const {
+  if (!playing_) return position_;
+  const uint32_t elapsed = Platform->Milliseconds() - startedAt_;
+  return elapsed >= uint32_t(length_) ? length_ : int32_t(elapsed);
+}

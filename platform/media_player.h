@@ -16,12 +16,15 @@ class TMediaPlayer {
   std::string FileName;  // empty = no music
 
   // Opens FileName (closing what was open). Throws EInOutError with the
-  // player's message when the file cannot be opened or played.
+  // player's message when the file cannot be opened or played; the player is
+  // then closed, and a closed player's Play, Stop, Rewind and Seek do nothing.
   void Open();
-  void Play();    // from the current position (a rewound track from its start)
-  void Stop();
-  void Rewind();  // position 0
-  void Seek(int32_t ms);
+  // Plays a stopped track from its start (the synthesiser cannot start in the
+  // middle of one); a track at its end stays ended until it is rewound.
+  void Play();
+  void Stop();            // stops, keeping the position
+  void Rewind();          // stops at position 0
+  void Seek(int32_t ms);  // stops at ms (0..Length); Seek(Length()) leaves it ended
   int32_t Length() const { return length_; }
   int32_t Position() const;
   bool IsOpen() const { return open_; }

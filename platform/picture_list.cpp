@@ -61,11 +61,16 @@ TBitmap24 TPictureList::Bitmap24(int32_t i) const {
   bitmap.width = image.Width();
   bitmap.height = image.Height();
   bitmap.rgb.resize(size_t(bitmap.width) * size_t(bitmap.height) * 3);
+  // The see-through pixels become black, the colour that a glow frame made
+  // from the copy leaves out, so a picture keyed with another colour does not
+  // glow in it.
+  const TColor16 key = items_[size_t(i)].transparent;
   const TColor16* p = image.Pixels();
   for (size_t k = 0, n = size_t(bitmap.width) * size_t(bitmap.height); k < n; ++k) {
-    bitmap.rgb[3 * k] = RedOf(p[k]);
-    bitmap.rgb[3 * k + 1] = GreenOf(p[k]);
-    bitmap.rgb[3 * k + 2] = BlueOf(p[k]);
+    const TColor16 c = p[k] == key ? colours::Black : p[k];
+    bitmap.rgb[3 * k] = RedOf(c);
+    bitmap.rgb[3 * k + 1] = GreenOf(c);
+    bitmap.rgb[3 * k + 2] = BlueOf(c);
   }
   return bitmap;
 }

@@ -37,7 +37,7 @@ class TPictureList {
   bool Has(int32_t i) const { return i >= 0 && i < Count(); }
 
   void Add(TPicture picture) { items_.push_back(std::move(picture)); }
-  // A 24-bit copy of picture i.
+  // A 24-bit copy of picture i; its transparent pixels are black in the copy.
   TBitmap24 Bitmap24(int32_t i) const;
   // Appends a new picture holding the bitmap, black as its transparent colour.
   void AddBitmap24(const TBitmap24& bitmap);

@@ -168,3 +168,76 @@ TEST(SoundList, LimitsThemselvesAreAccepted) {
   EXPECT_EQ(loaded.Count(), 2);
   EXPECT_EQ(loaded[1].sampleRate, 96000u);
 }
+
+namespace {
+TBitmap24 Grey(int32_t w, int32_t h, const std::vector<uint8_t>& values) {
+  TBitmap24 b;
+  b.width = w;
+  b.height = h;
+  for (uint8_t v : values) b.rgb.insert(b.rgb.end(), {v, v, v});
+  return b;
+}
+
+std::vector<uint8_t> Reds(const TBitmap24& b) {
+  std::vector<uint8_t> out;
+  for (size_t k = 0; k < b.rgb.size(); k += 3) out.push_back(b.rgb[k]);
+  return out;
+}
+}  // namespace
+
+TEST(Blur, BoxBlurClampsAtTheEdgesAndAccumulates) {
+  struct TCase {
+    const char* what;
+    int32_t w, h;
+    std::vector<uint8_t> before;
+    std::vector<int32_t> radii;
+    std::vector<uint8_t> after;
+  };
+  const TCase cases[] = {
+      {"a spot spreads along a row", 5, 1, {0, 0, 255, 0, 0}, {1}, {0, 85, 85, 85, 0}},
+      {"and down a column", 1, 5, {0, 0, 255, 0, 0}, {1}, {0, 85, 85, 85, 0}},
+      {"a second blur works on the first one's result", 5, 1, {0, 0, 255, 0, 0}, {1, 1}, {28, 57, 85, 57, 28}},
+      {"the edge pixel stands in beyond the edge", 5, 1, {255, 0, 0, 0, 0}, {1}, {170, 85, 0, 0, 0}},
+      {"a flat picture stays flat", 3, 2, {90, 90, 90, 90, 90, 90}, {2}, {90, 90, 90, 90, 90, 90}},
+      {"radius wider than the picture", 2, 1, {0, 250}, {3}, {107, 143}},
+      {"both directions", 3, 3, {0, 0, 0, 0, 255, 0, 0, 0, 0}, {1}, {28, 28, 28, 28, 28, 28, 28, 28, 28}},
+      {"radius 0 changes nothing", 3, 1, {1, 2, 3}, {0}, {1, 2, 3}},
+  };
+  for (const TCase& c : cases) {
+    TBitmap24 b = Grey(c.w, c.h, c.before);
+    for (int32_t r : c.radii) b.Blur(r);
+    EXPECT_EQ(Reds(b), c.after) << c.what;
+  }
+}
+
+TEST(Blur, ChannelsAreBlurredApartAndTheResultIsRepeatable) {
+  TBitmap24 a;
+  a.width = 4;
+  a.height = 3;
+  for (int k = 0; k < 12; ++k) a.rgb.insert(a.rgb.end(), {uint8_t(k * 20), uint8_t(255 - k * 20), uint8_t(k % 2 ? 255 : 0)});
+  TBitmap24 b = a;
+  a.Blur(2);
+  b.Blur(2);
+  EXPECT_EQ(a.rgb, b.rgb);
+  // Red and green mirror each other, so they still add up to 255 (give or take rounding).
+  for (size_t k = 0; k < a.rgb.size(); k += 3) EXPECT_NEAR(a.rgb[k] + a.rgb[k + 1], 255, 1) << k;
+}
+
+TEST(GlowFrames, ACopyAddedBackKeepsItsPixelsWithBlackSeeThrough) {
+  TPictureList list;
+  TPicture p = MakePicture(3, 2, Rgb(255, 0, 255), 0x0841);
+  p.image.SetPixel(1, 1, Rgb(255, 0, 255));
+  list.Add(p);
+  TBitmap24 copy = list.Bitmap24(0);
+  ASSERT_EQ(copy.width, 3);
+  ASSERT_EQ(copy.height, 2);
+  ASSERT_EQ(copy.rgb.size(), 18u);
+  list.AddBitmap24(copy);
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list[1].transparent, colours::Black);
+  for (int32_t y = 0; y < 2; ++y)
+    for (int32_t x = 0; x < 3; ++x) {
+      const TColor16 want = x == 1 && y == 1 ? colours::Black : p.image.Pixel(x, y);
+      EXPECT_EQ(list[1].image.Pixel(x, y), want) << x << "," << y;
+    }
+}
