@@ -1,0 +1,771 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "creatures/creature_list.h"
+#include "platform/files.h"
+#include "rooms/room_file.h"
+#include "shell/main_form.h"
+#include "support/test_support.h"
+#include "world/hero.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TDialogAnswer Button(TDialogAnswer::Button b) { return TDialogAnswer{b, ""}; }
+TDialogAnswer Typed(const std::string& text) { return TDialogAnswer{TDialogAnswer::Ok, text}; }
+
+const std::string kBlank13 = "f  f  f  f  f  f  f  f  f  f  f  f  f  ";
+
+class Editor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Headless();
+    ResetWorld();
+    folder_ = MakeGameFolder();
+    Main.CreateComponents();
+  }
+
+  // The editor on a new empty room, as the title's editor item opens it
+  // after "No" to a random room.
+  static void Open(const std::string& width, const std::string& height) {
+    Headless().answers = {Typed(width), Typed(height)};
+    Main.Walpaper.SetEnabled(true);
+    Main.i_kurima();
+    Headless().ClearRecord();
+  }
+
+  static void Hold(std::set<uint16_t> keys) { Headless().held = std::move(keys); }
+
+  // One tick with the place input held at the given cell (no scrolling is
+  // asked for: the cursor is put on the screen directly).
+  static void PlaceAt(int32_t tool, int32_t column, int32_t row) {
+    Main.selection = tool;
+    Main.auxX = (column - 1) * kBlock - Main.cameraX;
+    Main.auxY = (row - 1) * kBlock - Main.cameraY;
+    Hold({vk::Space});
+    Ticks(1);
+    Hold({});
+  }
+
+  static int32_t CountOf(int32_t tool) {
+    switch (tool) {
+      case 5: return tortai.count;
+      case 6: return kazkas.count;
+      case 7: return puodukai.count;
+      default: return Main.itemCount;
+    }
+  }
+
+  static std::set<std::string> FilesIn(const std::string& path) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path)) names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  std::string folder_;
+};
+
+// ---- opening ---------------------------------------------------------------
+
+struct TSizeCase {
+  const char* width;
+  const char* height;
+  int32_t w, h;
+};
+
+void PrintTo(const TSizeCase& c, std::ostream* os) { *os << '"' << c.width << "\" x \"" << c.height << '"'; }
+
+class EditorSize : public Editor, public ::testing::WithParamInterface<TSizeCase> {};
+
+TEST_P(EditorSize, IsClampedToTheRoomLimits) {
+  for (int32_t c = 1; c <= 99; ++c)
+    for (int32_t r = 1; r <= 99; ++r) Main.cells[c][r] = TCell{2, 1, 1, 0};
+  tortai.count = 3, kazkas.count = 2, puodukai.count = 1, Main.itemCount = 4;
+  hero.heroPlaced = 1;
+  Main.cameraX = 120, Main.auxX = 60;
+  Headless().answers = {Typed(GetParam().width), Typed(GetParam().height)};
+  Main.Walpaper.SetEnabled(true);
+  Main.i_kurima();
+
+  EXPECT_EQ(roomWidth, GetParam().w);
+  EXPECT_EQ(roomHeight, GetParam().h);
+  EXPECT_TRUE(Main.DXTimer1.Enabled());
+  EXPECT_FALSE(Main.Walpaper.Enabled());
+  EXPECT_EQ(tortai.count + kazkas.count + puodukai.count + Main.itemCount, 0);
+  EXPECT_EQ(hero.heroPlaced, 0);
+  EXPECT_EQ(Main.cameraX + Main.auxX, 0);
+  for (int32_t c = 1; c <= GetParam().w; ++c)
+    for (int32_t r = 1; r <= GetParam().h; ++r) {
+      ASSERT_EQ(Main.cells[c][r].solid, 0);
+      ASSERT_EQ(Main.cells[c][r].tile, -1);
+      ASSERT_EQ(Main.cells[c][r].occupied, 0);
+    }
+  EXPECT_EQ(Main.cells[GetParam().w + 1][1].solid, 1) << "cells outside the room are left alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EditorSize,
+                         ::testing::Values(TSizeCase{"5", "40", 13, 40}, TSizeCase{"150", "40", 99, 40},
+                                           TSizeCase{"13", "9", 13, 10}, TSizeCase{"99", "10", 99, 10},
+                                           TSizeCase{"40", "100", 40, 99}, TSizeCase{"-3", "99", 13, 99},
+                                           TSizeCase{" 25", "+12", 25, 12}));
+
+TEST_F(Editor, AsksWidthThenHeightWithTheirTexts) {
+  Headless().answers = {Typed("20"), Typed("15")};
+  Main.i_kurima();
+  const auto& asked = Headless().dialogsAsked;
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].kind, TDialogRequest::Input);
+  EXPECT_EQ(asked[0].caption, "Duomenys apie ekraną (12<x<100)");
+  EXPECT_EQ(asked[0].text, "Įveskite ekrano plotį (blokais)");
+  EXPECT_EQ(asked[0].defaultText, "40");
+  EXPECT_EQ(asked[1].kind, TDialogRequest::Input);
+  EXPECT_EQ(asked[1].caption, "Duomenys apie ekraną (9<y<100)");
+  EXPECT_EQ(asked[1].text, "Įveskite ekrano aukštį (blokais)");
+  EXPECT_EQ(asked[1].defaultText, "40");
+}
+
+class EditorBadSize : public Editor, public ::testing::WithParamInterface<std::vector<const char*>> {};
+
+// The conversion error reaches the event dispatch, which shows it; the title
+// screen goes on and the room is not touched.
+TEST_P(EditorBadSize, LeavesTheTitleOnWithTheErrorBox) {
+  roomWidth = 30, roomHeight = 20;
+  Main.Walpaper.SetEnabled(true);
+  for (const char* answer : GetParam()) Headless().answers.push_back(Typed(answer));
+  Application.Guard([] { Main.i_kurima(); });
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_FALSE(Main.DXTimer1.Enabled());
+  EXPECT_EQ(roomWidth, 30);
+  EXPECT_EQ(roomHeight, 20);
+  const auto& asked = Headless().dialogsAsked;
+  ASSERT_EQ(asked.size(), GetParam().size() + 1);
+  EXPECT_EQ(asked.back().kind, TDialogRequest::Error);
+  EXPECT_NE(asked.back().text.find(GetParam().back()), std::string::npos) << asked.back().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EditorBadSize,
+                         ::testing::Values(std::vector<const char*>{"abc"}, std::vector<const char*>{"4 0"},
+                                           std::vector<const char*>{"40", "x1"},
+                                           std::vector<const char*>{"40", "12 "}));
+
+TEST_F(Editor, AnEmptyWidthIsAnErrorToo) {
+  Main.Walpaper.SetEnabled(true);
+  Headless().answers = {Typed("")};
+  Application.Guard([] { Main.i_kurima(); });
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_FALSE(Main.DXTimer1.Enabled());
+  ASSERT_FALSE(Headless().dialogsAsked.empty());
+  EXPECT_EQ(Headless().dialogsAsked.back().kind, TDialogRequest::Error);
+}
+
+// ---- cursor and view ---------------------------------------------------------
+
+TEST_F(Editor, ViewNeverScrollsInTheSmallestRoom) {
+  Open("13", "10");
+  Hold({vk::Right, vk::Down});
+  for (int i = 0; i < 20; ++i) {
+    Ticks(1);
+    ASSERT_EQ(Main.cameraX, 0);
+    ASSERT_EQ(Main.cameraY, 0);
+  }
+  EXPECT_EQ(Main.auxX, 720);
+  EXPECT_EQ(Main.auxY, 540);
+  PlaceAt(1, 13, 10);
+  EXPECT_EQ(Main.cells[13][10].solid, 1) << "the cursor reaches the last block";
+  Hold({vk::Left, vk::Up});
+  for (int i = 0; i < 20; ++i) {
+    Ticks(1);
+    ASSERT_EQ(Main.cameraX, 0);
+    ASSERT_EQ(Main.cameraY, 0);
+  }
+  EXPECT_EQ(Main.auxX, 0);
+  EXPECT_EQ(Main.auxY, 0);
+}
+
+struct TScrollCase {
+  uint16_t key;
+  int ticks;
+  int32_t aux, camera;  // along the key's axis, after the ticks
+};
+
+void PrintTo(const TScrollCase& c, std::ostream* os) { *os << "key " << c.key << " for " << c.ticks << " ticks"; }
+
+class EditorScroll : public Editor, public ::testing::WithParamInterface<TScrollCase> {};
+
+// In a 40 x 30 room: the cursor keeps one block from the view's edge while the
+// view scrolls, and reaches the edge once the view is at the room's edge.
+TEST_P(EditorScroll, MovesTheViewUnderTheCursor) {
+  const TScrollCase& c = GetParam();
+  Open("40", "30");
+  const bool across = c.key == vk::Right || c.key == vk::Left;
+  if (c.key == vk::Left) Main.cameraX = 1620, Main.auxX = 720;
+  if (c.key == vk::Up) Main.cameraY = 1200, Main.auxY = 540;
+  int32_t place = across ? Main.cameraX + Main.auxX : Main.cameraY + Main.auxY;
+  Hold({c.key});
+  for (int i = 0; i < c.ticks; ++i) {
+    Ticks(1);
+    const int32_t now = across ? Main.cameraX + Main.auxX : Main.cameraY + Main.auxY;
+    ASSERT_LE(std::abs(now - place), 60) << "one block per tick";
+    place = now;
+  }
+  EXPECT_EQ(across ? Main.auxX : Main.auxY, c.aux);
+  EXPECT_EQ(across ? Main.cameraX : Main.cameraY, c.camera);
+  EXPECT_EQ(across ? Main.cameraY + Main.auxY : Main.cameraX + Main.auxX, 0) << "the other axis stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EditorScroll,
+    ::testing::Values(TScrollCase{vk::Right, 11, 660, 0}, TScrollCase{vk::Right, 12, 660, 60},
+                      TScrollCase{vk::Right, 38, 660, 1620}, TScrollCase{vk::Right, 39, 720, 1620},
+                      TScrollCase{vk::Right, 60, 720, 1620}, TScrollCase{vk::Left, 11, 60, 1620},
+                      TScrollCase{vk::Left, 12, 60, 1560}, TScrollCase{vk::Left, 38, 60, 0},
+                      TScrollCase{vk::Left, 39, 0, 0}, TScrollCase{vk::Down, 8, 480, 0},
+                      TScrollCase{vk::Down, 9, 480, 60}, TScrollCase{vk::Down, 28, 480, 1200},
+                      TScrollCase{vk::Down, 29, 540, 1200}, TScrollCase{vk::Up, 9, 60, 1140},
+                      TScrollCase{vk::Up, 29, 0, 0}));
+
+// A generated room opens with the cursor on the hero, perhaps far outside the
+// view; the view then moves one block per tick toward it, the place staying
+// on the hero.
+TEST_F(Editor, GeneratedRoomBringsTheHeroIntoView) {
+  uint32_t clock = 1;
+  do {
+    ResetWorld();
+    Main.CreateComponents();
+    Headless().now = clock++;
+    Main.random_ka(false);
+  } while (hero.x < 1500 || hero.y < 900);
+  ASSERT_TRUE(Main.DXTimer1.Enabled());
+  EXPECT_EQ(Main.auxX, hero.x);
+  EXPECT_EQ(Main.auxY, hero.y);
+  for (int i = 0; i < 120; ++i) {
+    const int32_t cx = Main.cameraX, cy = Main.cameraY;
+    Ticks(1);
+    ASSERT_EQ(Main.cameraX + Main.auxX, hero.x);
+    ASSERT_EQ(Main.cameraY + Main.auxY, hero.y);
+    ASSERT_LE(Main.cameraX - cx, 60);
+    ASSERT_LE(Main.cameraY - cy, 60);
+  }
+  EXPECT_GE(Main.auxX, 0);
+  EXPECT_LE(Main.auxX, 720);
+  EXPECT_GE(Main.auxY, 0);
+  EXPECT_LE(Main.auxY, 540);
+  EXPECT_LE(Main.cameraX, (roomWidth - 13) * 60);
+  EXPECT_LE(Main.cameraY, (roomHeight - 10) * 60);
+}
+
+// ---- placing -----------------------------------------------------------------
+
+class EditorThing : public Editor, public ::testing::WithParamInterface<int32_t> {};
+
+// Each tick clears the place before it puts the thing there.
+TEST_P(EditorThing, HeldPlaceInputAddsItOnce) {
+  const int32_t tool = GetParam();
+  Open("20", "12");
+  Main.selection = tool;
+  Main.auxX = 120, Main.auxY = 180;
+  Hold({vk::Space});
+  Ticks(5);
+  EXPECT_EQ(CountOf(tool), 1);
+  Hold({vk::Space, vk::Right});
+  Ticks(1);
+  Hold({vk::Letter('Z')});
+  Ticks(3);
+  ASSERT_EQ(CountOf(tool), 2);
+  const int32_t x1 = tool == 8 ? Main.items[1].x : (tool == 5 ? tortai : tool == 6 ? kazkas : puodukai).slots[1].x;
+  const int32_t x2 = tool == 8 ? Main.items[2].x : (tool == 5 ? tortai : tool == 6 ? kazkas : puodukai).slots[2].x;
+  EXPECT_EQ(x1, 120);
+  EXPECT_EQ(x2, 180);
+  int32_t others = tortai.count + kazkas.count + puodukai.count + Main.itemCount - CountOf(tool);
+  EXPECT_EQ(others, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, EditorThing, ::testing::Values(5, 6, 7, 8));
+
+struct TSwapCase {
+  int32_t thing, block;
+};
+
+void PrintTo(const TSwapCase& c, std::ostream* os) { *os << "tool " << c.thing << " and block tool " << c.block; }
+
+class EditorSwap : public Editor, public ::testing::WithParamInterface<TSwapCase> {};
+
+// A place holds one thing: a block put on a creature or item removes it, and
+// a creature or item put on a block takes the block's solid flag away.
+TEST_P(EditorSwap, OneThingPerPlace) {
+  const TSwapCase& c = GetParam();
+  Open("20", "12");
+  PlaceAt(c.thing, 4, 5);
+  ASSERT_EQ(CountOf(c.thing), 1);
+  PlaceAt(c.block, 4, 5);
+  EXPECT_EQ(CountOf(c.thing), 0);
+  EXPECT_EQ(Main.cells[4][5].solid, 1);
+  EXPECT_EQ(Main.cells[4][5].tile, c.block - 1);
+  PlaceAt(c.thing, 4, 5);
+  EXPECT_EQ(CountOf(c.thing), 1);
+  EXPECT_EQ(Main.cells[4][5].solid, 0);
+  EXPECT_EQ(Main.cells[4][5].tile, c.block - 1) << "the tile is left over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, EditorSwap,
+                         ::testing::Values(TSwapCase{5, 1}, TSwapCase{6, 2}, TSwapCase{7, 3},
+                                           TSwapCase{8, 4}));
+
+TEST_F(Editor, HeroIsMovedAndErased) {
+  Open("20", "12");
+  PlaceAt(0, 2, 3);
+  EXPECT_EQ(hero.heroPlaced, 1);
+  EXPECT_EQ(hero.x, 60);
+  EXPECT_EQ(hero.y, 120);
+  PlaceAt(0, 7, 8);
+  EXPECT_EQ(hero.heroPlaced, 1);
+  EXPECT_EQ(hero.x, 360);
+  EXPECT_EQ(hero.y, 420);
+  PlaceAt(9, 2, 3);
+  EXPECT_EQ(hero.heroPlaced, 1) << "erasing the old place leaves the hero";
+  PlaceAt(9, 7, 8);
+  EXPECT_EQ(hero.heroPlaced, 0);
+  PlaceAt(0, 7, 8);
+  PlaceAt(2, 7, 8);
+  EXPECT_EQ(hero.heroPlaced, 0) << "a block on the hero removes it";
+}
+
+TEST_F(Editor, EraserOnAnEmptyPlaceChangesNothing) {
+  Open("20", "12");
+  PlaceAt(0, 1, 1);
+  PlaceAt(5, 2, 1);
+  PlaceAt(8, 3, 1);
+  PlaceAt(3, 4, 1);
+  const std::string before = RoomFileText();
+  PlaceAt(9, 5, 1);
+  EXPECT_EQ(RoomFileText(), before);
+  PlaceAt(9, 2, 1);
+  EXPECT_EQ(tortai.count, 0);
+  PlaceAt(9, 4, 1);
+  EXPECT_EQ(Main.cells[4][1].solid, 0);
+}
+
+TEST_F(Editor, ClearingAPlaceTakesEverythingAtExactlyThatPosition) {
+  roomWidth = 20, roomHeight = 12;
+  Main.cells[2][2] = TCell{1, 1, 1, 0};
+  Main.itemCount = 3;
+  Main.items[1] = TItem{0, 0, 0, 0};
+  Main.items[2] = TItem{60, 60, 0, 0};
+  Main.items[3] = TItem{120, 0, 0, 0};
+  tortai.count = 2, tortai.slots[1].x = 60, tortai.slots[1].y = 60, tortai.slots[2].x = 180;
+  kazkas.count = 1, kazkas.slots[1].x = 60, kazkas.slots[1].y = 60;
+  puodukai.count = 2, puodukai.slots[1].x = 240, puodukai.slots[2].x = 60, puodukai.slots[2].y = 60;
+  hero.heroPlaced = 1, hero.x = 60, hero.y = 60;
+
+  Main.tikrink(61, 60);  // the same cell, but nothing stands exactly there
+  EXPECT_EQ(Main.cells[2][2].solid, 0);
+  EXPECT_EQ(Main.itemCount + tortai.count + kazkas.count + puodukai.count, 8);
+  EXPECT_EQ(hero.heroPlaced, 1);
+
+  Main.tikrink(60, 60);
+  EXPECT_EQ(Main.cells[2][2].tile, 1);
+  EXPECT_EQ(Main.cells[2][2].occupied, 1);
+  ASSERT_EQ(Main.itemCount, 2);
+  EXPECT_EQ(Main.items[1].x, 0);
+  EXPECT_EQ(Main.items[2].x, 120);
+  ASSERT_EQ(tortai.count, 1);
+  EXPECT_EQ(tortai.slots[1].x, 180);
+  EXPECT_EQ(kazkas.count, 0);
+  ASSERT_EQ(puodukai.count, 1);
+  EXPECT_EQ(puodukai.slots[1].x, 240);
+  EXPECT_EQ(hero.heroPlaced, 0);
+}
+
+class EditorFull : public Editor, public ::testing::WithParamInterface<int32_t> {};
+
+// The counts are 8-bit and a room file holds at most 255 of each: the 256th is
+// refused, and the place keeps what it had.
+TEST_P(EditorFull, TheTwoHundredFiftySixthIsRefused) {
+  const int32_t tool = GetParam();
+  Open("99", "99");
+  for (int32_t i = 1; i <= 255; ++i) {
+    const int32_t x = (i % 90 + 5) * kBlock, y = (i / 90 + 5) * kBlock;
+    if (tool == 8) {
+      Main.items[i] = TItem{x, y, 0, 0};
+    } else {
+      TCreatureList& list = tool == 5 ? tortai : tool == 6 ? kazkas : puodukai;
+      list.slots[i].x = x, list.slots[i].y = y;
+    }
+  }
+  if (tool == 8) Main.itemCount = 255;
+  else (tool == 5 ? tortai : tool == 6 ? kazkas : puodukai).count = 255;
+  PlaceAt(2, 1, 1);
+  PlaceAt(tool, 1, 1);
+  EXPECT_EQ(CountOf(tool), 255);
+  EXPECT_EQ(Main.cells[1][1].solid, 1) << "the block stays";
+  PlaceAt(tool == 5 ? 6 : 5, 1, 1);
+  EXPECT_EQ(Main.cells[1][1].solid, 0) << "another kind still has room";
+
+  // Putting one on a place that holds one of its own frees a slot first.
+  PlaceAt(tool, 7, 6);
+  EXPECT_EQ(CountOf(tool), 255);
+  if (tool == 8) {
+    EXPECT_EQ(Main.items[1].x, 420);
+    EXPECT_EQ(Main.items[255].x, 360);
+    EXPECT_EQ(Main.items[255].y, 300);
+  } else {
+    const TCreatureList& list = tool == 5 ? tortai : tool == 6 ? kazkas : puodukai;
+    EXPECT_EQ(list.slots[1].x, 420);
+    EXPECT_EQ(list.slots[255].x, 360);
+    EXPECT_EQ(list.slots[255].y, 300);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, EditorFull, ::testing::Values(5, 6, 7, 8));
+
+// ---- drawing -----------------------------------------------------------------
+
+constexpr TColor16 kSienaBase = 100, kZmogaiBase = 200, kRinkimuiBase = 400;
+
+void FillList(TPictureList& list, int32_t count, TColor16 base) {
+  list.Clear();
+  for (int32_t i = 0; i < count; ++i) list.Add(TPicture{TSurface(60, 60, TColor16(base + i)), colours::White});
+}
+
+class EditorDrawing : public Editor {
+ protected:
+  void SetUp() override {
+    Editor::SetUp();
+    FillList(Main.Siena, 11, kSienaBase);
+    FillList(Main.Zmogai, 40, kZmogaiBase);
+    FillList(Main.Rinkimui, 2, kRinkimuiBase);
+  }
+  static TColor16 Shown(int32_t x, int32_t y) { return Headless().lastPresented.Pixel(x, y); }
+};
+
+TEST_F(EditorDrawing, DrawsTheRoomUnderTheViewAndTheCursor) {
+  Open("30", "20");
+  Main.cells[4][3] = TCell{2, 1, 0, 0};
+  Main.cells[1][1] = TCell{1, 1, 0, 0};  // left of the view
+  hero.heroPlaced = 1, hero.x = 240, hero.y = 120;
+  tortai.count = 1, tortai.slots[1].x = 300, tortai.slots[1].y = 120;
+  kazkas.count = 1, kazkas.slots[1].x = 360, kazkas.slots[1].y = 120;
+  puodukai.count = 1, puodukai.slots[1].x = 420, puodukai.slots[1].y = 120;
+  Main.itemCount = 1, Main.items[1] = TItem{480, 120, 0, 0};
+  Main.cameraX = 120, Main.cameraY = 60;
+  Main.auxX = 600, Main.auxY = 300;
+  Main.selection = 9;
+  const int presents = Headless().presents;
+  Ticks(1);
+  ASSERT_EQ(Headless().presents, presents + 1);
+  EXPECT_EQ(Shown(90, 90), kSienaBase + 2);
+  EXPECT_EQ(Shown(150, 90), kZmogaiBase + 0);
+  EXPECT_EQ(Shown(210, 90), kZmogaiBase + 13);
+  EXPECT_EQ(Shown(270, 90), kZmogaiBase + 27);
+  EXPECT_EQ(Shown(330, 90), kZmogaiBase + 17);
+  EXPECT_EQ(Shown(390, 90), kRinkimuiBase + 0);
+  EXPECT_EQ(Shown(630, 330), kSienaBase + 4);
+  EXPECT_EQ(Shown(30, 30), colours::Black);
+  EXPECT_EQ(Shown(790, 300), colours::Black);
+}
+
+struct TCursorCase {
+  int32_t tool;
+  TColor16 colour;
+};
+
+void PrintTo(const TCursorCase& c, std::ostream* os) { *os << "tool " << c.tool; }
+
+class EditorCursor : public EditorDrawing, public ::testing::WithParamInterface<TCursorCase> {};
+
+TEST_P(EditorCursor, ShowsTheToolsPicture) {
+  Open("13", "10");
+  Main.selection = GetParam().tool;
+  Main.auxX = 240, Main.auxY = 180;
+  Ticks(1);
+  EXPECT_EQ(Shown(241, 181), GetParam().colour);
+  EXPECT_EQ(Shown(299, 239), GetParam().colour);
+  EXPECT_EQ(Shown(300, 240), colours::Black);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, EditorCursor,
+    ::testing::Values(TCursorCase{0, kZmogaiBase}, TCursorCase{1, kSienaBase}, TCursorCase{2, kSienaBase + 1},
+                      TCursorCase{3, kSienaBase + 2}, TCursorCase{4, kSienaBase + 3},
+                      TCursorCase{5, kZmogaiBase + 13}, TCursorCase{6, kZmogaiBase + 27},
+                      TCursorCase{7, kZmogaiBase + 17}, TCursorCase{8, kRinkimuiBase},
+                      TCursorCase{9, kSienaBase + 4}));
+
+// The map shows the hero's dot only once a hero start is placed.
+TEST_F(EditorDrawing, MapShowsTheHeroOnlyWhenPlaced) {
+  Open("13", "10");
+  Main.mapScale = 1;
+  hero.x = 120, hero.y = 120;
+  Main.auxX = 600, Main.auxY = 480;
+  Ticks(1);
+  EXPECT_NE(Shown(3, 3), colours::Lime);
+  hero.heroPlaced = 1;
+  Ticks(1);
+  EXPECT_EQ(Shown(3, 3), colours::Lime);
+}
+
+// ---- leaving and saving --------------------------------------------------------
+
+struct TLeaveCase {
+  TDialogAnswer::Button answer;
+  bool heroPlaced;
+  bool editorStays;
+};
+
+void PrintTo(const TLeaveCase& c, std::ostream* os) {
+  *os << "answer " << c.answer << (c.heroPlaced ? " with" : " without") << " a hero";
+}
+
+class EditorLeave : public Editor, public ::testing::WithParamInterface<TLeaveCase> {};
+
+TEST_P(EditorLeave, SaveQuestionAnswers) {
+  const TLeaveCase& c = GetParam();
+  Main.FormActivate();
+  Open("20", "12");
+  if (c.heroPlaced) PlaceAt(0, 3, 3);
+  PlaceAt(1, 5, 5);
+  Headless().ClearRecord();
+  Headless().answers = {Button(c.answer)};
+  const uint32_t flips = Main.DXDraw.Flips();
+  Hold({vk::Escape});
+  Ticks(1);
+  Hold({});
+  const auto& asked = Headless().dialogsAsked;
+  ASSERT_GE(asked.size(), 1u);
+  EXPECT_EQ(asked[0].kind, TDialogRequest::Message);
+  EXPECT_EQ(asked[0].text, "Ar norite issaugoti?");
+  EXPECT_EQ(asked[0].caption, "Save?");
+  EXPECT_EQ(asked.size(), 1u) << "no name is asked";
+  EXPECT_EQ(Main.DXDraw.Flips(), flips) << "the tick that asks draws nothing";
+  EXPECT_EQ(Main.DXTimer1.Enabled(), c.editorStays);
+  EXPECT_EQ(Main.Walpaper.Enabled(), !c.editorStays);
+  EXPECT_EQ(Main.cells[5][5].solid, c.editorStays ? 1 : 0);
+  EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EditorLeave,
+                         ::testing::Values(TLeaveCase{TDialogAnswer::Yes, false, true},
+                                           TLeaveCase{TDialogAnswer::Cancel, true, true},
+                                           TLeaveCase{TDialogAnswer::No, true, false},
+                                           TLeaveCase{TDialogAnswer::No, false, false}));
+
+// A small room built with the tools, as the room file must hold it.
+void BuildSmallRoom() {
+  struct {
+    int32_t tool, column, row;
+  } const steps[] = {
+      {1, 1, 1}, {2, 13, 1}, {3, 1, 10}, {3, 2, 10}, {3, 3, 10}, {4, 3, 9}, {0, 1, 9},
+      {5, 5, 9}, {6, 13, 10}, {7, 7, 5}, {8, 2, 9}, {8, 10, 3}, {2, 6, 6}, {9, 6, 6},
+  };
+  for (const auto& s : steps) {
+    Main.selection = s.tool;
+    Main.auxX = (s.column - 1) * kBlock;
+    Main.auxY = (s.row - 1) * kBlock;
+    Headless().held = {vk::Space};
+    Ticks(1);
+  }
+  Headless().held.clear();
+}
+
+const std::string kSmallRoomFile =
+    "[kambario dydis]\r\n"
+    "1310\r\n"
+    "t 0f  f  f  f  f  f  f  f  f  f  f  t 1\r\n" +
+    kBlank13 + "\r\n" + kBlank13 + "\r\n" + kBlank13 + "\r\n" + kBlank13 + "\r\n" + kBlank13 + "\r\n" +
+    kBlank13 + "\r\n" + kBlank13 +
+    "\r\n"
+    "f  f  t 3f  f  f  f  f  f  f  f  f  f  \r\n"
+    "t 2t 2t 2f  f  f  f  f  f  f  f  f  f  \r\n"
+    "[zmones]\r\n"
+    "   0 480\r\n"
+    "[tortai]\r\n"
+    "1\r\n"
+    " 240 480\r\n"
+    "[kazkas]\r\n"
+    "1\r\n"
+    " 720 540\r\n"
+    "[puodukai]\r\n"
+    "1\r\n"
+    " 360 240\r\n"
+    "[deimantai]\r\n"
+    "2\r\n"
+    "  60 4800\r\n"
+    " 540 1200\r\n";
+
+TEST_F(Editor, SavesTheRoomFileByteForByte) {
+  Main.FormActivate();
+  Open("13", "10");
+  BuildSmallRoom();
+  Headless().answers = {Button(TDialogAnswer::Yes), Typed("Mazas")};
+  Hold({vk::Escape});
+  Ticks(1);
+  Hold({});
+  const auto& asked = Headless().dialogsAsked;
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].kind, TDialogRequest::Input);
+  EXPECT_EQ(asked[1].caption, "Naujas failas");
+  EXPECT_EQ(asked[1].text, "Naujas pavadinimas:");
+  EXPECT_EQ(asked[1].defaultText, "Wow");
+  EXPECT_EQ(ReadGameFile("Kambariai/Mazas.MG"), kSmallRoomFile);
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Mazas.MG\r\n");
+  ASSERT_EQ(Main.roomCount, 1);
+  EXPECT_EQ(Main.roomFiles[1], "Mazas.MG");
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_FALSE(Main.DXTimer1.Enabled());
+}
+
+struct TNameCase {
+  const char* name;
+  std::string listBytes;  // the list file as stored, in Windows-1257
+};
+
+void PrintTo(const TNameCase& c, std::ostream* os) { *os << c.name; }
+
+class EditorSavedRoom : public Editor, public ::testing::WithParamInterface<TNameCase> {};
+
+// The saved room joins the end of the list, is found again when the list is
+// read at the next activation, and a new game plays it as it was built.
+TEST_P(EditorSavedRoom, IsPlayedByTheNextGame) {
+  WriteGameFile("Kambariai/info.MG", "Pirmas.MG\r\n");
+  Main.FormActivate();
+  Open("13", "10");
+  BuildSmallRoom();
+  const std::string built = RoomFileText();
+  Headless().answers = {Button(TDialogAnswer::Yes), Typed(GetParam().name)};
+  Hold({vk::Escape});
+  Ticks(1);
+  Hold({});
+  const std::string fileName = std::string(GetParam().name) + ".MG";
+  EXPECT_TRUE(FileExists(GamePath("Kambariai/" + fileName)));
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n" + GetParam().listBytes);
+
+  Main.roomCount = 0;
+  Main.FormActivate();
+  ASSERT_EQ(Main.roomCount, 2);
+  EXPECT_EQ(Main.roomFiles[2], fileName);
+  Main.roomNumber = 1;  // the first room was played; the new one is next
+  Main.lives = 3;
+  Main.i_zaidima();
+  ASSERT_TRUE(Main.DXTimer.Enabled());
+  EXPECT_EQ(RoomFileText(), built);
+  EXPECT_EQ(tortai.slots[1].step, 15) << "creatures start as a room file makes them";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EditorSavedRoom,
+                         ::testing::Values(TNameCase{"Mazas", "Mazas.MG\r\n"},
+                                           TNameCase{"Ąžuolų giraitė", "\xC0\xFEuol\xF8 girait\xEB.MG\r\n"},
+                                           TNameCase{"ČĘĖĮŠŲŪŽ čęėįšųūž", "\xC8\xC6\xCB\xC1\xD0\xD8\xDB\xDE \xE8\xE6\xEB\xE1\xF0\xF8\xFB\xFE.MG\r\n"}));
+
+TEST_F(Editor, NameAlreadyInTheListIsAskedAgain) {
+  WriteGameFile("Kambariai/info.MG", "Wow.MG\r\nKitas.MG\r\n");
+  Main.FormActivate();
+  Open("13", "10");
+  PlaceAt(0, 1, 1);
+  Headless().answers = {Button(TDialogAnswer::Yes), Typed("Wow"), Typed("Kitas"), Typed("wow")};
+  Hold({vk::Escape});
+  Ticks(1);
+  Hold({});
+  const auto& asked = Headless().dialogsAsked;
+  ASSERT_EQ(asked.size(), 4u);
+  for (size_t i = 1; i < 4; ++i) {
+    EXPECT_EQ(asked[i].kind, TDialogRequest::Input);
+    EXPECT_EQ(asked[i].defaultText, "Wow");
+  }
+  EXPECT_EQ(FilesIn(folder_ + "Kambariai"), (std::set<std::string>{"info.MG", "wow.MG"}));
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Wow.MG\r\nKitas.MG\r\nwow.MG\r\n");
+}
+
+class EditorRefusedName : public Editor, public ::testing::WithParamInterface<std::string> {};
+
+// A name that would lead out of the rooms folder, or that a file name or the
+// list cannot hold, is refused with a message and asked again; nothing is
+// written for it.
+TEST_P(EditorRefusedName, WritesNothingAndAsksAgain) {
+  Main.FormActivate();
+  Open("13", "10");
+  PlaceAt(0, 1, 1);
+  Headless().answers = {Button(TDialogAnswer::Yes), Typed(GetParam()), Button(TDialogAnswer::Ok),
+                        Typed("Geras")};
+  Hold({vk::Escape});
+  Ticks(1);
+  Hold({});
+  const auto& asked = Headless().dialogsAsked;
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked[2].kind, TDialogRequest::Error);
+  EXPECT_EQ(asked[2].text.rfind("Netinkamas pavadinimas", 0), 0u) << asked[2].text;
+  EXPECT_EQ(asked[3].kind, TDialogRequest::Input);
+  EXPECT_EQ(FilesIn(folder_ + "Kambariai"), (std::set<std::string>{"info.MG", "Geras.MG"}));
+  EXPECT_EQ(FilesIn(folder_), (std::set<std::string>{"Image", "Music", "Kambariai"}));
+  EXPECT_FALSE(fs::exists(fs::path(folder_).parent_path().parent_path() / "pelnorat-escape.MG"));
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Geras.MG\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EditorRefusedName,
+                         ::testing::Values("", ".", "..", "a/b", "Kambariai\\x", "../pelnorat-escape",
+                                           "..\\..\\pelnorat-escape", "/tmp/pelnorat-escape", "du\r\neilutės",
+                                           "tab\tas", std::string("nu\0lis", 6), "del\x7f", "\xC4\x85\xC4",
+                                           "日本", "Ωmega"));
+
+// A room that could not be written stays in the editor and never joins the list.
+TEST_F(Editor, FailedWriteLeavesTheListAlone) {
+  WriteGameFile("Kambariai/info.MG", "Pirmas.MG\r\n");
+  Main.FormActivate();
+  Open("13", "10");
+  PlaceAt(0, 1, 1);
+  Headless().answers = {Button(TDialogAnswer::Yes), Typed(std::string(300, 'a'))};
+  Hold({vk::Escape});
+  Ticks(1);
+  Hold({});
+  const auto& asked = Headless().dialogsAsked;
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[2].kind, TDialogRequest::Error);
+  EXPECT_TRUE(Main.DXTimer1.Enabled());
+  EXPECT_FALSE(Main.Walpaper.Enabled());
+  EXPECT_EQ(Main.roomCount, 1);
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
+  EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
+  EXPECT_EQ(hero.heroPlaced, 1) << "the room is still there to be saved under another name";
+}
+
+TEST_F(Editor, FullRoomListRefusesBeforeAnythingIsWritten) {
+  Main.FormActivate();
+  Open("13", "10");
+  PlaceAt(0, 1, 1);
+  Main.roomCount = 65535;
+  Headless().answers = {Button(TDialogAnswer::Yes), Button(TDialogAnswer::Ok), Typed("Niekada")};
+  Hold({vk::Escape});
+  Ticks(1);
+  Hold({});
+  const auto& asked = Headless().dialogsAsked;
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[1].kind, TDialogRequest::Error);
+  EXPECT_EQ(Main.roomCount, 65535);
+  EXPECT_TRUE(Main.DXTimer1.Enabled());
+  EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
+  Main.roomCount = 0;
+}
+
+// Closing the program while the name box is open ends the asking, even when
+// the default name given back is one the list already holds.
+TEST_F(Editor, ClosingWhileTheNameIsAskedStopsTheSave) {
+  WriteGameFile("Kambariai/info.MG", "Wow.MG\r\n");
+  Main.FormActivate();
+  Open("13", "10");
+  PlaceAt(0, 1, 1);
+  Headless().answers = {Button(TDialogAnswer::Yes)};
+  Hold({vk::Escape});
+  Application.Terminate();
+  Main.DXTimer1Timer();
+  EXPECT_LE(Headless().dialogsAsked.size(), 2u);
+  EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
+  EXPECT_EQ(Main.roomCount, 1);
+}
+
+}  // namespace

@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "creatures/creature_list.h"
+#include "platform/random.h"
+#include "rooms/room_file.h"
+#include "shell/main_form.h"
+#include "support/test_support.h"
+#include "world/hero.h"
+#include "world/room_generator.h"
+
+namespace {
+
+class RoomGenerator : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Headless();
+    ResetWorld();
+  }
+
+  // random_ka seeds itself from the clock, which the headless back end lets
+  // the test set.
+  static void Generate(uint32_t clock, bool toGame = true) {
+    Headless().now = clock;
+    Main.random_ka(toGame);
+  }
+};
+
+int32_t W() { return roomWidth; }
+int32_t H() { return roomHeight; }
+const TCell& Cell(int32_t c, int32_t r) { return Main.cells[c][r]; }
+bool IsBlock(const TCell& c, int32_t tile) { return c.solid == 1 && c.tile == tile; }
+
+bool ColumnAllLadder(int32_t c) {
+  for (int32_t r = 1; r <= H(); ++r)
+    if (!IsBlock(Cell(c, r), kLadder)) return false;
+  return true;
+}
+
+bool RowInsideAllLadder(int32_t r) {
+  for (int32_t c = 2; c < W(); ++c)
+    if (!IsBlock(Cell(c, r), kLadder)) return false;
+  return true;
+}
+
+bool ColumnAllSolid(int32_t c) {
+  for (int32_t r = 1; r <= H(); ++r)
+    if (!Cell(c, r).solid) return false;
+  return true;
+}
+
+bool OnGrid(int32_t x, int32_t y) {
+  return x % kBlock == 0 && y % kBlock == 0 && x >= 0 && y >= 0 && x < W() * kBlock &&
+         y < H() * kBlock;
+}
+
+// Ladders stay out of the outermost columns and the top row, unless a whole
+// border is made of ladder blocks.
+void ExpectLaddersInside() {
+  for (int32_t c : {1, W()}) {
+    if (ColumnAllLadder(c)) continue;
+    for (int32_t r = 2; r < H(); ++r) EXPECT_FALSE(IsLadder(Cell(c, r))) << "column " << c << " row " << r;
+  }
+  if (RowInsideAllLadder(1)) return;
+  for (int32_t c = 2; c < W(); ++c) EXPECT_FALSE(IsLadder(Cell(c, 1))) << "column " << c << " row 1";
+}
+
+// Every row that holds platform blocks has a ladder in it, and every ladder
+// goes on down without a gap until it stands on a wall or the bottom row.
+void ExpectLaddersDown() {
+  const bool sideBorder = ColumnAllSolid(1);
+  for (int32_t r = 2; r < H(); ++r) {
+    bool platform = false, ladder = false;
+    for (int32_t c = 1; c <= W(); ++c) {
+      const bool border = sideBorder && (c == 1 || c == W());
+      if (IsWall(Cell(c, r)) && !border) platform = true;
+      if (IsLadder(Cell(c, r)) && !border) ladder = true;
+    }
+    if (platform) {
+      EXPECT_TRUE(ladder) << "platform row " << r << " has no ladder";
+    }
+  }
+  for (int32_t c = 2; c < W(); ++c)
+    for (int32_t r = 2; r <= H(); ++r) {
+      if (!IsLadder(Cell(c, r))) continue;
+      int32_t below = r + 1;
+      while (below <= H() && IsLadder(Cell(c, below))) ++below;
+      if (below <= H()) {
+        EXPECT_TRUE(IsWall(Cell(c, below))) << "ladder at " << c << "," << r << " ends in the air";
+      }
+    }
+}
+
+// Items stand on a block; creatures and the hero stand in empty cells, each
+// on a place of its own.
+void ExpectThingsPlaced() {
+  for (int32_t i = 1; i <= Main.itemCount; ++i) {
+    const TItem& it = Main.items[i];
+    ASSERT_TRUE(OnGrid(it.x, it.y)) << "item " << i << " at " << it.x << "," << it.y;
+    const int32_t c = it.x / kBlock + 1, r = it.y / kBlock + 1;
+    EXPECT_FALSE(Cell(c, r).solid) << "item " << i << " inside a block";
+    ASSERT_LT(r, H());
+    EXPECT_TRUE(Cell(c, r + 1).solid) << "item " << i << " in the air";
+    EXPECT_EQ(it.kind, 0);
+  }
+  std::set<std::pair<int32_t, int32_t>> taken;
+  for (int32_t i = 1; i <= Main.itemCount; ++i) taken.insert({Main.items[i].x, Main.items[i].y});
+  for (const TCreatureList* list : {&tortai, &kazkas, &puodukai})
+    for (int32_t i = 1; i <= list->count; ++i) {
+      const TCreature& cr = list->slots[i];
+      ASSERT_TRUE(OnGrid(cr.x, cr.y)) << "creature at " << cr.x << "," << cr.y;
+      EXPECT_FALSE(Main.CellAt(cr.x, cr.y).solid);
+      EXPECT_TRUE(taken.insert({cr.x, cr.y}).second) << "two things at " << cr.x << "," << cr.y;
+    }
+  EXPECT_EQ(hero.heroPlaced, 1);
+  ASSERT_TRUE(OnGrid(hero.x, hero.y)) << "hero at " << hero.x << "," << hero.y;
+  EXPECT_FALSE(Main.CellAt(hero.x, hero.y).solid);
+  EXPECT_EQ(taken.count({hero.x, hero.y}), 0u) << "the hero starts on something";
+  EXPECT_EQ(Main.auxX, hero.x);
+  EXPECT_EQ(Main.auxY, hero.y);
+}
+
+// What the room file writer makes of the room, read back, is the room.
+void ExpectSavedUnchanged() {
+  const std::string text = RoomFileText();
+  TRoom room;
+  ASSERT_NO_THROW(ReadRoomBytes(std::vector<uint8_t>(text.begin(), text.end()), "generated", room));
+  ASSERT_EQ(room.width, W());
+  ASSERT_EQ(room.height, H());
+  for (int32_t c = 1; c <= W(); ++c)
+    for (int32_t r = 1; r <= H(); ++r)
+      ASSERT_EQ(room.tiles[c][r], Cell(c, r).solid ? Cell(c, r).tile : -1) << c << "," << r;
+  EXPECT_EQ(room.hero.x, hero.x);
+  EXPECT_EQ(room.hero.y, hero.y);
+  const std::pair<const TCreatureList*, const std::vector<TRoomPoint>*> lists[] = {
+      {&tortai, &room.tortai}, {&kazkas, &room.kazkas}, {&puodukai, &room.puodukai}};
+  for (const auto& [list, points] : lists) {
+    ASSERT_EQ(int32_t(points->size()), list->count);
+    for (int32_t i = 1; i <= list->count; ++i) {
+      EXPECT_EQ((*points)[size_t(i - 1)].x, list->slots[i].x);
+      EXPECT_EQ((*points)[size_t(i - 1)].y, list->slots[i].y);
+    }
+  }
+  ASSERT_EQ(int32_t(room.items.size()), Main.itemCount);
+  for (int32_t i = 1; i <= Main.itemCount; ++i) {
+    EXPECT_EQ(room.items[size_t(i - 1)].x, Main.items[i].x);
+    EXPECT_EQ(room.items[size_t(i - 1)].y, Main.items[i].y);
+    EXPECT_EQ(room.items[size_t(i - 1)].kind, Main.items[i].kind);
+  }
+}
+
+TEST_F(RoomGenerator, EveryRoomIsPlayableOverManySeeds) {
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE("clock " + std::to_string(seed));
+    Generate(seed);
+    ASSERT_GE(W(), 13);
+    ASSERT_LE(W(), 99);
+    ASSERT_GE(H(), 10);
+    ASSERT_LE(H(), 99);
+    ExpectLaddersInside();
+    ExpectLaddersDown();
+    ExpectThingsPlaced();
+    const int32_t k = W() * H() / 1000;
+    const int32_t creatures = tortai.count + kazkas.count + puodukai.count;
+    EXPECT_GE(creatures, k);
+    EXPECT_LE(creatures, 2 * k + 1);
+    ExpectSavedUnchanged();
+    if (HasFailure()) return;
+  }
+}
+
+TEST_F(RoomGenerator, SizesCoverTheirWholeRanges) {
+  int32_t minW = 255, maxW = 0, minH = 255, maxH = 0;
+  for (uint32_t seed = 1; seed <= 2000; ++seed) {
+    Generate(seed);
+    minW = std::min(minW, W()), maxW = std::max(maxW, W());
+    minH = std::min(minH, H()), maxH = std::max(maxH, H());
+  }
+  EXPECT_EQ(minW, 13);
+  EXPECT_EQ(maxW, 99);
+  EXPECT_EQ(minH, 10);
+  EXPECT_EQ(maxH, 99);
+}
+
+// The width is the first number drawn after the seeding, the height the second.
+TEST_F(RoomGenerator, DrawsTheWidthThenTheHeight) {
+  for (uint32_t seed : {5u, 77u, 4242u}) {
+    SetRandSeed(seed);
+    const int32_t width = Random(87) + 13;
+    const int32_t height = Random(90) + 10;
+    Generate(seed);
+    EXPECT_EQ(W(), width) << seed;
+    EXPECT_EQ(H(), height) << seed;
+  }
+}
+
+// The borders are the first four draws of the layout: tile and chance of the
+// top and bottom rows, then of the side columns, which win at the corners.
+TEST_F(RoomGenerator, BordersFollowTheirDraws) {
+  std::set<std::pair<bool, bool>> seen;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const int32_t w = 13 + int32_t(seed % 30), h = 10 + int32_t(seed % 25);
+    SetRandSeed(seed);
+    LayOutRandomRoom(w, h);
+    SetRandSeed(seed);
+    const int32_t rowTile = Random(4);
+    const bool rows = Random(100) > 50;
+    const int32_t sideTile = Random(4);
+    const bool sides = Random(100) > 50;
+    seen.insert({rows, sides});
+    for (int32_t c = 2; c < w; ++c) {
+      if (rows) {
+        EXPECT_TRUE(IsBlock(Cell(c, 1), rowTile)) << c;
+        EXPECT_TRUE(IsBlock(Cell(c, h), rowTile)) << c;
+      } else {
+        EXPECT_FALSE(Cell(c, 1).solid) << c;
+      }
+    }
+    for (int32_t r = 1; r <= h; ++r) {
+      if (sides) {
+        EXPECT_TRUE(IsBlock(Cell(1, r), sideTile)) << r;
+        EXPECT_TRUE(IsBlock(Cell(w, r), sideTile)) << r;
+      } else if (r == 1 || r == h) {
+        EXPECT_EQ(Cell(1, r).solid, rows ? 1 : 0) << r;
+      }
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_EQ(seen.size(), 4u);
+}
+
+struct TCreatureCase {
+  int32_t width, height, fewest, most;
+};
+
+void PrintTo(const TCreatureCase& c, std::ostream* os) { *os << c.width << " x " << c.height; }
+
+class CreatureCount : public RoomGenerator, public ::testing::WithParamInterface<TCreatureCase> {};
+
+// k = W * H div 1000 creatures, and up to k + 1 more.
+TEST_P(CreatureCount, StaysWithinItsRangeAndReachesBothEnds) {
+  const TCreatureCase& c = GetParam();
+  std::set<int32_t> counts;
+  std::set<TCreatureKind> kinds;
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    SetRandSeed(seed);
+    LayOutRandomRoom(c.width, c.height);
+    ASSERT_EQ(W(), c.width);
+    ASSERT_EQ(H(), c.height);
+    counts.insert(tortai.count + kazkas.count + puodukai.count);
+    for (const TCreatureList* list : {&tortai, &kazkas, &puodukai})
+      if (list->count) kinds.insert(list->kind);
+    ExpectThingsPlaced();
+    if (HasFailure()) return;
+  }
+  EXPECT_EQ(*counts.begin(), c.fewest);
+  EXPECT_EQ(*counts.rbegin(), c.most);
+  EXPECT_EQ(kinds.size(), 3u) << "every kind of creature is made";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CreatureCount,
+                         ::testing::Values(TCreatureCase{13, 10, 0, 1}, TCreatureCase{40, 25, 1, 3},
+                                           TCreatureCase{99, 99, 9, 19}));
+
+TEST_F(RoomGenerator, SmallestAndLargestRoomsAreSound) {
+  for (auto [w, h] : {std::pair{13, 10}, std::pair{99, 99}, std::pair{13, 99}, std::pair{99, 10}})
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
+      SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " seed " + std::to_string(seed));
+      SetRandSeed(seed);
+      LayOutRandomRoom(w, h);
+      ExpectLaddersInside();
+      ExpectLaddersDown();
+      ExpectThingsPlaced();
+      ExpectSavedUnchanged();
+      if (HasFailure()) return;
+    }
+}
+
+// Cells of an earlier, larger room outside the new one are left alone, and
+// the new room's own cells forget what the earlier room had there.
+TEST_F(RoomGenerator, ClearsOnlyTheNewRoomsCells) {
+  for (int32_t c = 1; c <= 99; ++c)
+    for (int32_t r = 1; r <= 99; ++r) Main.cells[c][r] = TCell{2, 1, 1, 1};
+  SetRandSeed(9);
+  LayOutRandomRoom(20, 12);
+  EXPECT_TRUE(IsBlock(Cell(21, 5), 2));
+  EXPECT_TRUE(IsBlock(Cell(5, 13), 2));
+  EXPECT_EQ(Cell(21, 5).weaponHere, 1);
+  for (int32_t c = 1; c <= 20; ++c)
+    for (int32_t r = 1; r <= 12; ++r) {
+      EXPECT_EQ(Cell(c, r).occupied, 0);
+      EXPECT_EQ(Cell(c, r).weaponHere, 0);
+      if (!Cell(c, r).solid) {
+        EXPECT_EQ(Cell(c, r).tile, -1);
+      }
+    }
+}
+
+TEST_F(RoomGenerator, StartsTheGameOrTheEditor) {
+  for (bool toGame : {true, false}) {
+    ResetWorld();
+    Main.Walpaper.SetEnabled(true);
+    Main.cameraX = 600, Main.cameraY = 300;
+    Generate(31, toGame);
+    EXPECT_FALSE(Main.Walpaper.Enabled());
+    EXPECT_EQ(Main.DXTimer.Enabled(), toGame);
+    EXPECT_EQ(Main.DXTimer1.Enabled(), !toGame);
+    EXPECT_EQ(Main.cameraX, 0);
+    EXPECT_EQ(Main.cameraY, 0);
+  }
+}
+
+// An earlier room's creatures, items and hero do not survive a new room: the
+// same draws give the same room whatever was there before.
+TEST_F(RoomGenerator, EmptiesTheListsFirst) {
+  SetRandSeed(3);
+  LayOutRandomRoom(40, 30);
+  const std::string fresh = RoomFileText();
+  ResetWorld();
+  tortai.count = kazkas.count = puodukai.count = 200;
+  Main.itemCount = 250;
+  hero.heroPlaced = 0;
+  SetRandSeed(3);
+  LayOutRandomRoom(40, 30);
+  EXPECT_EQ(RoomFileText(), fresh);
+}
+
+struct TPlaceCase {
+  int32_t x, y;
+  bool something;
+  const char* why;
+};
+
+void PrintTo(const TPlaceCase& p, std::ostream* os) { *os << p.x << "," << p.y << " (" << p.why << ")"; }
+
+class SomethingThere : public RoomGenerator, public ::testing::WithParamInterface<TPlaceCase> {};
+
+TEST_P(SomethingThere, TestsCreaturesBlocksAndItemsButNotTheHero) {
+  roomWidth = 20, roomHeight = 15;
+  Main.cells[2][2] = TCell{1, 1, 0, 0};
+  Main.cells[4][2] = TCell{3, 1, 0, 0};
+  Main.cells[6][2] = TCell{2, 0, 0, 0};  // a tile left over, not solid
+  tortai.count = 1, tortai.slots[1].x = 600, tortai.slots[1].y = 0;
+  kazkas.count = 2, kazkas.slots[1].x = 900, kazkas.slots[1].y = 60;
+  kazkas.slots[2].x = 120, kazkas.slots[2].y = 60;
+  puodukai.count = 1, puodukai.slots[1].x = 660, puodukai.slots[1].y = 600;
+  Main.itemCount = 1, Main.items[1] = TItem{240, 0, 0, 0};
+  hero.heroPlaced = 1, hero.x = 300, hero.y = 300;
+  const TPlaceCase& p = GetParam();
+  EXPECT_EQ(Main.ar_jau_yra_kas(p.x, p.y), p.something) << p.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SomethingThere,
+    ::testing::Values(TPlaceCase{120, 60, true, "a fake hero at exactly this place"},
+                      TPlaceCase{600, 0, true, "a cake"}, TPlaceCase{660, 600, true, "a cup"},
+                      TPlaceCase{121, 60, false, "a creature one pixel away"},
+                      TPlaceCase{60, 60, true, "a wall's cell"},
+                      TPlaceCase{119, 119, true, "anywhere inside the wall's cell"},
+                      TPlaceCase{180, 60, true, "a ladder is solid"},
+                      TPlaceCase{300, 60, false, "a leftover tile without a block"},
+                      TPlaceCase{240, 0, true, "an item"}, TPlaceCase{240, 1, false, "near an item"},
+                      TPlaceCase{300, 300, false, "the hero is not looked at"},
+                      TPlaceCase{0, 0, false, "nothing"}));
+
+// A ladder that passes an item of a lower platform takes the item away:
+// clearing a place removes every item standing exactly there.
+TEST_F(RoomGenerator, ClearingAPlaceRemovesEveryItemThere) {
+  roomWidth = 13, roomHeight = 10;
+  Main.itemCount = 4;
+  Main.items[1] = TItem{60, 60, 0, 0};
+  Main.items[2] = TItem{120, 60, 0, 0};
+  Main.items[3] = TItem{60, 60, 0, 0};
+  Main.items[4] = TItem{180, 60, 0, 0};
+  Main.tikrink(60, 60);
+  ASSERT_EQ(Main.itemCount, 2);
+  EXPECT_EQ(Main.items[1].x, 120);
+  EXPECT_EQ(Main.items[2].x, 180);
+}
+
+}  // namespace
