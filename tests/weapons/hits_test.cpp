@@ -1,0 +1,169 @@
+// Who a blast or a laser reaches: the hit tests at their pixel boundaries and
+// the passes over the three creature lists and the hero.
+#include "weapons/weapon_fixture.h"
+
+namespace {
+
+struct HitCase {
+  int32_t x, y;  // the other position; the charge lies at (300, 300)
+  bool hit;
+};
+
+void ExpectHits(bool (*test)(int32_t, int32_t, int32_t, int32_t), std::initializer_list<HitCase> cases) {
+  for (const HitCase& c : cases)
+    EXPECT_EQ(test(300, 300, c.x, c.y), c.hit) << "other at " << c.x << "," << c.y;
+}
+
+TEST(HitTests, BombBlastReachesItsOwnRowBandAndOneCellAbove) {
+  ExpectHits(InBombBlast, {
+      {400, 300, true},   // 100 pixels right
+      {200, 300, true},   // 100 pixels left
+      {419, 300, true},  {420, 300, false},
+      {181, 300, true},  {180, 300, false},
+      {300, 359, true},  {300, 360, false},  // nothing below the row band
+      {350, 230, true},   // 70 above and 50 aside
+      {300, 181, true},  {300, 180, false},
+      {360, 240, false},  // one cell right and one up is not in the pattern
+      {359, 241, true},  {241, 241, true},  // within 59 both ways: the bomb's own cell
+      {290, 200, true},  {240, 200, false},
+  });
+}
+
+TEST(HitTests, DynamiteBlastReachesThirteenCells) {
+  ExpectHits(InDynamiteBlast, {
+      {430, 300, true},  {430, 330, true},  {430, 360, false},
+      {370, 370, true},  {300, 150, true},  {300, 120, false},
+      {170, 300, true},  {180, 360, false},  // (-2, 1) lies outside
+      {300, 479, true},  {300, 480, false},
+      {241, 241, true},  {241, 181, true},  {181, 181, true},  {180, 240, false},
+  });
+}
+
+TEST(HitTests, LaserReachesTheWholeRowBandWhateverTheDistance) {
+  ExpectHits(InLaserRow, {
+      {5000, 359, true}, {-5000, 300, true}, {300, 360, false},
+      {0, 241, true},    {0, 240, false},
+  });
+}
+
+using HitFrameTest = WeaponTest;
+
+// Sets a bomb at (300, 600) one tick before its blast.
+void BombAboutToBlast() {
+  Bombs.Place(300, 600);
+  Bombs.entries[1].age = 49;
+}
+
+struct ListCase {
+  const char* what;
+  std::vector<bool> inBlast;        // the creatures of the list, in slot order
+  std::vector<int32_t> survivors;   // slots (1-based, before the blast) left alive
+};
+
+TEST_F(HitFrameTest, APassKillsWhatItFindsAtEachIndexAsTheListShrinks) {
+  // A kill moves the later creatures down one place; the pass goes on with
+  // the next index, so the creature that moved down waits for the next tick.
+  const ListCase cases[] = {
+      {"one in reach", {true}, {}},
+      {"none in reach", {false, false}, {1, 2}},
+      {"in, out, in", {true, false, true}, {2}},
+      {"in, in", {true, true}, {2}},
+      {"in, in, in", {true, true, true}, {2}},
+      {"out, in, in", {false, true, true}, {1, 3}},
+  };
+  for (const ListCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) {
+      list->count = 0;
+      // Creature k stands at x = 240 + k (in the blast) or 900 + k (out of it).
+      for (size_t k = 0; k < c.inBlast.size(); ++k)
+        Put(*list, (c.inBlast[k] ? 240 : 900) + int32_t(k) + 1, 600);
+    }
+    Bombs.count = 0;
+    Room(20, 12);
+    Main.kills = 0;
+    BombAboutToBlast();
+    Bombs.Update();
+    const size_t killed = c.inBlast.size() - c.survivors.size();
+    EXPECT_EQ(Main.kills, 3 * killed);
+    for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) {
+      ASSERT_EQ(list->count, c.survivors.size());
+      for (size_t s = 0; s < c.survivors.size(); ++s)
+        EXPECT_EQ(list->slots[s + 1].x % 10, c.survivors[s]);
+    }
+  }
+}
+
+TEST_F(HitFrameTest, ACreatureBornInTheBlastIsHitOnTheNextTick) {
+  // The only free cell of the room is the bomb's own: the creature that
+  // comes back for the one killed is put there, after the pass's count.
+  for (int32_t c = 1; c <= 20; ++c)
+    for (int32_t r = 1; r <= 12; ++r)
+      if (c != 6 || r != 11) Wall(c, r);
+  respawnPerKill = 1;
+  Put(tortai, 300, 600);
+  BombAboutToBlast();
+  Bombs.Update();
+  EXPECT_EQ(Main.kills, 1);
+  ASSERT_EQ(tortai.count, 1);
+  EXPECT_EQ(tortai.slots[1].x, 300);
+  EXPECT_EQ(tortai.slots[1].y, 600);
+  Bombs.Update();
+  EXPECT_EQ(Main.kills, 2);
+  EXPECT_EQ(tortai.count, 1);
+}
+
+TEST_F(HitFrameTest, ANettedCreatureIsBlownUpLikeAnyOther) {
+  Put(kazkas, 300, 600).netted = 1;
+  BombAboutToBlast();
+  Bombs.Update();
+  EXPECT_EQ(kazkas.count, 0);
+  EXPECT_EQ(Main.kills, 1);
+}
+
+struct HeroCase {
+  const char* what;
+  TChargeList* list;
+  int32_t heroX, heroY;  // the charge lies at (300, 600)
+  bool dies;
+};
+
+TEST_F(HitFrameTest, AHeroInReachOfABlastOrBeamLosesTheGame) {
+  const HeroCase cases[] = {
+      {"next to a bomb", &Bombs, 360, 600, true},
+      {"below a bomb", &Bombs, 300, 660, false},
+      {"two cells beside a dynamite", &Dynamites, 180, 600, true},
+      {"two up and one beside a dynamite", &Dynamites, 360, 480, false},
+      {"at the far end of a laser's row", &SuperWeapons, 1140, 630, true},
+      {"a row above a laser", &SuperWeapons, 300, 540, false},
+  };
+  for (const HeroCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorld();
+    Room(20, 12);
+    Main.lives = 0;  // the last life: the title screen shows game over
+    hero.x = c.heroX;
+    hero.y = c.heroY;
+    c.list->Place(300, 600);
+    c.list->entries[1].age = c.list->ExpiryAge() - 2;
+    c.list->Update();
+    EXPECT_EQ(titleScreen, c.dies ? 1 : 0);
+  }
+}
+
+TEST_F(HitFrameTest, NoHitsDuringTheFuse) {
+  Wall(6, 12);
+  Put(tortai, 300, 600);
+  hero.x = 360;
+  hero.y = 600;
+  Bombs.Place(300, 600);
+  Run(Bombs, 49);
+  EXPECT_EQ(tortai.count, 1);
+  EXPECT_EQ(Main.kills, 0);
+  EXPECT_EQ(titleScreen, 0);
+  Run(Bombs, 1);
+  EXPECT_EQ(tortai.count, 0);
+  EXPECT_EQ(Main.kills, 1);
+}
+
+}  // namespace
