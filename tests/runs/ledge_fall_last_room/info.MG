@@ -1,0 +1,1 @@
+Atbraila.MG

@@ -1,0 +1,50 @@
+// Every folder under tests/runs/ is one scripted run: its rooms played with
+// its script must print exactly its expected summaries.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/scripted_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> RunFolders() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(fs::path(PELNORAT_SOURCE_DIR) / "tests/runs"))
+    if (entry.is_directory() && fs::exists(entry.path() / "script")) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class ScriptedRun : public ::testing::TestWithParam<std::string> {};
+
+}  // namespace
+
+TEST_P(ScriptedRun, PrintsTheExpectedSummaries) {
+  const fs::path folder = fs::path(PELNORAT_SOURCE_DIR) / "tests/runs" / GetParam();
+  ASSERT_TRUE(fs::exists(folder / "expected")) << "no expected summaries in " << folder;
+  const std::string expected = ReadText(folder / "expected");
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(RunFolder(folder.string()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ScriptedRun, ::testing::ValuesIn(RunFolders()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });

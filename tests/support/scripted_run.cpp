@@ -1,0 +1,293 @@
+#include "support/scripted_run.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "creatures/creature_list.h"
+#include "platform/files.h"
+#include "shell/main_form.h"
+#include "support/test_support.h"
+#include "weapons/charges.h"
+#include "weapons/cork.h"
+#include "weapons/nets.h"
+#include "world/hero.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TCommand {
+  std::string verb;
+  std::vector<std::string> args;
+  int line = 0;
+};
+
+struct TScript {
+  uint32_t clock = 1000;
+  bool fromMenu = true;
+  std::vector<std::pair<std::string, int32_t>> settings;
+  std::map<int, std::vector<TCommand>> atTick;
+  int last = 0;
+};
+
+[[noreturn]] void Bad(int line, const std::string& what) {
+  throw std::runtime_error("script line " + std::to_string(line) + ": " + what);
+}
+
+int32_t Number(const std::string& text, int line) {
+  size_t used = 0;
+  int32_t value = 0;
+  try {
+    value = std::stoi(text, &used);
+  } catch (const std::exception&) {
+    Bad(line, "'" + text + "' is not a number");
+  }
+  if (used != text.size()) Bad(line, "'" + text + "' is not a number");
+  return value;
+}
+
+uint16_t KeyCode(const std::string& name, int line) {
+  static const std::map<std::string, uint16_t> names = {
+      {"left", vk::Left},     {"right", vk::Right},   {"up", vk::Up},         {"down", vk::Down},
+      {"fire", vk::Letter('Z')}, {"space", vk::Space}, {"enter", vk::Return},  {"esc", vk::Escape},
+      {"backquote", vk::Backquote}, {"tab", vk::Tab}};
+  if (auto it = names.find(name); it != names.end()) return it->second;
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return vk::Letter(char(name[0] - 'a' + 'A'));
+  return uint16_t(Number(name, line));
+}
+
+// "T" or "T..U".
+std::pair<int, int> TickRange(const std::string& text, int line) {
+  const size_t dots = text.find("..");
+  if (dots == std::string::npos) {
+    const int t = Number(text, line);
+    return {t, t};
+  }
+  return {Number(text.substr(0, dots), line), Number(text.substr(dots + 2), line)};
+}
+
+TScript Parse(const std::string& text) {
+  static const std::set<std::string> verbs = {"hold", "release", "press", "move", "click", "answer", "show", "end"};
+  TScript script;
+  std::istringstream lines(text);
+  std::string raw;
+  int line = 0;
+  int lastNamed = 0, endTick = 0;
+  while (std::getline(lines, raw)) {
+    ++line;
+    if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+    std::istringstream words(raw);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty()) continue;
+    if (w[0] == "clock" && w.size() == 2) {
+      script.clock = uint32_t(Number(w[1], line));
+    } else if (w[0] == "set" && w.size() == 3) {
+      script.settings.emplace_back(w[1], Number(w[2], line));
+    } else if (w[0] == "start" && w.size() == 2 && w[1] == "title") {
+      script.fromMenu = false;
+    } else if (std::isdigit(static_cast<unsigned char>(w[0][0])) && w.size() >= 2) {
+      const auto [from, to] = TickRange(w[0], line);
+      if (from < 1 || to < from) Bad(line, "ticks count from 1");
+      if (!verbs.count(w[1])) Bad(line, "unknown command '" + w[1] + "'");
+      const TCommand command{w[1], std::vector<std::string>(w.begin() + 2, w.end()), line};
+      for (int t = from; t <= to; ++t) script.atTick[t].push_back(command);
+      if (command.verb == "end") endTick = to;
+      lastNamed = std::max(lastNamed, to);
+    } else {
+      Bad(line, "cannot read '" + raw + "'");
+    }
+  }
+  script.last = endTick != 0 ? endTick : lastNamed;
+  if (script.last == 0) Bad(line, "the script runs no tick");
+  return script;
+}
+
+void ApplySetting(const std::string& name, int32_t value) {
+  static const std::map<std::string, uint8_t*> bytes = {
+      {"startLives", &startLives},         {"respawnPerKill", &respawnPerKill},
+      {"corkAllowed", &corkAllowed},       {"randomRooms", &randomRooms},
+      {"showBackground", &showBackground}, {"musicOn", &musicOn},
+      {"lives", &Main.lives},              {"mapScale", &Main.mapScale}};
+  if (name == "selection") {
+    Main.selection = value;
+    return;
+  }
+  const auto it = bytes.find(name);
+  if (it == bytes.end()) throw std::runtime_error("unknown setting '" + name + "'");
+  *it->second = uint8_t(value);
+}
+
+TDialogAnswer Answer(const TCommand& c) {
+  static const std::map<std::string, TDialogAnswer::Button> buttons = {
+      {"yes", TDialogAnswer::Yes}, {"no", TDialogAnswer::No},
+      {"cancel", TDialogAnswer::Cancel}, {"ok", TDialogAnswer::Ok}};
+  if (c.args.empty() || !buttons.count(c.args[0])) Bad(c.line, "answer yes, no, cancel or ok");
+  TDialogAnswer answer;
+  answer.button = buttons.at(c.args[0]);
+  for (size_t i = 1; i < c.args.size(); ++i) answer.text += (i > 1 ? " " : "") + c.args[i];
+  return answer;
+}
+
+// The events of a tick reach the form the way the message loop hands them
+// over: each one guarded, so an error it raises goes to the error box.
+void Perform(const TCommand& c) {
+  THeadlessPlatform& h = Headless();
+  auto xy = [&](int32_t& x, int32_t& y) {
+    if (c.args.size() != 2) Bad(c.line, c.verb + " needs X and Y");
+    x = Number(c.args[0], c.line);
+    y = Number(c.args[1], c.line);
+  };
+  if (c.verb == "hold") {
+    for (const std::string& k : c.args) h.held.insert(KeyCode(k, c.line));
+  } else if (c.verb == "release") {
+    for (const std::string& k : c.args) {
+      if (k == "all") h.held.clear();
+      else h.held.erase(KeyCode(k, c.line));
+    }
+  } else if (c.verb == "press") {
+    if (c.args.empty() || c.args.size() > 2 || (c.args.size() == 2 && c.args[1] != "alt"))
+      Bad(c.line, "press KEY [alt]");
+    const uint16_t key = KeyCode(c.args[0], c.line);
+    const bool alt = c.args.size() == 2;
+    Application.Guard([&] { Main.KeyDown(key, alt); });
+  } else if (c.verb == "move" || c.verb == "click") {
+    int32_t x, y;
+    xy(x, y);
+    Application.Guard([&] { Main.MouseMove(x, y); });
+    if (c.verb == "click") Application.Guard([&] { Main.MouseDown(x, y); });
+  } else if (c.verb == "answer") {
+    h.answers.push_back(Answer(c));
+  }
+}
+
+std::string ScreenName() {
+  if (Main.Walpaper.Enabled()) return "title";
+  if (Main.DXTimer.Enabled()) return "play";
+  if (Main.DXTimer1.Enabled()) return "editor";
+  if (Main.OPTIONS.Enabled()) return "options";
+  if (Main.info_clock.Enabled()) return "info";
+  return "none";
+}
+
+std::string Cell(int32_t x, int32_t y) {
+  return std::to_string(x / kBlock + 1) + "," + std::to_string(y / kBlock + 1);
+}
+
+void Creatures(std::ostringstream& out, const char* name, const TCreatureList& list) {
+  out << "  " << name << " " << int(list.count);
+  for (int32_t i = 1; i <= list.count; ++i) {
+    const TCreature& c = list.slots[i];
+    out << (i == 1 ? ": " : " | ") << c.x << "," << c.y << " cell " << Cell(c.x, c.y);
+    if (c.netted) out << " net";
+  }
+  out << "\n";
+}
+
+const char* DialogKind(TDialogRequest::Kind kind) {
+  switch (kind) {
+    case TDialogRequest::Question: return "Question";
+    case TDialogRequest::Warning: return "Warning";
+    case TDialogRequest::Message: return "Message";
+    case TDialogRequest::Input: return "Input";
+    case TDialogRequest::Error: return "Error";
+  }
+  return "?";
+}
+
+std::string WithoutGameFolder(std::string text) {
+  const std::string folder = ProgramFolder();
+  for (size_t at; !folder.empty() && (at = text.find(folder)) != std::string::npos;)
+    text.replace(at, folder.size(), "<game>/");
+  return text;
+}
+
+// What happened during the tick: the sounds and the dialogs.
+std::string TickRecord() {
+  const THeadlessPlatform& h = Headless();
+  std::ostringstream out;
+  out << "  sounds";
+  if (h.soundsPlayed.empty()) out << " -";
+  for (int32_t s : h.soundsPlayed) out << " " << s;
+  out << "\n";
+  for (const TDialogRequest& d : h.dialogsAsked)
+    out << "  dialog " << DialogKind(d.kind) << " \"" << WithoutGameFolder(d.text) << "\"\n";
+  return out.str();
+}
+
+void CopyRooms(const fs::path& from) {
+  for (const auto& entry : fs::directory_iterator(from)) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || name == "script" || name == "expected") continue;
+    fs::copy_file(entry.path(), fs::path(GamePath("Kambariai/" + name)), fs::copy_options::overwrite_existing);
+  }
+}
+
+}  // namespace
+
+std::string WorldSummary(int tick) {
+  std::ostringstream out;
+  out << "tick " << tick << " " << ScreenName() << " room " << Main.roomNumber << " lives " << int(Main.lives)
+      << " kills " << Main.kills << " selection " << Main.selection << " paused " << int(Main.paused)
+      << " map " << int(Main.mapScale) << " titleScreen " << int(titleScreen) << "\n";
+  out << "  hero " << hero.x << "," << hero.y << " cell " << Cell(hero.x, hero.y) << " step " << int(hero.step)
+      << " direction " << int(hero.direction) << " falling " << int(hero.falling) << " frame "
+      << int(hero.frame) << "\n";
+  int left = 0;
+  for (int32_t i = 1; i <= Main.itemCount; ++i) left += Main.items[i].taken == 0 ? 1 : 0;
+  out << "  items " << left << " of " << int(Main.itemCount) << " left\n";
+  Creatures(out, "tortai", tortai);
+  Creatures(out, "kazkas", kazkas);
+  Creatures(out, "puodukai", puodukai);
+  out << "  bombs " << int(Bombs.count) << " dynamites " << int(Dynamites.count) << " superweapons "
+      << int(SuperWeapons.count) << " cork ";
+  if (Cork.active) out << Cork.x << "," << Cork.y << " dir " << Cork.direction;
+  else out << "-";
+  out << " nets " << int(Nets.count) << " of " << int(netsEarned) << "\n";
+  return out.str();
+}
+
+std::string RunScript(const std::string& scriptText, const std::string& roomFolder) {
+  const TScript script = Parse(scriptText);
+  THeadlessPlatform& h = Headless();
+  ResetWorld();
+  const std::string folder = MakeGameFolder();
+  CopyRooms(roomFolder);
+  h.now = script.clock;
+  StartGame();
+  for (const auto& [name, value] : script.settings) ApplySetting(name, value);
+  if (script.fromMenu) {
+    Application.Guard([] { Main.MouseMove(400, 195); });
+    Application.Guard([] { Main.MouseDown(400, 195); });
+  }
+
+  std::ostringstream out;
+  for (int tick = 1; tick <= script.last; ++tick) {
+    h.ClearRecord();
+    bool show = false;
+    if (auto it = script.atTick.find(tick); it != script.atTick.end())
+      for (const TCommand& c : it->second) {
+        if (c.verb == "show") show = true;
+        else Perform(c);
+      }
+    Ticks(1);
+    if (show) out << WorldSummary(tick) << TickRecord();
+  }
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  return out.str();
+}
+
+std::string RunFolder(const std::string& folder) {
+  std::ifstream in(fs::path(folder) / "script", std::ios::binary);
+  if (!in) throw std::runtime_error("no script in " + folder);
+  std::stringstream text;
+  text << in.rdbuf();
+  return RunScript(text.str(), folder);
+}
