@@ -1,15 +1,62 @@
-// The program: sets the title, creates the main form and runs the message
-// loop until the form is closed.
+// The program: finds its own folder, opens the window, creates the main form
+// and runs the message loop until the form is closed.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/main_form.h"
 
-int main() {
+namespace {
+
+// The folder of the running program, whatever folder it was started from:
+// its pictures, music and rooms lie beside it.
+std::string ExecutableFolder(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec && argv0) exe = std::filesystem::weakly_canonical(argv0, ec);
+  if (ec || exe.empty()) return "./";
+  return exe.parent_path().string() + "/";
+}
+
+int Run(const char* argv0) {
+  SetProgramFolder(ExecutableFolder(argv0));
   std::unique_ptr<TPlatform> platform = CreateSdlPlatform("Pelnorat");
-  if (!platform) return 1;
+  if (!platform) return 1;  // the reason is already on stderr
   Platform = platform.get();
   Application.Title = "Pelnorat";
+
   Main.CreateComponents();
-  Main.FormCreate();
-  if (!Application.Terminated()) Application.Run(Main);
+  // A required picture or sound list that cannot be loaded has been shown in
+  // the error box by then; the screens cannot work without it, so the
+  // program ends.
+  bool created = false;
+  Application.Guard([&] {
+    Main.FormCreate();
+    created = !Application.Terminated();
+  });
+  if (!created) {
+    Platform = nullptr;
+    return 1;
+  }
+  // The form is shown and becomes the active form: its first activation.
+  Application.Guard([] { Main.FormActivate(); });
+  Application.Run(Main);
+  Platform = nullptr;
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc > 0 ? argv[0] : nullptr);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "Pelnorat stopped: %s\n", error.what());
+    return 1;
+  }
 }

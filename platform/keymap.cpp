@@ -1,0 +1,80 @@
+#include "platform/keymap.h"
+
+namespace {
+
+// USB HID keyboard usages of the keys that matter here.
+constexpr uint32_t kUsageA = 0x04, kUsageZ = 0x1D;
+constexpr uint32_t kUsage1 = 0x1E, kUsage0 = 0x27;
+constexpr uint32_t kUsageMinus = 0x2D, kUsageSlash = 0x38;
+constexpr uint32_t kUsageF1 = 0x3A, kUsageF12 = 0x45;
+constexpr uint32_t kUsageKeypad1 = 0x59, kUsageKeypad9 = 0x61;
+constexpr uint32_t kUsageF13 = 0x68, kUsageF24 = 0x73;
+
+// Keys known by their place alone.
+struct TPlacedKey {
+  uint32_t usage;
+  uint16_t code;
+};
+constexpr TPlacedKey kPlacedKeys[] = {
+    {0x28, 13}, {0x29, 27}, {0x2A, 8}, {0x2B, 9}, {0x2C, 32},  // Enter Esc Backspace Tab Space
+    {0x39, 20}, {0x46, 44}, {0x47, 145}, {0x48, 19},  // Caps Lock, Print Screen, Scroll Lock, Pause
+    {0x49, 45}, {0x4A, 36}, {0x4B, 33},               // Insert Home Page Up
+    {0x4C, 46}, {0x4D, 35}, {0x4E, 34},               // Delete End Page Down
+    {0x4F, 39}, {0x50, 37}, {0x51, 40}, {0x52, 38},   // Right Left Down Up
+    {0x53, 144}, {0x54, 111}, {0x55, 106}, {0x56, 109}, {0x57, 107},  // Num Lock, keypad / * - +
+    {0x58, 13}, {0x62, 96}, {0x63, 110},              // keypad Enter, 0 and .
+    {0x64, 226}, {0x65, 93},                          // the key beside left Shift, Menu
+    {0xE0, 17}, {0xE1, 16}, {0xE2, 18}, {0xE3, 91},   // left Ctrl Shift Alt Windows
+    {0xE4, 17}, {0xE5, 16}, {0xE6, 18}, {0xE7, 92},   // right Ctrl Shift Alt Windows
+};
+
+// The punctuation keys of a US keyboard: the character each types without
+// Shift, its place, and its code.
+struct TPunctuationKey {
+  char32_t character;
+  uint32_t usage;
+  uint16_t code;
+};
+constexpr TPunctuationKey kPunctuationKeys[] = {
+    {U'-', 0x2D, 189}, {U'=', 0x2E, 187}, {U'[', 0x2F, 219}, {U']', 0x30, 221},
+    {U'\\', 0x31, 220}, {U'#', 0x32, 220}, {U';', 0x33, 186}, {U'\'', 0x34, 222},
+    {U'`', 0x35, 192}, {U',', 0x36, 188}, {U'.', 0x37, 190}, {U'/', 0x38, 191},
+};
+
+uint16_t PlacedKey(uint32_t usage) {
+  for (const TPlacedKey& key : kPlacedKeys)
+    if (key.usage == usage) return key.code;
+  if (usage >= kUsageF1 && usage <= kUsageF12) return uint16_t(112 + (usage - kUsageF1));
+  if (usage >= kUsageF13 && usage <= kUsageF24) return uint16_t(124 + (usage - kUsageF13));
+  if (usage >= kUsageKeypad1 && usage <= kUsageKeypad9)
+    return uint16_t(97 + (usage - kUsageKeypad1));
+  return 0;
+}
+
+uint16_t CharacterKey(char32_t c) {
+  if (c >= U'a' && c <= U'z') return uint16_t(c - U'a' + 'A');
+  if (c >= U'A' && c <= U'Z') return uint16_t(c);
+  if (c >= U'0' && c <= U'9') return uint16_t(c);
+  for (const TPunctuationKey& key : kPunctuationKeys)
+    if (key.character == c) return key.code;
+  return 0;
+}
+
+// The code of the key at this place on a US keyboard.
+uint16_t UsKey(uint32_t usage) {
+  if (usage >= kUsageA && usage <= kUsageZ) return uint16_t('A' + (usage - kUsageA));
+  if (usage >= kUsageMinus && usage <= kUsageSlash)
+    for (const TPunctuationKey& key : kPunctuationKeys)
+      if (key.usage == usage) return key.code;
+  return 0;
+}
+
+}  // namespace
+
+uint16_t VirtualKeyOf(uint32_t usage, char32_t character) {
+  if (const uint16_t placed = PlacedKey(usage)) return placed;
+  if (usage >= kUsage1 && usage <= kUsage0)
+    return usage == kUsage0 ? uint16_t('0') : uint16_t('1' + (usage - kUsage1));
+  if (const uint16_t typed = CharacterKey(character)) return typed;
+  return UsKey(usage);
+}

@@ -1,0 +1,124 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "platform/errors.h"
+
+TSdlAudio::~TSdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  FreeSounds();
+  FreeMusic();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool TSdlAudio::Open() {
+  if (open_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::fprintf(stderr, "Pelnorat: no sound device (%s); the game runs silent.\n", SDL_GetError());
+    return false;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    std::fprintf(stderr, "Pelnorat: no sound device (%s); the game runs silent.\n", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_Init(MIX_INIT_MID);
+  Mix_AllocateChannels(kChannels);
+  if (!Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_)) {
+    deviceRate_ = 44100;
+    deviceFormat_ = AUDIO_S16SYS;
+    deviceChannels_ = 2;
+  }
+  open_ = true;
+  return true;
+}
+
+TSdlAudio::TSound TSdlAudio::Convert(const TWave& wave) const {
+  TSound sound;
+  if (wave.channels < 1 || wave.channels > 8 || wave.sampleRate == 0 ||
+      wave.sampleRate > uint32_t(std::numeric_limits<int>::max()))
+    return sound;
+  // Whole frames only: a stereo wave of an odd number of samples loses the last.
+  const size_t frames = wave.samples.size() / wave.channels;
+  const size_t bytes = frames * wave.channels * sizeof(int16_t);
+  if (bytes == 0) return sound;
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, uint8_t(wave.channels), int(wave.sampleRate),
+                        deviceFormat_, uint8_t(deviceChannels_), deviceRate_) < 0)
+    return sound;
+  if (bytes > size_t(std::numeric_limits<int>::max() / std::max(1, cvt.len_mult))) return sound;
+  sound.samples.resize(bytes * size_t(std::max(1, cvt.len_mult)));
+  std::memcpy(sound.samples.data(), wave.samples.data(), bytes);
+  cvt.buf = sound.samples.data();
+  cvt.len = int(bytes);
+  if (cvt.needed) {
+    if (SDL_ConvertAudio(&cvt) != 0) {
+      sound.samples.clear();
+      return sound;
+    }
+    sound.samples.resize(size_t(cvt.len_cvt));
+  } else {
+    sound.samples.resize(bytes);
+  }
+  if (!sound.samples.empty())
+    sound.chunk = Mix_QuickLoad_RAW(sound.samples.data(), Uint32(sound.samples.size()));
+  return sound;
+}
+
+void TSdlAudio::LoadSounds(const std::vector<TWave>& waves) {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  FreeSounds();
+  sounds_.reserve(waves.size());
+  for (const TWave& wave : waves) sounds_.push_back(Convert(wave));
+}
+
+void TSdlAudio::PlaySound(int32_t index) {
+  if (!open_ || index < 0 || size_t(index) >= sounds_.size()) return;
+  // Any free channel; when all are busy the sound is left out.
+  if (Mix_Chunk* chunk = sounds_[size_t(index)].chunk) Mix_PlayChannel(-1, chunk, 0);
+}
+
+void TSdlAudio::FreeSounds() {
+  // A quickly loaded chunk does not own its samples: only the chunk is freed.
+  for (TSound& sound : sounds_)
+    if (sound.chunk) Mix_FreeChunk(sound.chunk);
+  sounds_.clear();
+}
+
+void TSdlAudio::FreeMusic() {
+  if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  musicPath_.clear();
+}
+
+void TSdlAudio::MusicOpen(const std::string& path) {
+  if (!open_) return;
+  // Opening a track closes the one that was open before.
+  Mix_HaltMusic();
+  FreeMusic();
+  music_ = Mix_LoadMUS(path.c_str());
+  if (!music_)
+    throw EInOutError("The music file \"" + path + "\" cannot be played: " + Mix_GetError());
+  musicPath_ = path;
+}
+
+void TSdlAudio::MusicPlay() {
+  if (!open_ || !music_) return;
+  // Once: the game starts the track again itself when its length has passed.
+  if (Mix_PlayMusic(music_, 1) != 0)
+    std::fprintf(stderr, "Pelnorat: cannot play %s (%s).\n", musicPath_.c_str(), Mix_GetError());
+}
+
+void TSdlAudio::MusicStop() {
+  if (open_) Mix_HaltMusic();
+}

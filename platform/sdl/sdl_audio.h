@@ -1,0 +1,51 @@
+#pragma once
+// Sound effects and MIDI music through SDL2_mixer. Without a sound device
+// the game runs silent: every call here then does nothing.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+class TSdlAudio {
+ public:
+  static constexpr int kChannels = 16;  // sounds that can play at once
+
+  TSdlAudio() = default;
+  TSdlAudio(const TSdlAudio&) = delete;
+  TSdlAudio& operator=(const TSdlAudio&) = delete;
+  ~TSdlAudio();
+
+  bool Open();
+  bool IsOpen() const { return open_; }
+
+  // Converts every wave to the device's format; a wave that cannot be
+  // converted stays silent.
+  void LoadSounds(const std::vector<TWave>& waves);
+  void PlaySound(int32_t index);
+
+  // Throws EInOutError with the mixer's message, naming the file, when the
+  // file cannot be played.
+  void MusicOpen(const std::string& path);
+  void MusicPlay();
+  void MusicStop();
+
+ private:
+  struct TSound {
+    std::vector<uint8_t> samples;  // in the device's format; the chunk points here
+    Mix_Chunk* chunk = nullptr;
+  };
+  void FreeSounds();
+  void FreeMusic();
+  TSound Convert(const TWave& wave) const;
+
+  bool open_ = false;
+  int deviceRate_ = 0, deviceChannels_ = 0;
+  uint16_t deviceFormat_ = 0;
+  std::vector<TSound> sounds_;
+  Mix_Music* music_ = nullptr;
+  std::string musicPath_;
+};

@@ -1,0 +1,96 @@
+#include "platform/keymap.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "platform/platform.h"
+
+namespace {
+
+struct TKeyCase {
+  const char* what;
+  uint32_t usage;
+  char32_t character;
+  uint16_t expected;
+};
+
+const TKeyCase kKeyCases[] = {
+    // The keys the game's commands and input states listen to.
+    {"Esc", 0x29, 27, vk::Escape},
+    {"Enter", 0x28, U'\r', vk::Return},
+    {"keypad Enter", 0x58, U'\r', vk::Return},
+    {"Tab", 0x2B, U'\t', vk::Tab},
+    {"Backspace", 0x2A, 8, vk::Back},
+    {"Space", 0x2C, U' ', vk::Space},
+    {"Left", 0x50, 0, vk::Left},
+    {"Up", 0x52, 0, vk::Up},
+    {"Right", 0x4F, 0, vk::Right},
+    {"Down", 0x51, 0, vk::Down},
+    {"Home", 0x4A, 0, vk::Home},
+    {"End", 0x4D, 0, vk::End},
+    {"Delete", 0x4C, 127, vk::Delete},
+    {"backquote", 0x35, U'`', vk::Backquote},
+    {"M", 0x10, U'm', vk::Letter('M')},
+    {"P", 0x13, U'p', vk::Letter('P')},
+    {"F", 0x09, U'f', vk::Letter('F')},
+    {"Z", 0x1D, U'z', vk::Letter('Z')},
+    {"A", 0x04, U'a', vk::Letter('A')},
+    // Letters are upper-case whatever the shift state.
+    {"shifted letter", 0x10, U'M', vk::Letter('M')},
+    // Letters follow the layout: AZERTY types A on the US Q key.
+    {"AZERTY A", 0x14, U'a', vk::Letter('A')},
+    {"AZERTY Q", 0x04, U'q', vk::Letter('Q')},
+    // The number row gives digits whatever the layout types there.
+    {"1", 0x1E, U'1', '1'},
+    {"9", 0x26, U'9', '9'},
+    {"0", 0x27, U'0', '0'},
+    {"Lithuanian 1 key", 0x1E, U'ą', '1'},
+    {"Lithuanian 0 key", 0x27, U'“', '0'},
+    {"AZERTY 6 key types -", 0x23, U'-', '6'},
+    // A national letter on a letter key gives the US key at that place.
+    {"Lithuanian letter on the [ key", 0x2F, U'į', 219},
+    {"German letter on the ; key", 0x33, U'ö', 186},
+    // Punctuation follows what the key types.
+    {"minus", 0x2D, U'-', 189},
+    {"slash", 0x38, U'/', 191},
+    {"German minus on the / key", 0x38, U'-', 189},
+    // Function keys, keypad and modifiers.
+    {"F1", 0x3A, 0, 112},
+    {"F12", 0x45, 0, 123},
+    {"F13", 0x68, 0, 124},
+    {"keypad 0", 0x62, 0, 96},
+    {"keypad 1", 0x59, 0, 97},
+    {"keypad 9", 0x61, 0, 105},
+    {"left Shift", 0xE1, 0, 16},
+    {"right Ctrl", 0xE4, 0, 17},
+    {"left Alt", 0xE2, 0, 18},
+    {"right Alt", 0xE6, 0, 18},
+    // Keys without a code.
+    {"unknown key, no character", 0x00, 0, 0},
+    {"unknown key, national letter", 0x00, U'ž', 0},
+};
+
+void PrintTo(const TKeyCase& c, std::ostream* os) { *os << c.what; }
+
+class KeymapTest : public testing::TestWithParam<TKeyCase> {};
+
+TEST_P(KeymapTest, GivesTheGamesKeyCode) {
+  const TKeyCase& c = GetParam();
+  EXPECT_EQ(VirtualKeyOf(c.usage, c.character), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeymapTest, testing::ValuesIn(kKeyCases));
+
+// Every letter place of a US keyboard gives its letter, whether the layout
+// reports the letter or a character that has no code.
+TEST(Keymap, EveryLetterKeyByPlaceAndByCharacter) {
+  for (uint32_t i = 0; i < 26; ++i) {
+    const uint32_t usage = 0x04 + i;
+    const uint16_t letter = uint16_t('A' + i);
+    EXPECT_EQ(VirtualKeyOf(usage, char32_t(U'a' + i)), letter) << char(letter);
+    EXPECT_EQ(VirtualKeyOf(usage, U'ė'), letter) << char(letter);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# Shared steps of the smoke runs: a virtual display of our own, the game
+# started on it with the dummy sound driver, its window found, keys and the
+# mouse sent to it, screenshots read, and everything cleaned up on exit.
+#
+# A run sources this file, calls smoke_begin "$game_dir", and then uses the
+# functions below. Failures call smoke_fail, which names the step, keeps the
+# screenshots and the game's output in $SMOKE_WORK and exits 1.
+
+SMOKE_WORK=""
+SMOKE_XVFB_PID=""
+SMOKE_WM_PID=""
+SMOKE_GAME_PID=""
+SMOKE_WINDOW=""
+SMOKE_GAME=""
+SMOKE_FAILED=0
+
+smoke_fail() {
+  echo "FAILED: $*" >&2
+  SMOKE_FAILED=1
+  if [ -n "$SMOKE_WORK" ] && [ -s "$SMOKE_WORK/game.log" ]; then
+    echo "--- the game's output:" >&2
+    cat "$SMOKE_WORK/game.log" >&2
+  fi
+  exit 1
+}
+
+smoke_cleanup() {
+  local pid
+  for pid in "$SMOKE_GAME_PID" "$SMOKE_WM_PID" "$SMOKE_XVFB_PID"; do
+    [ -n "$pid" ] || continue
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      for _ in 1 2 3 4 5 6 7 8 9 10; do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+      kill -9 "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
+  done
+  if [ -n "$SMOKE_WORK" ]; then
+    if [ "$SMOKE_FAILED" = 1 ]; then
+      echo "Screenshots and output kept in $SMOKE_WORK" >&2
+    else
+      rm -rf "$SMOKE_WORK"
+    fi
+  fi
+}
+
+smoke_need() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 ||
+      smoke_fail "$tool is not installed (tools/install-deps.sh installs it)"
+  done
+}
+
+# Starts Xvfb on the first free display from :90 to :99 and exports DISPLAY.
+smoke_start_display() {
+  local n
+  for n in 90 91 92 93 94 95 96 97 98 99; do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$SMOKE_WORK/xvfb.log" 2>&1 &
+    SMOKE_XVFB_PID=$!
+    for _ in $(seq 1 50); do
+      if ! kill -0 "$SMOKE_XVFB_PID" 2>/dev/null; then break; fi
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    # Taken by someone else in the meantime, or too slow: try the next one.
+    kill "$SMOKE_XVFB_PID" 2>/dev/null
+    wait "$SMOKE_XVFB_PID" 2>/dev/null
+    SMOKE_XVFB_PID=""
+  done
+  smoke_fail "no free display number for Xvfb in :90-:99"
+}
+
+# Begins a run: checks the tools, makes the work folder, starts the display.
+# Skips the run (exit 0) only when Xvfb itself is missing.
+smoke_begin() {
+  SMOKE_GAME="$1/pelnorat"
+  if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIPPED: no Xvfb"
+    exit 0
+  fi
+  smoke_need xdotool import convert
+  [ -x "$SMOKE_GAME" ] || smoke_fail "no game program at $SMOKE_GAME"
+  SMOKE_WORK="$(mktemp -d "${TMPDIR:-/tmp}/pelnorat-smoke.XXXXXX")"
+  trap smoke_cleanup EXIT
+  trap 'exit 1' INT TERM
+  smoke_start_display
+}
+
+# A window manager, for runs that need one (the full-screen switch).
+smoke_start_wm() {
+  smoke_need openbox
+  openbox >"$SMOKE_WORK/openbox.log" 2>&1 &
+  SMOKE_WM_PID=$!
+  sleep 1
+  kill -0 "$SMOKE_WM_PID" 2>/dev/null || smoke_fail "openbox did not start"
+}
+
+# Starts the game silent (dummy sound driver) and waits for its window.
+smoke_start_game() {
+  SDL_AUDIODRIVER=dummy "$SMOKE_GAME" >"$SMOKE_WORK/game.log" 2>&1 &
+  SMOKE_GAME_PID=$!
+  local _
+  for _ in $(seq 1 100); do
+    kill -0 "$SMOKE_GAME_PID" 2>/dev/null || smoke_fail "the game ended before its window showed"
+    SMOKE_WINDOW="$(xdotool search --name '^Pelnorat$' 2>/dev/null | head -n 1)"
+    [ -n "$SMOKE_WINDOW" ] && break
+    sleep 0.1
+  done
+  [ -n "$SMOKE_WINDOW" ] || smoke_fail "no window named Pelnorat within 10 s"
+  # Keys go to the window with the input focus and to the one under the
+  # pointer when no window manager hands the focus out.
+  xdotool mousemove --sync 512 384 >/dev/null 2>&1
+  xdotool windowfocus --sync "$SMOKE_WINDOW" >/dev/null 2>&1 || true
+}
+
+# Waits until a screenshot of the window passes a check, up to `seconds`.
+#   smoke_wait_for seconds name check_function
+# The check gets the screenshot's path; the last screenshot is $SMOKE_WORK/name.png.
+smoke_wait_for() {
+  local seconds="$1" name="$2" check="$3" shot="$SMOKE_WORK/$2.png" _
+  for _ in $(seq 1 $((seconds * 4))); do
+    smoke_shot "$name"
+    "$check" "$shot" && return 0
+    sleep 0.25
+  done
+  smoke_fail "$name: the screen did not show what was expected within $seconds s"
+}
+
+# A screenshot of the game's window in $SMOKE_WORK/name.png.
+smoke_shot() {
+  import -window "$SMOKE_WINDOW" "$SMOKE_WORK/$1.png" 2>>"$SMOKE_WORK/import.log" ||
+    smoke_fail "screenshot $1 could not be taken"
+}
+
+# A screenshot of the whole virtual screen in $SMOKE_WORK/name.png.
+smoke_shot_root() {
+  import -window root "$SMOKE_WORK/$1.png" 2>>"$SMOKE_WORK/import.log" ||
+    smoke_fail "screenshot $1 could not be taken"
+}
+
+# Mean brightness of an image or of a region of it, 0..1.
+#   smoke_mean file [WxH+X+Y]
+smoke_mean() {
+  if [ -n "${2:-}" ]; then
+    convert "$1" -crop "$2" +repage -format '%[fx:mean]' info:
+  else
+    convert "$1" -format '%[fx:mean]' info:
+  fi
+}
+
+# Number of distinct colours of an image or region: a blank screen has one.
+smoke_colours() {
+  if [ -n "${2:-}" ]; then
+    convert "$1" -crop "$2" +repage -format '%k' info:
+  else
+    convert "$1" -format '%k' info:
+  fi
+}
+
+# How much two images (or the same region of both) differ, 0..1.
+smoke_difference() {
+  local a="$1" b="$2" region="${3:-}"
+  if [ -n "$region" ]; then
+    convert "$a" -crop "$region" +repage "$b" -crop "$region" +repage \
+      -compose difference -composite -format '%[fx:mean]' info:
+  else
+    convert "$a" "$b" -compose difference -composite -format '%[fx:mean]' info:
+  fi
+}
+
+# Width and height of an image, "WxH".
+smoke_size() { convert "$1" -format '%wx%h' info:; }
+
+# True when a number lies in [low, high].
+smoke_between() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
+
+smoke_key() {
+  xdotool key --clearmodifiers "$@" >/dev/null 2>&1 || smoke_fail "xdotool could not press $*"
+}
+
+# Moves the pointer to (x, y) of the game's 800x600 picture, windowed.
+smoke_point() {
+  xdotool mousemove --sync --window "$SMOKE_WINDOW" "$1" "$2" >/dev/null 2>&1 ||
+    smoke_fail "xdotool could not move the pointer to $1,$2"
+}
+
+# Waits up to `seconds` for the game to end; fails if it does not, or if
+# its exit status is not `status`.
+smoke_expect_exit() {
+  local seconds="$1" status="$2" _ code
+  for _ in $(seq 1 $((seconds * 10))); do
+    kill -0 "$SMOKE_GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$SMOKE_GAME_PID" 2>/dev/null && smoke_fail "the game was still running $seconds s later"
+  code=0
+  wait "$SMOKE_GAME_PID" || code=$?
+  SMOKE_GAME_PID=""
+  [ "$code" = "$status" ] || smoke_fail "the game ended with status $code, not $status"
+}
+
+# CPU time (user + system) the game has used so far, in clock ticks.
+smoke_cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$SMOKE_GAME_PID/stat"; }
