@@ -1,0 +1,405 @@
+// Room files and the room list: the bytes the writers produce, what the
+// reader takes and what it refuses, and that writing never loses a file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "creatures/creature_list.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "rooms/room_file.h"
+#include "shell/main_form.h"
+#include "support/test_support.h"
+#include "world/hero.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Repeat(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+std::string Lines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\r\n";
+  return out;
+}
+
+std::vector<uint8_t> Bytes(const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); }
+
+// The small room of these tests, as the writer must store it: 13 x 10, a
+// floor of green walls, a ladder, icicles and bricks in row 9, the hero off
+// the grid at x 125, a cake, two cups and two collectibles.
+const std::string kEmptyRow = Repeat("f  ", 13);
+const std::string kSmallRoom = Lines({
+    "[kambario dydis]", "1310",
+    kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow, kEmptyRow,
+    "t 3t 1" + Repeat("f  ", 10) + "t 2",
+    Repeat("t 0", 13),
+    "[zmones]", " 125 480",
+    "[tortai]", "1", " 120 480",
+    "[kazkas]", "0",
+    "[puodukai]", "2", " 300 480", " 360  60",
+    "[deimantai]", "2", "  60  603", " 720 4807",
+});
+
+class RoomFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetWorld();
+    Headless();
+  }
+
+  // The small room put into the world the way the editor leaves it: the cell
+  // erased at column 5, row 5 is no longer solid but keeps its tile.
+  static void BuildSmallRoom() {
+    roomWidth = 13;
+    roomHeight = 10;
+    for (int32_t c = 1; c <= 13; ++c) Main.cells[c][10] = TCell{0, 1, 0, 0};
+    Main.cells[1][9] = TCell{3, 1, 0, 0};
+    Main.cells[2][9] = TCell{1, 1, 0, 0};
+    Main.cells[13][9] = TCell{2, 1, 0, 0};
+    Main.cells[5][5] = TCell{2, 0, 0, 0};
+    hero.x = 125;
+    hero.y = 480;
+    tortai.count = 1;
+    tortai.slots[1].x = 120;
+    tortai.slots[1].y = 480;
+    puodukai.count = 2;
+    puodukai.slots[1].x = 300;
+    puodukai.slots[1].y = 480;
+    puodukai.slots[2].x = 360;
+    puodukai.slots[2].y = 60;
+    Main.itemCount = 2;
+    Main.items[1] = TItem{60, 60, 3, 1};
+    Main.items[2] = TItem{720, 480, 7, 0};
+  }
+
+  static TRoom Read(const std::string& text, const std::string& name = "room.MG") {
+    TRoom room;
+    ReadRoomBytes(Bytes(text), name, room);
+    return room;
+  }
+
+  // Two rooms are the same when everything a file stores is the same.
+  static void ExpectSameRoom(const TRoom& a, const TRoom& b) {
+    ASSERT_EQ(a.width, b.width);
+    ASSERT_EQ(a.height, b.height);
+    for (int32_t c = 1; c <= a.width; ++c)
+      for (int32_t r = 1; r <= a.height; ++r) EXPECT_EQ(a.tiles[c][r], b.tiles[c][r]) << c << "," << r;
+    EXPECT_EQ(a.hero.x, b.hero.x);
+    EXPECT_EQ(a.hero.y, b.hero.y);
+    auto points = [](const std::vector<TRoomPoint>& v) {
+      std::vector<std::pair<int32_t, int32_t>> out;
+      for (const TRoomPoint& p : v) out.emplace_back(p.x, p.y);
+      return out;
+    };
+    EXPECT_EQ(points(a.tortai), points(b.tortai));
+    EXPECT_EQ(points(a.kazkas), points(b.kazkas));
+    EXPECT_EQ(points(a.puodukai), points(b.puodukai));
+    ASSERT_EQ(a.items.size(), b.items.size());
+    for (size_t i = 0; i < a.items.size(); ++i) {
+      EXPECT_EQ(a.items[i].x, b.items[i].x);
+      EXPECT_EQ(a.items[i].y, b.items[i].y);
+      EXPECT_EQ(a.items[i].kind, b.items[i].kind);
+    }
+  }
+};
+
+// The small room with one line replaced (0-based line number).
+std::string WithLine(size_t index, const std::string& line) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = kSmallRoom.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(kSmallRoom.substr(start, end - start));
+  lines.at(index) = line;
+  return Lines(lines);
+}
+
+// Line numbers of the small room's fields.
+constexpr size_t kSizeLine = 1, kRow5 = 6, kRow9 = 10, kHeroLine = 13, kCakeCount = 15, kCake = 16,
+                 kCupCount = 20, kItemCount = 24, kItem1 = 25, kItem2 = 26;
+
+}  // namespace
+
+TEST_F(RoomFiles, WriterStoresTheRoomByteForByte) {
+  BuildSmallRoom();
+  EXPECT_EQ(RoomFileText(), kSmallRoom);
+}
+
+TEST_F(RoomFiles, SizeLineHoldsFourDigits) {
+  BuildSmallRoom();
+  roomWidth = 40;
+  roomHeight = 30;
+  const std::string text = RoomFileText();
+  EXPECT_EQ(text.substr(0, text.find("\r\n", 18) + 2), "[kambario dydis]\r\n4030\r\n");
+  // 30 rows of 40 entries of 3 characters follow.
+  EXPECT_EQ(text.find("\r\n", 24) - 24, 120u);
+}
+
+TEST_F(RoomFiles, RoomWrittenAndReadBackIsTheSame) {
+  BuildSmallRoom();
+  const std::string text = RoomFileText();
+  ResetWorld();
+  Main.cells[14][1] = TCell{2, 1, 1, 1};  // outside the room: never touched
+  Main.cells[3][3] = TCell{0, 1, 1, 1};   // inside: replaced, marks cleared
+  ApplyRoom(Read(text));
+
+  EXPECT_EQ(roomWidth, 13);
+  EXPECT_EQ(roomHeight, 10);
+  for (int32_t c = 1; c <= 13; ++c)
+    for (int32_t r = 1; r <= 10; ++r) {
+      const TCell& cell = Main.cells[c][r];
+      SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
+      const int32_t tile = r == 10 ? 0 : r == 9 && c == 1 ? 3 : r == 9 && c == 2 ? 1 : r == 9 && c == 13 ? 2 : -1;
+      EXPECT_EQ(cell.tile, tile);  // the erased cell at 5,5 comes back with -1
+      EXPECT_EQ(cell.solid, tile >= 0 ? 1 : 0);
+      EXPECT_EQ(cell.occupied, 0);
+      EXPECT_EQ(cell.weaponHere, 0);
+    }
+  EXPECT_EQ(Main.cells[14][1].tile, 2);
+  EXPECT_EQ(Main.cells[14][1].occupied, 1);
+
+  EXPECT_EQ(hero.x, 125);  // the hero's place is not rounded
+  EXPECT_EQ(hero.y, 480);
+  EXPECT_EQ(hero.step, 12);
+  EXPECT_EQ(tortai.count, 1);
+  EXPECT_EQ(tortai.slots[1].x, 120);
+  EXPECT_EQ(kazkas.count, 0);
+  ASSERT_EQ(puodukai.count, 2);
+  EXPECT_EQ(puodukai.slots[2].x, 360);
+  EXPECT_EQ(puodukai.slots[2].y, 60);
+  ASSERT_EQ(Main.itemCount, 2);
+  EXPECT_EQ(Main.items[1].x, 60);
+  EXPECT_EQ(Main.items[1].kind, 3);
+  EXPECT_EQ(Main.items[1].taken, 0);
+  EXPECT_EQ(Main.items[2].y, 480);
+  EXPECT_EQ(Main.items[2].kind, 7);
+
+  EXPECT_EQ(RoomFileText(), text);  // and written again, the same bytes
+}
+
+TEST_F(RoomFiles, ReaderToleratesWhatDoesNotChangeTheRoom) {
+  const TRoom original = Read(kSmallRoom);
+  std::string stripped;  // every line's trailing blanks gone
+  for (size_t start = 0, end; (end = kSmallRoom.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    std::string line = kSmallRoom.substr(start, end - start);
+    line.erase(line.find_last_not_of(' ') + 1);
+    stripped += line + "\r\n";
+  }
+  std::string renamedSections = kSmallRoom;
+  for (const char* title : {"[kambario dydis]", "[zmones]", "[tortai]", "[kazkas]", "[puodukai]", "[deimantai]"})
+    renamedSections.replace(renamedSections.find(title), std::strlen(title), "anything at all");
+  std::string crOnly;
+  for (char ch : kSmallRoom)
+    if (ch != '\n') crOnly += ch;
+
+  const struct {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"trailing blanks stripped", stripped},
+      {"section lines edited", renamedSections},
+      {"an empty line for a section line", WithLine(0, "")},
+      {"no line end after the last line", kSmallRoom.substr(0, kSmallRoom.size() - 2)},
+      {"lines ended by CR alone", crOnly},
+      {"Ctrl+Z and more after the end", kSmallRoom + "\x1a" + "garbage"},
+      {"lines after the last collectible", kSmallRoom + "more\r\nlines\r\n"},
+      {"a grid row longer than the room", WithLine(kRow5, kEmptyRow + "t 0t 0")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TRoom room;
+    ASSERT_NO_THROW(room = Read(c.text));
+    ExpectSameRoom(room, original);
+  }
+}
+
+TEST_F(RoomFiles, OnlyALowerCaseTIsABlock) {
+  const TRoom room = Read(WithLine(kRow9, "T 3t 1" + Repeat("f  ", 10) + "x 2"));
+  EXPECT_EQ(room.tiles[1][9], -1);
+  EXPECT_EQ(room.tiles[2][9], 1);
+  EXPECT_EQ(room.tiles[13][9], -1);
+}
+
+TEST_F(RoomFiles, BrokenFilesAreRefusedNamingTheFileAndTheFault) {
+  enum Error { InOut, Convert };
+  const std::string upToRow5 = kSmallRoom.substr(0, kSmallRoom.find(kEmptyRow + "\r\n" + kEmptyRow + "\r\nt 3"));
+  const struct {
+    const char* what;
+    std::string text;
+    Error error;
+    const char* says;
+  } cases[] = {
+      {"too narrow", WithLine(kSizeLine, "1210"), InOut, "12 x 10"},
+      {"too low", WithLine(kSizeLine, "1309"), InOut, "13 x 9"},
+      {"a negative width", WithLine(kSizeLine, "-110"), InOut, "-1 x 10"},
+      {"a width of one digit", WithLine(kSizeLine, " 510"), InOut, "5 x 10"},
+      {"a size that is no number", WithLine(kSizeLine, "ab10"), Convert, "room width"},
+      {"a size line cut short", WithLine(kSizeLine, "13"), Convert, "room height"},
+      {"256 cakes", WithLine(kCakeCount, "256"), InOut, "256 cakes"},
+      {"a negative count", WithLine(kCupCount, "-1"), InOut, "-1 cups"},
+      {"300 collectibles", WithLine(kItemCount, "300"), InOut, "300 collectibles"},
+      {"a count with a blank after it", WithLine(kCakeCount, "1 "), Convert, "number of cakes"},
+      {"a hero x that is no number", WithLine(kHeroLine, "  6a 480"), Convert, "x of the hero"},
+      {"a hero y left empty", WithLine(kHeroLine, " 125"), Convert, "y of the hero"},
+      {"the hero right of the room", WithLine(kHeroLine, " 780 480"), InOut, "outside the room"},
+      {"the hero above the room", WithLine(kHeroLine, " 120 -60"), InOut, "outside the room"},
+      {"the hero below the room", WithLine(kHeroLine, " 120 600"), InOut, "outside the room"},
+      {"a cake left of the room", WithLine(kCake, " -60 480"), InOut, "outside the room"},
+      {"a block number that is no number", WithLine(kRow9, "tab" + Repeat("f  ", 12)), Convert, "row 9, column 1"},
+      {"a negative block number", WithLine(kRow9, "f  t-1" + Repeat("f  ", 11)), InOut, "row 9, column 2"},
+      {"a collectible kind that is no number", WithLine(kItem1, "  60  60x"), Convert, "kind"},
+      {"a collectible kind beyond 255", WithLine(kItem2, " 720 480256"), InOut, "kind 256"},
+      {"a collectible without a kind", WithLine(kItem2, " 720 480"), Convert, "kind"},
+      {"an empty file", "", InOut, "cut short"},
+      {"only the size", Lines({"[kambario dydis]", "1310"}), InOut, "cut short"},
+      {"cut in the grid", upToRow5, InOut, "cut short"},
+      {"cut after the hero's title", kSmallRoom.substr(0, kSmallRoom.find("[zmones]") + 10), InOut, "cut short"},
+      {"one collectible of two", kSmallRoom.substr(0, kSmallRoom.find(" 720 4807")), InOut, "cut short"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      Read(c.text, "broken.MG");
+      ADD_FAILURE() << "read without an error";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(c.error, InOut) << e.what();
+      EXPECT_NE(std::string(e.what()).find("broken.MG"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(c.error, Convert) << e.what();
+      EXPECT_NE(std::string(e.what()).find("broken.MG"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(RoomFiles, AMissingFileIsAnInOutErrorNamingIt) {
+  MakeGameFolder();
+  TRoom room;
+  try {
+    ReadRoomFile(RoomPath("Nėra.MG"), room);
+    ADD_FAILURE() << "read a file that is not there";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(std::string(e.what()).find("Kambariai/Nėra.MG"), std::string::npos) << e.what();
+  }
+}
+
+TEST_F(RoomFiles, RoomPathIsInTheRoomFolderBesideTheProgram) {
+  const std::string folder = MakeGameFolder();
+  EXPECT_EQ(RoomPath("Žalias.MG"), folder + "Kambariai/Žalias.MG");
+  EXPECT_EQ(RoomPath("info.MG"), folder + "Kambariai/info.MG");
+}
+
+TEST_F(RoomFiles, RoomListEndsAtItsFirstEmptyLine) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"two names", "a.MG\r\nb.MG\r\n", {"a.MG", "b.MG"}},
+      {"an empty first line", "\r\na.MG\r\n", {}},
+      {"an empty third line", "a.MG\r\nb.MG\r\n\r\nc.MG\r\n", {"a.MG", "b.MG"}},
+      {"no line end after the last name", "a.MG\r\nb.MG", {"a.MG", "b.MG"}},
+      {"blanks are kept", "  \r\n x .MG \r\n", {"  ", " x .MG "}},
+      {"CR alone ends a line", "a.MG\rb.MG\r", {"a.MG", "b.MG"}},
+      {"a lone LF does not", "a.MG\nb.MG\r\n", {"a.MG\nb.MG"}},
+      {"an empty file", "", {}},
+      {"Ctrl+Z ends the file", "a.MG\r\n\x1a" "b.MG\r\n", {"a.MG"}},
+      {"Windows-1257 letters", "\xde" "alias.MG\r\nKel\xeb" "s \xe0\xfe.MG\r\n", {"Žalias.MG", "Kelės ąž.MG"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ReadRoomList(Bytes(c.bytes)), c.names);
+  }
+}
+
+TEST_F(RoomFiles, RoomListHoldsAtMost65535Names) {
+  const std::vector<std::string> names = ReadRoomList(Bytes(Repeat("r.MG\r\n", 65537)));
+  EXPECT_EQ(names.size(), 65535u);
+}
+
+TEST_F(RoomFiles, RoomListTextIsWindows1257AndReadsBack) {
+  const std::string names[] = {"unused", "Žalias.MG", " su tarpais .MG", "b.MG"};
+  const std::string text = RoomListText(names, 3);
+  EXPECT_EQ(text, "\xde" "alias.MG\r\n su tarpais .MG\r\nb.MG\r\n");
+  EXPECT_EQ(ReadRoomList(Bytes(text)), (std::vector<std::string>{names[1], names[2], names[3]}));
+  EXPECT_EQ(RoomListText(names, 0), "");
+}
+
+class RoomWriters : public RoomFiles {
+ protected:
+  void SetUp() override {
+    RoomFiles::SetUp();
+    MakeGameFolder();
+    Main.CreateComponents();
+    Main.roomCount = 1;
+    Main.roomFiles[1] = "Pirmas.MG";
+    WriteGameFile("Kambariai/info.MG", "Pirmas.MG\r\n");
+  }
+};
+
+TEST_F(RoomWriters, NewNameJoinsTheListOnDiskAndInMemory) {
+  Main.redaguoti("Antras ž.MG");
+  EXPECT_EQ(Main.roomCount, 2);
+  EXPECT_EQ(Main.roomFiles[2], "Antras ž.MG");
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\nAntras \xfe.MG\r\n");
+}
+
+TEST_F(RoomWriters, FailedListWriteKeepsTheOldListAndCount) {
+  // A folder where the new list would be written first makes the write fail.
+  fs::create_directory(RoomPath("info.MG.tmp"));
+  EXPECT_THROW(Main.redaguoti("Antras.MG"), EInOutError);
+  EXPECT_EQ(Main.roomCount, 1);
+  EXPECT_EQ(Main.roomFiles[2], "");
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
+}
+
+TEST_F(RoomWriters, FullListTakesNoMoreNames) {
+  Main.roomCount = 65535;
+  EXPECT_THROW(Main.redaguoti("Dar.MG"), EInOutError);
+  EXPECT_EQ(Main.roomCount, 65535);
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
+  Main.roomCount = 1;
+}
+
+TEST_F(RoomWriters, NamesThatCannotBeOneRoomFileAreRefused) {
+  for (const std::string name : {"", "kitur/a.MG", "kitur\\a.MG", "a\r\nb.MG", "漢字.MG"}) {
+    SCOPED_TRACE(name);
+    BuildSmallRoom();
+    EXPECT_THROW(Main.kurti_nauja_kambari(name), EInOutError);
+    EXPECT_THROW(Main.redaguoti(name), EInOutError);
+    EXPECT_EQ(Main.roomCount, 1);
+    EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
+  }
+  EXPECT_FALSE(fs::exists(GamePath("kitur")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(GamePath("Kambariai")), fs::directory_iterator()), 1);
+}
+
+TEST_F(RoomWriters, SavedRoomReplacesAFileOfTheSameNameAndLeavesForTheTitle) {
+  WriteGameFile("Kambariai/Naujas.MG", "an old file");
+  BuildSmallRoom();
+  Main.DXTimer1.SetEnabled(true);
+  Main.kurti_nauja_kambari("Naujas.MG");
+  EXPECT_EQ(ReadGameFile("Kambariai/Naujas.MG"), kSmallRoom);
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_FALSE(Main.DXTimer1.Enabled());
+}
+
+TEST_F(RoomWriters, FailedRoomWriteKeepsTheOldFileAndTheEditor) {
+  WriteGameFile("Kambariai/Naujas.MG", "an old file");
+  fs::create_directory(RoomPath("Naujas.MG.tmp"));
+  BuildSmallRoom();
+  Main.DXTimer1.SetEnabled(true);
+  EXPECT_THROW(Main.kurti_nauja_kambari("Naujas.MG"), EInOutError);
+  EXPECT_EQ(ReadGameFile("Kambariai/Naujas.MG"), "an old file");
+  EXPECT_TRUE(Main.DXTimer1.Enabled());
+}
