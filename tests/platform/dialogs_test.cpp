@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/display.h"
+#include "support/test_support.h"
+
+namespace {
+using TButton = TDialogAnswer::Button;
+
+TEvent Key(uint16_t key, bool repeat = false) {
+  TEvent e;
+  e.kind = TEvent::KeyDown;
+  e.key = key;
+  e.repeat = repeat;
+  return e;
+}
+TEvent Typed(const std::string& text) {
+  TEvent e;
+  e.kind = TEvent::Text;
+  e.text = text;
+  return e;
+}
+TEvent ClickAt(int32_t x, int32_t y) {
+  TEvent e;
+  e.kind = TEvent::MouseDown;
+  e.x = x;
+  e.y = y;
+  return e;
+}
+
+TDialogRequest Request(TDialogRequest::Kind kind, const std::string& defaultText = "") {
+  TDialogRequest r;
+  r.kind = kind;
+  r.caption = "Antraštė";
+  r.text = "Ar tikrai išeinate?";
+  r.defaultText = defaultText;
+  return r;
+}
+
+// A back end whose boxes are answered by the player, through events.
+class TPlayerAnswers : public THeadlessPlatform {
+ public:
+  bool ScriptedAnswer(const TDialogRequest& request, TDialogAnswer&) override {
+    dialogsAsked.push_back(request);
+    return false;
+  }
+};
+}  // namespace
+
+TEST(Dialogs, HeadlessScriptAnswersEveryKindOfBox) {
+  THeadlessPlatform& h = Headless();
+  h.ClearRecord();
+  h.answers = {{TDialogAnswer::Yes, ""}, {TDialogAnswer::No, ""}, {TDialogAnswer::Cancel, ""},
+               {TDialogAnswer::Ok, "Kambarys"}, {TDialogAnswer::Cancel, "ignored"}, {TDialogAnswer::Ok, ""}};
+  EXPECT_EQ(QuestionBox("Ar kambarį daryti random?"), TDialogAnswer::Yes);
+  EXPECT_EQ(WarningBox("Ar tikrai išeinate?"), TDialogAnswer::No);
+  EXPECT_EQ(MessageBox("Ar norite issaugoti?", "Save?"), TDialogAnswer::Cancel);
+  EXPECT_EQ(InputBox("Naujas failas", "Naujas pavadinimas:", "Wow"), "Kambarys");
+  EXPECT_EQ(InputBox("Naujas failas", "Naujas pavadinimas:", "Wow"), "Wow");  // cancelled
+  ErrorBox("Blogas failas");
+  ASSERT_EQ(h.dialogsAsked.size(), 6u);
+  const TDialogRequest::Kind kinds[] = {TDialogRequest::Question, TDialogRequest::Warning, TDialogRequest::Message,
+                                        TDialogRequest::Input,    TDialogRequest::Input,   TDialogRequest::Error};
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(h.dialogsAsked[i].kind, kinds[i]) << i;
+  EXPECT_EQ(h.dialogsAsked[0].text, "Ar kambarį daryti random?");
+  EXPECT_EQ(h.dialogsAsked[2].caption, "Save?");
+  EXPECT_EQ(h.dialogsAsked[3].caption, "Naujas failas");
+  EXPECT_EQ(h.dialogsAsked[3].text, "Naujas pavadinimas:");
+  EXPECT_EQ(h.dialogsAsked[3].defaultText, "Wow");
+  EXPECT_EQ(h.dialogsAsked[5].text, "Blogas failas");
+  EXPECT_FALSE(DialogOpen());
+}
+
+TEST(DialogState, KeysMoveTheFocusAndAnswer) {
+  struct TCase {
+    const char* what;
+    TDialogRequest::Kind kind;
+    std::vector<TEvent> events;
+    TButton answer;
+  };
+  const TCase cases[] = {
+      {"Enter presses the first button", TDialogRequest::Question, {Key(vk::Return)}, TDialogAnswer::Yes},
+      {"Right then Enter", TDialogRequest::Question, {Key(vk::Right), Key(vk::Return)}, TDialogAnswer::No},
+      {"focus wraps to the right", TDialogRequest::Warning, {Key(vk::Right), Key(vk::Right), Key(vk::Return)}, TDialogAnswer::Yes},
+      {"focus wraps to the left", TDialogRequest::Warning, {Key(vk::Left), Key(vk::Return)}, TDialogAnswer::No},
+      {"Tab moves on", TDialogRequest::Message, {Key(vk::Tab), Key(vk::Tab), Key(vk::Return)}, TDialogAnswer::Cancel},
+      {"Space presses the focused button", TDialogRequest::Message, {Key(vk::Tab), Key(vk::Space)}, TDialogAnswer::No},
+      {"Esc is No without Cancel", TDialogRequest::Question, {Key(vk::Escape)}, TDialogAnswer::No},
+      {"Esc is Cancel", TDialogRequest::Message, {Key(vk::Escape)}, TDialogAnswer::Cancel},
+      {"Esc closes the error box", TDialogRequest::Error, {Key(vk::Escape)}, TDialogAnswer::Ok},
+      {"Enter in the error box", TDialogRequest::Error, {Key(vk::Right), Key(vk::Return)}, TDialogAnswer::Ok},
+      {"the first answer stays", TDialogRequest::Message, {Key(vk::Return), Key(vk::Escape)}, TDialogAnswer::Yes},
+      {"a repeated Esc from before is ignored", TDialogRequest::Warning,
+       {Key(vk::Escape, true), Key(vk::Right), Key(vk::Return)}, TDialogAnswer::No},
+  };
+  Headless();
+  for (const TCase& c : cases) {
+    TDialogState state(Request(c.kind));
+    for (const TEvent& e : c.events) state.HandleEvent(e);
+    ASSERT_TRUE(state.Answered()) << c.what;
+    EXPECT_EQ(state.Answer().button, c.answer) << c.what;
+  }
+}
+
+TEST(DialogState, HeldKeysAndOtherKeysDoNotAnswer) {
+  Headless();
+  TDialogState state(Request(TDialogRequest::Warning));
+  for (const TEvent& e : {Key(vk::Escape, true), Key(vk::Return, true), Key(vk::Letter('A')), Typed("x")})
+    state.HandleEvent(e);
+  EXPECT_FALSE(state.Answered());
+  EXPECT_EQ(state.Focus(), 0u);
+}
+
+TEST(DialogState, InputBoxEditing) {
+  struct TCase {
+    const char* what;
+    std::vector<TEvent> events;
+    TButton button;
+    std::string text;
+  };
+  const TCase cases[] = {
+      {"Enter keeps the default", {Key(vk::Return)}, TDialogAnswer::Ok, "Wow"},
+      {"typing replaces the selected default", {Typed("Kam"), Typed("barys"), Key(vk::Return)}, TDialogAnswer::Ok, "Kambarys"},
+      {"Lithuanian letters", {Typed("Ąžuolas"), Key(vk::Return)}, TDialogAnswer::Ok, "Ąžuolas"},
+      {"Backspace takes one whole letter", {Typed("aąž"), Key(vk::Back), Key(vk::Return)}, TDialogAnswer::Ok, "aą"},
+      {"Backspace on the selection clears it", {Key(vk::Back), Typed("7"), Key(vk::Return)}, TDialogAnswer::Ok, "7"},
+      {"Backspace on an empty text", {Key(vk::Back), Key(vk::Back), Key(vk::Return)}, TDialogAnswer::Ok, ""},
+      {"Delete clears the selection", {Key(vk::Delete), Key(vk::Return)}, TDialogAnswer::Ok, ""},
+      {"control characters are not typed", {Typed("a\tb\x7F" "c"), Key(vk::Return)}, TDialogAnswer::Ok, "abc"},
+      {"Esc gives back the default", {Typed("naujas"), Key(vk::Escape)}, TDialogAnswer::Cancel, "Wow"},
+      {"Enter on Cancel gives back the default", {Typed("x"), Key(vk::Right), Key(vk::Return)}, TDialogAnswer::Cancel, "Wow"},
+      {"Space is typed, not pressed", {Typed("a"), Key(vk::Space), Typed(" b"), Key(vk::Return)}, TDialogAnswer::Ok, "a b"},
+  };
+  Headless();
+  for (const TCase& c : cases) {
+    TDialogState state(Request(TDialogRequest::Input, "Wow"));
+    EXPECT_TRUE(state.TextSelected());
+    for (const TEvent& e : c.events) state.HandleEvent(e);
+    ASSERT_TRUE(state.Answered()) << c.what;
+    EXPECT_EQ(state.Answer().button, c.button) << c.what;
+    EXPECT_EQ(state.Answer().text, c.text) << c.what;
+  }
+}
+
+TEST(DialogState, InputTextIsLimitedToWholeCharacters) {
+  Headless();
+  TDialogState state(Request(TDialogRequest::Input, "40"));
+  state.HandleEvent(Typed(std::string(254, 'a')));
+  state.HandleEvent(Typed("ž"));  // two bytes: does not fit in the last byte
+  state.HandleEvent(Typed("b"));
+  state.HandleEvent(Typed("c"));
+  EXPECT_EQ(state.Text(), std::string(254, 'a') + "b");
+  std::string longDefault;
+  for (int i = 0; i < 200; ++i) longDefault += "ą";
+  TDialogState cut(Request(TDialogRequest::Input, longDefault));
+  EXPECT_EQ(cut.Text().size(), 254u);
+  EXPECT_EQ(cut.Text(), longDefault.substr(0, 254));
+}
+
+TEST(DialogState, ClickOnAButtonPressesIt) {
+  Headless();
+  TDialogState message(Request(TDialogRequest::Message));
+  const TDialogLayout layout = LayoutDialog(message);
+  ASSERT_EQ(layout.buttons.size(), 3u);
+  // Outside every button, also inside the panel: nothing.
+  message.HandleEvent(ClickAt(layout.panel.left + 2, layout.panel.top + 2));
+  message.HandleEvent(ClickAt(layout.buttons[1].right, layout.buttons[1].top));  // the gap after No
+  message.HandleEvent(ClickAt(5, 5));
+  EXPECT_FALSE(message.Answered());
+  message.HandleEvent(ClickAt(layout.buttons[2].left, layout.buttons[2].bottom - 1));
+  ASSERT_TRUE(message.Answered());
+  EXPECT_EQ(message.Answer().button, TDialogAnswer::Cancel);
+
+  TDialogState input(Request(TDialogRequest::Input, "40"));
+  const TDialogLayout inputLayout = LayoutDialog(input);
+  input.HandleEvent(Typed("13"));
+  input.HandleEvent(ClickAt(inputLayout.buttons[0].left + 3, inputLayout.buttons[0].top + 3));
+  EXPECT_EQ(input.Answer().button, TDialogAnswer::Ok);
+  EXPECT_EQ(input.Answer().text, "13");
+}
+
+TEST(DialogLayout, BoxIsCentredAndHoldsItsParts) {
+  THeadlessPlatform& h = Headless();
+  for (TDialogRequest::Kind kind : {TDialogRequest::Question, TDialogRequest::Message, TDialogRequest::Input,
+                                    TDialogRequest::Error}) {
+    const TDialogState state(Request(kind, "Wow"));
+    const TDialogLayout l = LayoutDialog(state);
+    EXPECT_NEAR(l.panel.left + l.panel.right, 800, 1) << kind;
+    EXPECT_NEAR(l.panel.top + l.panel.bottom, 600, 1) << kind;
+    for (const TRect& b : l.buttons) {
+      EXPECT_GE(b.left, l.panel.left);
+      EXPECT_LE(b.right, l.panel.right);
+      EXPECT_GT(b.top, l.textY);
+      EXPECT_LE(b.bottom, l.panel.bottom);
+      EXPECT_GE(b.right - b.left, h.TextWidth(ButtonLabel(state.Buttons()[0]), TDialogLayout::kFontSize));
+    }
+    EXPECT_EQ(l.edit.right > l.edit.left, kind == TDialogRequest::Input) << kind;
+  }
+}
+
+TEST(DialogLayout, LongMessagesWrapWithinThePanel) {
+  Headless();
+  std::string message;
+  for (int i = 0; i < 40; ++i) message += "Kambariai/negaliu_atidaryti ";
+  message += std::string(150, 'x');  // one word wider than a line
+  TDialogRequest request = Request(TDialogRequest::Error);
+  request.text = message;
+  const TDialogState state(request);
+  const TDialogLayout l = LayoutDialog(state);
+  ASSERT_GT(l.lines.size(), 3u);
+  std::string joined;
+  for (const std::string& line : l.lines) {
+    EXPECT_FALSE(line.empty());
+    EXPECT_LE(l.textX + Platform->TextWidth(line, TDialogLayout::kFontSize), l.panel.right) << line;
+    joined += line;
+  }
+  std::string withoutBlanks;
+  for (char c : message)
+    if (c != ' ') withoutBlanks += c;
+  std::string joinedWithoutBlanks;
+  for (char c : joined)
+    if (c != ' ') joinedWithoutBlanks += c;
+  EXPECT_EQ(joinedWithoutBlanks, withoutBlanks);
+  EXPECT_LE(l.panel.bottom, 600);
+}
+
+TEST(DialogLayout, WrapKeepsLettersWhole) {
+  Headless();
+  // "ąąąą..." with a width that takes a fractional number of letters.
+  std::string word;
+  for (int i = 0; i < 30; ++i) word += "ą";
+  const std::vector<std::string> lines = WrapText(word, 50, 12);
+  ASSERT_GT(lines.size(), 1u);
+  std::string joined;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.size() % 2, 0u) << "a letter cut in two";
+    joined += line;
+  }
+  EXPECT_EQ(joined, word);
+  EXPECT_EQ(WrapText("a  b", 500, 12), (std::vector<std::string>{"a b"}));
+  EXPECT_TRUE(WrapText("   ", 500, 12).empty());
+}
+
+TEST(DialogDrawing, PanelCaptionTextAndFocusedButton) {
+  THeadlessPlatform& h = Headless();
+  h.ClearRecord();
+  TDialogState state(Request(TDialogRequest::Warning));
+  const TDialogLayout l = LayoutDialog(state);
+  TSurface frame(800, 600, colours::Black);
+  DrawDialog(frame, state);
+  std::vector<std::string> drawn;
+  for (const TTextRecord& t : h.texts) drawn.push_back(t.text);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"Antraštė", "Ar tikrai išeinate?", "Taip", "Ne"}));
+  EXPECT_EQ(frame.Pixel(0, 0), colours::Black);
+  EXPECT_NE(frame.Pixel((l.panel.left + l.panel.right) / 2, l.textY + l.lineHeight + 2), colours::Black);
+  const TColor16 yes = frame.Pixel(l.buttons[0].left + 3, l.buttons[0].top + 3);
+  const TColor16 no = frame.Pixel(l.buttons[1].left + 3, l.buttons[1].top + 3);
+  EXPECT_NE(yes, no);
+  state.HandleEvent(Key(vk::Right));
+  DrawDialog(frame, state);
+  EXPECT_EQ(frame.Pixel(l.buttons[1].left + 3, l.buttons[1].top + 3), yes);
+  EXPECT_EQ(frame.Pixel(l.buttons[0].left + 3, l.buttons[0].top + 3), no);
+}
+
+TEST(DialogLoop, PlayerAnswersWhileTheScreenGoesOn) {
+  TPlayerAnswers player;
+  TPlatform* before = Platform;
+  Platform = &player;
+  TDXDraw display;
+  SetDialogDisplay(&display);
+  TTimer screen;
+  int ticks = 0;
+  bool openDuringTicks = true, boxShown = false;
+  screen.OnTimer = [&] {
+    ++ticks;
+    openDuringTicks = openDuringTicks && DialogOpen();
+    if (ticks == 2) display.Flip();  // a screen tick that draws
+    if (ticks == 3) {
+      boxShown = player.lastPresented.Pixel(400, 300) != colours::Black;
+      player.KeyPress(vk::Right);
+      player.KeyPress(vk::Return);
+    }
+  };
+  screen.SetEnabled(true);
+  const TButton answer = WarningBox("Ar tikrai išeinate?");
+  screen.SetEnabled(false);
+  SetDialogDisplay(nullptr);
+  Platform = before;
+
+  EXPECT_EQ(answer, TDialogAnswer::No);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_TRUE(openDuringTicks);
+  EXPECT_TRUE(boxShown);
+  EXPECT_FALSE(DialogOpen());
+  ASSERT_EQ(player.dialogsAsked.size(), 1u);
+  // Rounds without a flip showed the last frame with the box over it; the
+  // last showing, after the answer, has no box.
+  EXPECT_GT(player.presents, 3);
+  EXPECT_EQ(player.lastPresented.Pixel(400, 300), colours::Black);
+  EXPECT_GE(player.now, 1000u + 3 * TTimer::kInterval);
+}
