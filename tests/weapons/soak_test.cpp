@@ -1,0 +1,129 @@
+// Long runs of the real game tick with every weapon fired again and again by
+// random input: whatever the player does, the weapon lists stay within their
+// capacities and every charge and net stays inside the room.
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "support/test_support.h"
+#include "weapons/weapon_fixture.h"
+
+namespace {
+
+// A room of 30 x 15 with three floors joined by ladders, walls of all kinds,
+// and four creatures of each kind. Its one item lies walled in, so the room is
+// never completed and every death reads it again.
+std::string SoakRoom() {
+  const int32_t w = 30, h = 15;
+  auto solid = [](int32_t c, int32_t r) -> int32_t {  // the tile, -1 for none
+    if (r == 15) return 0;
+    if ((r == 5 || r == 10) && c % 9 != 4) return (c / 7) % 3;
+    if ((c == 8 || c == 20) && r >= 5 && r <= 14) return 3;     // ladders
+    if (r == 13 && c == 15) return 1;                           // a wall to walk into
+    if ((c == 28 || c == 30) && r == 2) return 2;               // the item's walls
+    if (c == 29 && (r == 1 || r == 3)) return 2;
+    return -1;
+  };
+  std::ostringstream s;
+  s << "[kambario dydis]\r\n" << w << h << "\r\n";
+  for (int32_t r = 1; r <= h; ++r) {
+    for (int32_t c = 1; c <= w; ++c) {
+      const int32_t t = solid(c, r);
+      s << (t < 0 ? std::string("f  ") : "t " + std::to_string(t));
+    }
+    s << "\r\n";
+  }
+  s << "[zmones]\r\n" << " 600 780\r\n";
+  for (const char* section : {"[tortai]", "[kazkas]", "[puodukai]"}) {
+    s << section << "\r\n4\r\n";
+    for (int32_t i = 0; i < 4; ++i) {
+      const int32_t x = (i * 7 + 1) * 60, y = (i % 3) * 300 + 180;
+      char line[16];
+      std::snprintf(line, sizeof line, "%4d%4d", x, y);
+      s << line << "\r\n";
+    }
+  }
+  s << "[deimantai]\r\n1\r\n1680  600\r\n";
+  return s.str();
+}
+
+class SoakTest : public WeaponTest {
+ protected:
+  // Plays `ticks` game ticks with random keys held, the fire input held most
+  // of the time and the weapon changed now and then, checking the weapons
+  // after every tick. With `plentyOfNets` the player always has 40 nets
+  // earned, as after a long killing spree, so the net list fills up.
+  void Play(uint32_t seed, int ticks, bool plentyOfNets) {
+    std::mt19937 rng(seed);
+    THeadlessPlatform& h = Headless();
+    for (int tick = 0; tick < ticks; ++tick) {
+      if (tick % 40 == 0) {
+        h.held.clear();
+        for (uint16_t key : {vk::Left, vk::Right, vk::Up, vk::Down})
+          if (rng() % 3 == 0) h.held.insert(key);
+        // With nets to spare, the player lays them half of the time.
+        Main.selection = plentyOfNets && rng() % 2 == 0 ? 4 : int32_t(rng() % 5);
+      }
+      if (rng() % 10 < 8)
+        h.held.insert(vk::Space);
+      else
+        h.held.erase(vk::Space);
+      Main.lives = 200;  // never game over: every death starts the room again
+      if (plentyOfNets) netsEarned = 40;
+      h.now += 40;
+      Main.DXTimerTimer();
+      if (tick % 100 == 0) h.ClearRecord();
+      ASSERT_NO_FATAL_FAILURE(CheckWeapons()) << "seed " << seed << ", tick " << tick;
+    }
+  }
+
+  static void CheckWeapons() {
+    ASSERT_LE(Bombs.count, 71);
+    ASSERT_LE(Dynamites.count, 131);
+    ASSERT_LE(SuperWeapons.count, 141);
+    ASSERT_LE(Nets.count, TNetList::kCapacity);
+    const int32_t right = roomWidth * kBlock, bottom = roomHeight * kBlock;
+    for (TChargeList* list : {&Bombs, &Dynamites, &SuperWeapons})
+      for (int32_t i = 1; i <= list->count; ++i) {
+        const TCharge& c = list->entries[i];
+        ASSERT_TRUE(c.x >= 0 && c.x < right && c.y >= 0 && c.y < bottom)
+            << "charge at " << c.x << "," << c.y;
+      }
+    for (int32_t k = 1; k <= Nets.count; ++k)
+      ASSERT_TRUE(Nets.x[k] >= 0 && Nets.x[k] < right && Nets.y[k] >= 0 && Nets.y[k] < bottom)
+          << "net at " << Nets.x[k] << "," << Nets.y[k];
+    // A cell is marked only where a charge lies (two falling charges may share one).
+    int32_t marks = 0;
+    for (int32_t c = 1; c <= roomWidth; ++c)
+      for (int32_t r = 1; r <= roomHeight; ++r) marks += Main.cells[c][r].weaponHere;
+    ASSERT_LE(marks, Bombs.count + Dynamites.count + SuperWeapons.count);
+  }
+};
+
+TEST_F(SoakTest, ABuiltRoomFullOfCreatures) {
+  MakeGameFolder();
+  WriteGameFile("Kambariai/Kareiviai.MG", SoakRoom());
+  Main.roomFiles[1] = "Kareiviai.MG";
+  Main.roomCount = 1;
+  respawnPerKill = 1;
+  corkAllowed = 1;
+  Main.lives = 200;
+  Main.i_zaidima();
+  ASSERT_EQ(roomWidth, 30);
+  ASSERT_EQ(tortai.count + kazkas.count + puodukai.count, 12);
+  Play(1, 3000, false);
+  Play(2, 3000, true);
+}
+
+TEST_F(SoakTest, RandomRooms) {
+  randomRooms = 1;
+  respawnPerKill = 4;
+  corkAllowed = 1;
+  Main.lives = 200;
+  Main.i_zaidima();
+  ASSERT_GE(roomWidth, 13);
+  Play(11, 3000, false);
+  Play(12, 3000, true);
+}
+
+}  // namespace
