@@ -2,6 +2,7 @@
 // its script must print exactly its expected summaries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>

@@ -19,7 +19,8 @@
 constexpr int32_t Px(int32_t cell) { return (cell - 1) * kBlock; }
 
 // The colour of picture i of a list: lists differ in their base colour.
-constexpr TColor16 kSienaBase = 0x1000, kRinkimuiBase = 0x2000, kZmogaiBase = 0x3000, kGinklaiBase = 0x4000;
+constexpr TColor16 kSienaBase = 0x1000, kRinkimuiBase = 0x2000, kZmogaiBase = 0x3000, kGinklaiBase = 0x4000,
+                  kTitleBase = 0x5000;
 constexpr TColor16 Colour(TColor16 base, int32_t i) { return TColor16(base + 8 * (i + 1)); }
 
 class WorldTest : public ::testing::Test {
@@ -35,6 +36,9 @@ class WorldTest : public ::testing::Test {
     Flat(Main.Rinkimui, kRinkimuiBase, 8, 20, 20);
     Flat(Main.Zmogai, kZmogaiBase, 45, kBlock, kBlock);
     Flat(Main.Ginklai, kGinklaiBase, 12, kBlock, kBlock);
+    // The title screen's pictures, for the tests that go back to it.
+    Flat(Main.desk, kTitleBase, 4, 8, 8);
+    Flat(Main.Pradziai, kTitleBase, 67, 8, 8);
     Main.fonai.Clear();
     Main.lives = 0;
   }
