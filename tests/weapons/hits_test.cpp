@@ -1,5 +1,7 @@
 // Who a blast or a laser reaches: the hit tests at their pixel boundaries and
 // the passes over the three creature lists and the hero.
+#include <string>
+
 #include "weapons/weapon_fixture.h"
 
 namespace {
@@ -149,6 +151,40 @@ TEST_F(HitFrameTest, AHeroInReachOfABlastOrBeamLosesTheGame) {
     c.list->Update();
     EXPECT_EQ(titleScreen, c.dies ? 1 : 0);
   }
+}
+
+TEST_F(HitFrameTest, AHeroKilledWithALifeLeftRestartsTheRoomAndNoOtherChargeSteps) {
+  // A 13 x 10 room with a floor, the hero at (600, 480) and one item.
+  std::string room = "[kambario dydis]\r\n1310\r\n";
+  for (int32_t r = 1; r <= 10; ++r) {
+    for (int32_t c = 1; c <= 13; ++c) room += r == 10 ? "t 0" : "f  ";
+    room += "\r\n";
+  }
+  room += "[zmones]\r\n 600 480\r\n[tortai]\r\n0\r\n[kazkas]\r\n0\r\n[puodukai]\r\n0\r\n";
+  room += "[deimantai]\r\n1\r\n 720   00\r\n";
+  MakeGameFolder();
+  WriteGameFile("Kambariai/Sprogimas.MG", room);
+  Main.roomFiles[1] = "Sprogimas.MG";
+  Main.roomCount = 1;
+  Main.roomNumber = 1;
+  Main.lives = 1;
+  roomWidth = 13;
+  roomHeight = 10;
+  hero.x = 180;
+  hero.y = 480;
+  Bombs.Place(120, 480);
+  Bombs.entries[1].age = 49;
+  Bombs.Place(360, 480);
+  Bombs.entries[2].age = 30;
+  Bombs.Update();
+  EXPECT_EQ(Main.lives, 0);
+  EXPECT_EQ(Main.roomNumber, 1);
+  EXPECT_EQ(hero.x, 600);
+  EXPECT_EQ(Bombs.count, 0);
+  EXPECT_EQ(Bombs.entries[2].age, 30);  // the second bomb took no step
+  // The first bomb's step ran to its end on the new room: flames and all.
+  EXPECT_EQ(PictureAt(120, 480), 2);
+  EXPECT_EQ(PictureAt(60, 480), 2);
 }
 
 TEST_F(HitFrameTest, NoHitsDuringTheFuse) {
