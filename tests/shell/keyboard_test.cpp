@@ -1,0 +1,233 @@
+// The keyboard commands on each screen: Esc, M, P, F, Enter or the backquote
+// key, and Alt+Enter.
+#include <string>
+
+#include "world/world_fixture.h"
+
+namespace {
+
+enum class TScreen { Title, Play, Editor, Options, Info };
+
+const char* Name(TScreen s) {
+  switch (s) {
+    case TScreen::Title: return "title";
+    case TScreen::Play: return "play";
+    case TScreen::Editor: return "editor";
+    case TScreen::Options: return "options";
+    case TScreen::Info: return "info";
+  }
+  return "?";
+}
+
+constexpr TScreen kScreens[] = {TScreen::Title, TScreen::Play, TScreen::Editor, TScreen::Options, TScreen::Info};
+
+// The headless back end that also notes whether the game was paused while
+// the quit question was open.
+class TWatchingPlatform : public THeadlessPlatform {
+ public:
+  int32_t pausedWhileAsked = -1;
+  bool ScriptedAnswer(const TDialogRequest& request, TDialogAnswer& answer) override {
+    pausedWhileAsked = Main.paused;
+    return THeadlessPlatform::ScriptedAnswer(request, answer);
+  }
+};
+
+class Keyboard : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    MakeGameFolder();
+    musicOn = 1;
+    OpenRoom(13, 10);
+    PutHero(2, 9);
+  }
+
+  // Exactly the screen's timer runs, as after a switch to it.
+  static void Show(TScreen s) {
+    for (TTimer* t : {&Main.Walpaper, &Main.DXTimer, &Main.DXTimer1, &Main.OPTIONS, &Main.info_clock})
+      t->SetEnabled(false);
+    titleScreen = 0;
+    switch (s) {
+      case TScreen::Title: Main.Walpaper.SetEnabled(true); break;
+      case TScreen::Play: Main.DXTimer.SetEnabled(true); break;
+      case TScreen::Editor: Main.DXTimer1.SetEnabled(true); break;
+      case TScreen::Options: Main.OPTIONS.SetEnabled(true); break;
+      case TScreen::Info: Main.info_clock.SetEnabled(true); break;
+    }
+  }
+
+  static void Press(uint16_t key, bool alt = false) { Main.DXDrawKeyDown(key, alt); }
+
+  static bool Only(const TTimer& running) {
+    int on = 0;
+    for (const TTimer* t : {&Main.Walpaper, &Main.DXTimer, &Main.DXTimer1, &Main.OPTIONS, &Main.info_clock})
+      on += t->Enabled() ? 1 : 0;
+    return on == 1 && running.Enabled();
+  }
+
+  bool MusicStarted(const std::string& name) const {
+    return !h.musicOpened.empty() && h.musicOpened.back().size() >= name.size() &&
+           h.musicOpened.back().compare(h.musicOpened.back().size() - name.size(), name.size(), name) == 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(Keyboard, AnyKeyOnTheEndPicturesOnlyReturnsToTheMenu) {
+  for (uint8_t picture : {1, 2})
+    for (uint16_t key : {vk::Escape, vk::Letter('M'), vk::Letter('P'), vk::Letter('F'), vk::Return, vk::Space}) {
+      SCOPED_TRACE(testing::Message() << "picture " << int(picture) << " key " << key);
+      Show(TScreen::Title);
+      titleScreen = picture;
+      Main.mapScale = 1;
+      Main.paused = 0;
+      showBackground = 0;
+      Press(key, key == vk::Return);
+      EXPECT_EQ(titleScreen, 0);
+      EXPECT_FALSE(Application.Terminated());
+      EXPECT_EQ(Main.mapScale, 1);
+      EXPECT_EQ(Main.paused, 0);
+      EXPECT_EQ(showBackground, 0);
+      EXPECT_EQ(h.fullScreenToggles, 0);
+    }
+  Press(vk::Escape);  // now on the menu, Esc ends the program
+  EXPECT_TRUE(Application.Terminated());
+}
+
+TEST_F(Keyboard, EscInPlayAnsweredNoGoesOnUnpaused) {
+  TWatchingPlatform watcher;
+  Platform = &watcher;
+  for (uint8_t pausedBefore : {0, 1}) {
+    SCOPED_TRACE(int(pausedBefore));
+    Show(TScreen::Play);
+    Main.paused = pausedBefore;
+    watcher.answers.push_back({TDialogAnswer::No, ""});
+    Press(vk::Escape);
+    EXPECT_EQ(watcher.pausedWhileAsked, 1);
+    EXPECT_EQ(Main.paused, 0);
+    EXPECT_TRUE(Only(Main.DXTimer));
+    ASSERT_FALSE(watcher.dialogsAsked.empty());
+    EXPECT_EQ(watcher.dialogsAsked.back().kind, TDialogRequest::Warning);
+    EXPECT_EQ(watcher.dialogsAsked.back().text, "Ar tikrai išeinate?");
+  }
+  Headless();
+}
+
+TEST_F(Keyboard, EscInPlayAnsweredYesLeavesForTheMenu) {
+  Show(TScreen::Play);
+  tortai.count = 2;
+  At(3, 9).occupied = 1;
+  h.answers.push_back({TDialogAnswer::Yes, ""});
+  Press(vk::Escape);
+  EXPECT_TRUE(Only(Main.Walpaper));
+  EXPECT_EQ(titleScreen, 0);
+  EXPECT_EQ(Main.paused, 0);
+  EXPECT_TRUE(MusicStarted("Music/Desktop.mid"));
+  EXPECT_EQ(tortai.count, 0);
+  EXPECT_EQ(At(1, 10).solid, 0);
+  EXPECT_EQ(At(3, 9).occupied, 0);
+  EXPECT_FALSE(Application.Terminated());
+}
+
+TEST_F(Keyboard, EscLeavesTheInfoAndOptionsScreensForTheMenu) {
+  for (TScreen s : {TScreen::Info, TScreen::Options}) {
+    SCOPED_TRACE(Name(s));
+    Show(s);
+    Main.SetPointer(TPointer::Hidden);
+    h.ClearRecord();
+    Press(vk::Escape);
+    EXPECT_TRUE(Only(Main.Walpaper));
+    EXPECT_TRUE(MusicStarted("Music/Desktop.mid"));
+    // The info screen hides the pointer and gives the hand back; the options
+    // screen never changes it.
+    EXPECT_EQ(h.pointer, s == TScreen::Info ? TPointer::Hand : TPointer::Hidden);
+    EXPECT_FALSE(Application.Terminated());
+    EXPECT_TRUE(h.dialogsAsked.empty());
+  }
+}
+
+TEST_F(Keyboard, EscInTheEditorIsLeftToTheEditor) {
+  Show(TScreen::Editor);
+  Press(vk::Escape);
+  EXPECT_TRUE(Only(Main.DXTimer1));
+  EXPECT_TRUE(h.dialogsAsked.empty());
+}
+
+TEST_F(Keyboard, MapPauseAndBackgroundKeysWorkOnEveryScreen) {
+  for (TScreen s : kScreens) {
+    SCOPED_TRACE(Name(s));
+    Show(s);
+    Main.mapScale = 2;
+    std::vector<int32_t> scales;
+    for (int k = 0; k < 4; ++k) {
+      Press(vk::Letter('M'));
+      scales.push_back(Main.mapScale);
+    }
+    EXPECT_EQ(scales, (std::vector<int32_t>{3, 0, 1, 2}));
+    Main.paused = 0;
+    Press(vk::Letter('P'));
+    EXPECT_EQ(Main.paused, 1);
+    Press(vk::Letter('P'));
+    EXPECT_EQ(Main.paused, 0);
+    showBackground = 1;
+    Press(vk::Letter('F'));
+    EXPECT_EQ(showBackground, 0);
+    Press(vk::Letter('F'));
+    EXPECT_EQ(showBackground, 1);
+  }
+}
+
+TEST_F(Keyboard, EnterStepsToTheNextWeaponToolOrPage) {
+  const struct {
+    TScreen screen;
+    int32_t start;
+    std::vector<int32_t> after;  // selection after each of six presses
+    size_t sounds;
+  } cases[] = {
+      {TScreen::Play, 2, {3, 4, 0, 1, 2, 3}, 6},
+      {TScreen::Editor, 7, {8, 9, 0, 1, 2, 3}, 0},
+      {TScreen::Info, 4, {5, 0, 1, 2, 3, 4}, 0},
+      {TScreen::Title, 2, {2, 2, 2, 2, 2, 2}, 0},
+      {TScreen::Options, 2, {2, 2, 2, 2, 2, 2}, 0},
+  };
+  for (const auto& c : cases)
+    for (uint16_t key : {vk::Return, vk::Backquote}) {
+      SCOPED_TRACE(testing::Message() << Name(c.screen) << " key " << key);
+      Show(c.screen);
+      Main.selection = c.start;
+      h.ClearRecord();
+      std::vector<int32_t> after;
+      for (int k = 0; k < 6; ++k) {
+        Press(key);
+        after.push_back(Main.selection);
+      }
+      EXPECT_EQ(after, c.after);
+      EXPECT_EQ(h.soundsPlayed, std::vector<int32_t>(c.sounds, 0));
+      EXPECT_EQ(h.fullScreenToggles, 0);
+    }
+}
+
+TEST_F(Keyboard, AltEnterSwitchesFullScreenAndStillSelectsInPlay) {
+  Show(TScreen::Title);
+  Press(vk::Return, true);
+  EXPECT_EQ(h.fullScreenToggles, 1);
+  Show(TScreen::Play);
+  Main.selection = 4;
+  Press(vk::Return, true);
+  EXPECT_EQ(h.fullScreenToggles, 2);
+  EXPECT_EQ(Main.selection, 0);
+  Press(vk::Backquote, true);  // Alt with another key is no switch
+  EXPECT_EQ(h.fullScreenToggles, 2);
+}
+
+TEST_F(Keyboard, SpaceMeansNothingToTheCommands) {
+  Show(TScreen::Play);
+  Main.selection = 1;
+  Press(vk::Space);
+  Press(vk::Letter('Z'));
+  EXPECT_EQ(Main.selection, 1);
+  EXPECT_EQ(Main.paused, 0);
+  EXPECT_EQ(Main.mapScale, 0);
+  EXPECT_TRUE(h.soundsPlayed.empty());
+  EXPECT_TRUE(Only(Main.DXTimer));
+}
