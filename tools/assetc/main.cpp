@@ -29,21 +29,22 @@ struct TOutput {
   TKind kind;
 };
 
-// Every file the game loads from Image/ and Music/, and the source it is made from.
+// Every file the game loads from Image/ and Music/, and the source it is made
+// from; the quick ones first, so that a fault in a source shows at once.
 constexpr TOutput kOutputs[] = {
-    {"images/desk.txt", "Image/desk.dxg", TKind::Pictures},
+    {"music/Desktop.txt", "Music/Desktop.mid", TKind::Music},
+    {"music/Game1.txt", "Music/Game1.mid", TKind::Music},
+    {"music/Game2.txt", "Music/Game2.mid", TKind::Music},
+    {"music/Options.txt", "Music/Options.mid", TKind::Music},
+    {"music/Info.txt", "Music/Info.mid", TKind::Music},
+    {"sounds/garsas.txt", "Music/garsas.dxw", TKind::Sounds},
     {"images/zmogai.txt", "Image/zmogai.dxg", TKind::Pictures},
     {"images/siena.txt", "Image/siena.dxg", TKind::Pictures},
     {"images/ginklai.txt", "Image/ginklai.dxg", TKind::Pictures},
     {"images/rinkimui.txt", "Image/rinkimui.dxg", TKind::Pictures},
     {"images/pradziai.txt", "Image/pradziai.dxg", TKind::Pictures},
     {"images/fonai.txt", "Image/fonai.dxg", TKind::Pictures},
-    {"sounds/garsas.txt", "Music/garsas.dxw", TKind::Sounds},
-    {"music/Desktop.txt", "Music/Desktop.mid", TKind::Music},
-    {"music/Game1.txt", "Music/Game1.mid", TKind::Music},
-    {"music/Game2.txt", "Music/Game2.mid", TKind::Music},
-    {"music/Options.txt", "Music/Options.mid", TKind::Music},
-    {"music/Info.txt", "Music/Info.mid", TKind::Music},
+    {"images/desk.txt", "Image/desk.dxg", TKind::Pictures},
 };
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
