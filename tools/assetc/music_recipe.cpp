@@ -152,8 +152,10 @@ void TTrackWriter::Words(const TLine& line, const std::vector<std::string>& word
                   std::to_string(now % piece.BarTicks()) + " ticks into it, a bar is " +
                   std::to_string(piece.BarTicks()) + ")");
     } else if (w[0] == 'v' && w.size() > 1 && std::isdigit(static_cast<unsigned char>(w[1]))) {
-      velocity = std::atoi(w.c_str() + 1);
-      if (velocity < 1 || velocity > 127) line.Fail("loudness '" + w + "' is outside v1..v127");
+      char* end = nullptr;
+      long v = std::strtol(w.c_str() + 1, &end, 10);
+      if (*end != '\0' || v < 1 || v > 127) line.Fail("loudness '" + w + "' is not one of v1..v127");
+      velocity = int32_t(v);
     } else if (w == "play") {
       if (inPhrase) line.Fail("a phrase cannot play another phrase");
       if (i + 1 >= words.size()) line.Fail("play needs a phrase name");

@@ -101,6 +101,7 @@ void Stamp(TPaintContext& c, const TLine& l) {
   bool mirror = o.Int("mirror", 0) != 0;
   std::string name = o.Word("palette", "main");
   o.Done();
+  if (scale < 1 || scale > 16) l.Fail("scale is 1..16");
   auto palette = c.book.palettes.find(name);
   if (palette == c.book.palettes.end()) l.Fail("unknown palette '" + name + "'");
   const TGrid& g = grid->second;
@@ -127,6 +128,7 @@ void Copy(TPaintContext& c, const TLine& l) {
   int32_t x = o.Int("x", 0), y = o.Int("y", 0), scale = o.Int("scale", 1);
   bool mirror = o.Int("mirror", 0) != 0;
   o.Done();
+  if (scale < 1 || scale > 16) l.Fail("scale is 1..16");
   c.canvas.Draw(c.earlier[size_t(index)], x, y, scale, mirror);
 }
 

@@ -39,8 +39,11 @@ TVoice ReadVoice(const TLine& line) {
   v.depth = o.Real("depth", 0);
   v.seed = uint32_t(o.Int("seed", 1));
   o.Done();
-  if (v.freq <= 0 || v.to <= 0) line.Fail("frequencies must be above 0");
-  if (v.length <= 0 || v.start < 0) line.Fail("a voice needs a length above 0 and a start of 0 or more");
+  if (v.freq <= 0 || v.to <= 0 || v.freq > 20000 || v.to > 20000) line.Fail("frequencies are above 0 and at most 20000");
+  // A sound effect is short; the limit also keeps a typing slip from filling memory.
+  if (v.length <= 0 || v.length > 10000 || v.start < 0 || v.start > 10000)
+    line.Fail("a voice starts within 0..10000 ms and lasts above 0 and at most 10000 ms");
+  if (v.attack < 0 || v.decay < 0 || v.release < 0 || v.lowpass < 0) line.Fail("times and the lowpass are not negative");
   if (v.attack + v.release > v.length) line.Fail("attack and release together are longer than the voice");
   if (v.duty <= 0 || v.duty >= 1) line.Fail("duty is between 0 and 1");
   return v;
