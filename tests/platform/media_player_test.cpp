@@ -8,6 +8,7 @@
 
 #include "platform/errors.h"
 #include "platform/media_player.h"
+#include "platform/text_file.h"
 #include "support/test_support.h"
 
 namespace {
@@ -288,4 +289,12 @@ TEST_F(MediaPlayerTest, TheClockMayWrapWhilePlaying) {
   player.Play();
   h.now += 0x150;  // past the wrap of the 32-bit millisecond counter
   EXPECT_EQ(player.Position(), 0x150);
+}
+
+TEST(MidiLength, TheGamesOwnTracksAreRead) {
+  for (const char* track : {"Desktop.mid", "Game1.mid", "Game2.mid", "Options.mid", "Info.mid"}) {
+    const std::string path = std::string(PELNORAT_GAME_DIR) + "/Music/" + track;
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    EXPECT_GT(MidiLengthMs(bytes, path), 1000) << track;
+  }
 }
