@@ -63,6 +63,7 @@ TPictureList TPictureCompiler::Compile(const std::string& relative) {
   list_.Clear();
   canvases_.clear();
   declared_ = -1;
+  reading_.clear();
   ReadSource(relative, true);
   std::string path = assetFolder_ + "/" + relative;
   if (declared_ < 0) throw TAssetError(path + ": the source never says how many pictures it holds ('pictures N')");
@@ -74,6 +75,9 @@ TPictureList TPictureCompiler::Compile(const std::string& relative) {
 
 void TPictureCompiler::ReadSource(const std::string& relative, bool picturesAllowed) {
   TSourceFile file(assetFolder_ + "/" + relative);
+  for (const std::string& open : reading_)
+    if (open == relative) throw TAssetError(file.Path() + ": used by itself through 'use'");
+  reading_.push_back(relative);
   while (!file.AtEnd()) {
     TLine line = file.Next();
     const std::string& what = line.Word(0);
@@ -93,6 +97,7 @@ void TPictureCompiler::ReadSource(const std::string& relative, bool picturesAllo
       line.Fail("unknown block '" + what + "'" + (picturesAllowed ? "" : " (a used file holds grids and palettes only)"));
     }
   }
+  reading_.pop_back();
 }
 
 void TPictureCompiler::ReadGrid(TSourceFile& file, const TLine& header) {

@@ -58,6 +58,7 @@ class TPictureCompiler {
   TPictureList list_;
   std::vector<TCanvas> canvases_;
   int32_t declared_ = -1;
+  std::vector<std::string> reading_;  // the sources being read, for `use` in a circle
 };
 
 // One picture being painted: what the drawing commands work on.
