@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/main_form.h"
@@ -29,6 +30,9 @@ int Run(const char* argv0) {
   if (!platform) return 1;  // the reason is already on stderr
   Platform = platform.get();
   Application.Title = "Pelnorat";
+  // Boxes are drawn over the form's display, from the first one on (a
+  // start-up error box included).
+  SetDialogDisplay(&Main.DXDraw);
 
   Main.CreateComponents();
   // A required picture or sound list that cannot be loaded has been shown in

@@ -2,6 +2,28 @@
 
 #include <SDL.h>
 
+namespace {
+
+// An "accelerated" renderer whose OpenGL is drawn by the processor (Mesa's
+// llvmpipe and its kin, as on a virtual display) costs about twice the
+// processor time of SDL's own software renderer for the same frames.
+bool DrawsWithoutGraphicsCard(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0)
+    return false;
+  using TGetString = const unsigned char* (*)(unsigned int);
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<TGetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const char* text = reinterpret_cast<const char*>(name);
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (SDL_strstr(text, soft)) return true;
+  return false;
+}
+
+}  // namespace
+
 TSdlWindow::~TSdlWindow() {
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -20,7 +42,16 @@ bool TSdlWindow::Open(const char* title, int32_t width, int32_t height, std::str
   // Every flip waits for the vertical blank, as the game's double buffering did.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ && DrawsWithoutGraphicsCard(renderer_)) {
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+  }
+  if (!renderer_) {
+    // SDL's own software renderer, writing straight into the window rather
+    // than through OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) {
     error = SDL_GetError();
     return false;

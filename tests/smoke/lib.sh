@@ -5,7 +5,8 @@
 #
 # A run sources this file, calls smoke_begin "$game_dir", and then uses the
 # functions below. Failures call smoke_fail, which names the step, keeps the
-# screenshots and the game's output in $SMOKE_WORK and exits 1.
+# screenshots and the game's output in $SMOKE_WORK and exits 1. SMOKE_KEEP=1
+# keeps them after a run that passed too.
 
 SMOKE_WORK=""
 SMOKE_XVFB_PID=""
@@ -37,7 +38,7 @@ smoke_cleanup() {
     wait "$pid" 2>/dev/null || true
   done
   if [ -n "$SMOKE_WORK" ]; then
-    if [ "$SMOKE_FAILED" = 1 ]; then
+    if [ "$SMOKE_FAILED" = 1 ] || [ "${SMOKE_KEEP:-0}" = 1 ]; then
       echo "Screenshots and output kept in $SMOKE_WORK" >&2
     else
       rm -rf "$SMOKE_WORK"
@@ -97,8 +98,20 @@ smoke_start_wm() {
   smoke_need openbox
   openbox >"$SMOKE_WORK/openbox.log" 2>&1 &
   SMOKE_WM_PID=$!
-  sleep 1
-  kill -0 "$SMOKE_WM_PID" 2>/dev/null || smoke_fail "openbox did not start"
+  # A window mapped while the manager is still starting can be left unmapped
+  # by it: wait until it announces itself on the root window.
+  local _
+  for _ in $(seq 1 50); do
+    kill -0 "$SMOKE_WM_PID" 2>/dev/null || smoke_fail "openbox did not start"
+    if ! command -v xprop >/dev/null 2>&1; then
+      sleep 2
+      return 0
+    fi
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  # Give it a moment more to finish taking over the screen.
+  sleep 0.5
 }
 
 # Starts the game silent (dummy sound driver) and waits for its window.
@@ -108,7 +121,7 @@ smoke_start_game() {
   local _
   for _ in $(seq 1 100); do
     kill -0 "$SMOKE_GAME_PID" 2>/dev/null || smoke_fail "the game ended before its window showed"
-    SMOKE_WINDOW="$(xdotool search --name '^Pelnorat$' 2>/dev/null | head -n 1)"
+    SMOKE_WINDOW="$(xdotool search --onlyvisible --name '^Pelnorat$' 2>/dev/null | head -n 1)"
     [ -n "$SMOKE_WINDOW" ] && break
     sleep 0.1
   done
@@ -125,8 +138,10 @@ smoke_start_game() {
 smoke_wait_for() {
   local seconds="$1" name="$2" check="$3" shot="$SMOKE_WORK/$2.png" _
   for _ in $(seq 1 $((seconds * 4))); do
-    smoke_shot "$name"
-    "$check" "$shot" && return 0
+    # A window not yet mapped cannot be read: try again.
+    if import -window "$SMOKE_WINDOW" "$shot" 2>>"$SMOKE_WORK/import.log"; then
+      "$check" "$shot" && return 0
+    fi
     sleep 0.25
   done
   smoke_fail "$name: the screen did not show what was expected within $seconds s"
@@ -167,7 +182,7 @@ smoke_colours() {
 smoke_difference() {
   local a="$1" b="$2" region="${3:-}"
   if [ -n "$region" ]; then
-    convert "$a" -crop "$region" +repage "$b" -crop "$region" +repage \
+    convert "$a" "$b" -crop "$region" +repage \
       -compose difference -composite -format '%[fx:mean]' info:
   else
     convert "$a" "$b" -compose difference -composite -format '%[fx:mean]' info:
@@ -207,3 +222,26 @@ smoke_expect_exit() {
 
 # CPU time (user + system) the game has used so far, in clock ticks.
 smoke_cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$SMOKE_GAME_PID/stat"; }
+
+# The game window's size as the X server has it, "WxH".
+smoke_window_size() {
+  local WIDTH="" HEIGHT=""
+  eval "$(xdotool getwindowgeometry --shell "$SMOKE_WINDOW" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
+  echo "${WIDTH}x${HEIGHT}"
+}
+
+# Waits up to `seconds` for the game window to have the size "WxH".
+smoke_wait_window_size() {
+  local seconds="$1" size="$2" _
+  for _ in $(seq 1 $((seconds * 10))); do
+    [ "$(smoke_window_size)" = "$size" ] && return 0
+    sleep 0.1
+  done
+  smoke_fail "the window is $(smoke_window_size), not $size, after $seconds s"
+}
+
+# Moves the pointer to (x, y) of the whole virtual screen.
+smoke_point_screen() {
+  xdotool mousemove --sync "$1" "$2" >/dev/null 2>&1 ||
+    smoke_fail "xdotool could not move the pointer to $1,$2"
+}
