@@ -84,8 +84,8 @@ void PrintTo(const TSizeCase& c, std::ostream* os) { *os << '"' << c.width << "\
 class EditorSize : public Editor, public ::testing::WithParamInterface<TSizeCase> {};
 
 TEST_P(EditorSize, IsClampedToTheRoomLimits) {
-  for (int32_t c = 1; c <= 99; ++c)
-    for (int32_t r = 1; r <= 99; ++r) Main.cells[c][r] = TCell{2, 1, 1, 0};
+  for (int32_t c = 1; c <= 100; ++c)
+    for (int32_t r = 1; r <= 100; ++r) Main.cells[c][r] = TCell{2, 1, 1, 0};
   tortai.count = 3, kazkas.count = 2, puodukai.count = 1, Main.itemCount = 4;
   hero.heroPlaced = 1;
   Main.cameraX = 120, Main.auxX = 60;
@@ -766,6 +766,63 @@ TEST_F(Editor, ClosingWhileTheNameIsAskedStopsTheSave) {
   EXPECT_LE(Headless().dialogsAsked.size(), 2u);
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
   EXPECT_EQ(Main.roomCount, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A player who takes a while to answer: the boxes really open, and the
+// message loop runs the editor timer behind them until the answer key comes.
+class TSlowPlayer : public THeadlessPlatform {
+ public:
+  uint32_t answerAt = 0;
+  uint32_t answeredAt = 0;
+
+  bool ScriptedAnswer(const TDialogRequest& request, TDialogAnswer&) override {
+    dialogsAsked.push_back(request);
+    return false;
+  }
+  // From answerAt on, the keys are let go and every box still open is closed
+  // with Esc, one per round of the message loop.
+  bool PollEvent(TEvent& event) override {
+    if (now < answerAt || now == answeredAt) return false;
+    held.clear();
+    answeredAt = now;
+    event = TEvent{};
+    event.kind = TEvent::KeyDown;
+    event.key = vk::Escape;
+    return true;
+  }
+};
+
+TEST_F(Editor, HoldsStillWhileTheSaveQuestionIsOpen) {
+  Open("40", "30");
+  PlaceAt(0, 3, 3);
+  Main.auxX = 120, Main.auxY = 120;
+  TSlowPlayer slow;
+  slow.now = Headless().now;
+  slow.answerAt = slow.now + 400;  // ten ticks' time
+  slow.held = {vk::Escape, vk::Right, vk::Space};
+  Main.selection = 1;
+  int ticks = 0;
+  Main.DXTimer1.OnTimer = [&] {
+    ++ticks;
+    Main.DXTimer1Timer();
+  };
+  Platform = &slow;
+  Main.DXTimer1Timer();
+  Platform = &Headless();
+  EXPECT_GE(ticks, 9) << "the editor timer kept firing behind the box";
+  ASSERT_EQ(slow.dialogsAsked.size(), 1u) << "the question is asked once";
+  EXPECT_EQ(slow.dialogsAsked[0].kind, TDialogRequest::Message);
+  EXPECT_EQ(Main.auxX, 180) << "one step, in the tick that asked";
+  EXPECT_EQ(Main.cells[4][3].solid, 1);
+  EXPECT_EQ(Main.cells[5][3].solid, 0) << "nothing placed while the box was open";
+  EXPECT_TRUE(Main.DXTimer1.Enabled()) << "Esc in the box cancels: the editor goes on";
+  Hold({vk::Right});
+  Ticks(1);
+  EXPECT_EQ(Main.auxX, 240);
 }
 
 }  // namespace
