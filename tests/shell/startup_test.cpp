@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "platform/files.h"
+#include "platform/media_player.h"
+#include "platform/text_file.h"
 #include "shell/main_form.h"
 #include "support/test_support.h"
 
@@ -21,6 +23,12 @@ class Startup : public ::testing::Test {
     ResetWorld();
     MakeGameFolder();
   }
+  // Enough title ticks for the title track to have ended.
+  static int TicksPastTheTitleTrack() {
+    const std::string path = GamePath("Music/Desktop.mid");
+    return MidiLengthMs(ReadFileBytes(path), path) / int(TTimer::kInterval) + 3;
+  }
+
   THeadlessPlatform& h = Headless();
 };
 
@@ -130,18 +138,20 @@ TEST_F(Startup, ABrokenBackgroundFileIsReportedAndTheGameGoesOn) {
 }
 
 TEST_F(Startup, WithoutTheTitleMusicTheTitleIsSilentAndNothingLoops) {
+  const int ticks = TicksPastTheTitleTrack();
   fs::remove(GamePath("Music/Desktop.mid"));
   StartGame();
   EXPECT_TRUE(h.dialogsAsked.empty());
   EXPECT_TRUE(h.musicOpened.empty());
   EXPECT_TRUE(Main.MediaPlayer.FileName.empty());
-  Ticks(2000);  // far beyond any track's length
+  Ticks(ticks);
   EXPECT_EQ(h.musicPlays, 0);
   EXPECT_TRUE(h.musicOpened.empty());
   EXPECT_GT(h.presents, 0);
 }
 
 TEST_F(Startup, MusicThatCannotBePlayedIsReportedAndTheScreenRunsSilent) {
+  const int ticks = TicksPastTheTitleTrack();
   h.failMusicOpen = true;
   StartGame();
   ASSERT_EQ(h.dialogsAsked.size(), 1u);
@@ -151,7 +161,7 @@ TEST_F(Startup, MusicThatCannotBePlayedIsReportedAndTheScreenRunsSilent) {
   EXPECT_TRUE(Main.Walpaper.Enabled());
   EXPECT_FALSE(Application.Terminated());
   h.failMusicOpen = false;
-  Ticks(2000);
+  Ticks(ticks);
   EXPECT_EQ(h.dialogsAsked.size(), 1u);
   EXPECT_EQ(h.musicPlays, 0);
   EXPECT_GT(h.presents, 0);

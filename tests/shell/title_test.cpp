@@ -43,6 +43,13 @@ class Title : public ::testing::Test {
       Main.Pradziai.Add(i < 17 ? Flat(60, 20, TColor16(kTitleColour + i)) : Flat(40, 20, TColor16(kTitleColour + i)));
   }
 
+  // Ends the message loop once the events queued so far have been handled.
+  void QuitAfterTheQueuedEvents() {
+    TEvent quit;
+    quit.kind = TEvent::Quit;
+    h.events.push_back(quit);
+  }
+
   TColor16 At(int32_t x, int32_t y) const { return Main.DXDraw.Surface.Pixel(x, y); }
 
   THeadlessPlatform& h = Headless();
@@ -104,17 +111,19 @@ TEST_F(Title, NoHighlightOffTheMenu) {
 }
 
 TEST_F(Title, AClickInAGapOnlySounds) {
-  Main.DXDrawMouseMove(400, 235);
-  h.ClearRecord();
+  h.MoveMouse(400, 200);
+  h.MoveMouse(400, 235);
   h.Click(400, 235);
-  Ticks(1);
-  EXPECT_EQ(h.soundsPlayed, std::vector<int32_t>{1});
+  QuitAfterTheQueuedEvents();
+  Application.Run(Main);
+  EXPECT_EQ(Main.hoverItem, 0);
+  // Onto item 1, off it into the gap, then the click.
+  EXPECT_EQ(h.soundsPlayed, (std::vector<int32_t>{0, 0, 1}));
   EXPECT_TRUE(Main.Walpaper.Enabled());
   EXPECT_FALSE(Main.OPTIONS.Enabled() || Main.info_clock.Enabled() || Main.DXTimer.Enabled() ||
                Main.DXTimer1.Enabled());
   EXPECT_TRUE(h.musicOpened.empty());
   EXPECT_TRUE(h.dialogsAsked.empty());
-  EXPECT_FALSE(Application.Terminated());
 }
 
 // The click acts on the item the last pointer movement highlighted, wherever
@@ -150,11 +159,14 @@ TEST_F(Title, TheInfoItemOpensThePagesFromTheFirst) {
   EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Info.mid")});
 }
 
+// The click ends the message loop: the quit queued after it is never read.
 TEST_F(Title, TheExitItemEndsTheProgram) {
-  Main.DXDrawMouseMove(400, 500);
+  h.MoveMouse(400, 500);
   h.Click(100, 100);
-  Ticks(1);
+  QuitAfterTheQueuedEvents();
+  Application.Run(Main);
   EXPECT_TRUE(Application.Terminated());
+  EXPECT_EQ(h.events.size(), 1u);
 }
 
 // With no rooms and random rooms off a new game starts nothing: the title
