@@ -30,6 +30,7 @@ struct TCommand {
 
 struct TScript {
   uint32_t clock = 1000;
+  std::vector<std::string> roomFolders;  // relative to the source folder
   bool fromMenu = true;
   std::vector<std::pair<std::string, int32_t>> settings;
   std::map<int, std::vector<TCommand>> atTick;
@@ -90,6 +91,8 @@ TScript Parse(const std::string& text) {
       script.clock = uint32_t(Number(w[1], line));
     } else if (w[0] == "set" && w.size() == 3) {
       script.settings.emplace_back(w[1], Number(w[2], line));
+    } else if (w[0] == "rooms" && w.size() == 2) {
+      script.roomFolders.push_back(w[1]);
     } else if (w[0] == "start" && w.size() == 2 && w[1] == "title") {
       script.fromMenu = false;
     } else if (std::isdigit(static_cast<unsigned char>(w[0][0])) && w.size() >= 2) {
@@ -258,6 +261,7 @@ std::string RunScript(const std::string& scriptText, const std::string& roomFold
   THeadlessPlatform& h = Headless();
   ResetWorld();
   const std::string folder = MakeGameFolder();
+  for (const std::string& from : script.roomFolders) CopyRooms(fs::path(PELNORAT_SOURCE_DIR) / from);
   CopyRooms(roomFolder);
   h.now = script.clock;
   StartGame();

@@ -17,6 +17,9 @@
 //
 //   Before the first tick:
 //     clock N            the clock's value at start-up (default 1000)
+//     rooms PATH         also the rooms of a folder of the sources (e.g.
+//                        assets/rooms, the shipped ones); the run's own
+//                        files replace those of the same name
 //     set NAME N         a setting after start-up: startLives, respawnPerKill,
 //                        corkAllowed, randomRooms, showBackground, musicOn,
 //                        or the game's lives, selection, mapScale
