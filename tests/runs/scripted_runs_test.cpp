@@ -39,7 +39,15 @@ TEST_P(ScriptedRun, PrintsTheExpectedSummaries) {
   ASSERT_TRUE(fs::exists(folder / "expected")) << "no expected summaries in " << folder;
   const std::string expected = ReadText(folder / "expected");
   ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(RunFolder(folder.string()), expected);
+  const std::string actual = RunFolder(folder.string());
+  EXPECT_EQ(actual, expected);
+  if (actual != expected) {
+    // The summaries as printed, byte for byte, to compare or review.
+    const fs::path kept = fs::current_path() / "runs-actual" / GetParam();
+    fs::create_directories(kept.parent_path());
+    std::ofstream(kept, std::ios::binary) << actual;
+    ADD_FAILURE() << "the run's summaries are in " << kept;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ScriptedRun, ::testing::ValuesIn(RunFolders()),

@@ -1,0 +1,2 @@
+Pirmas.MG
+Sugedæs.MG
