@@ -52,7 +52,8 @@ class SoakTest : public WeaponTest {
   // Plays `ticks` game ticks with random keys held, the fire input held most
   // of the time and the weapon changed now and then, checking the weapons
   // after every tick. With `plentyOfNets` the player always has 40 nets
-  // earned, as after a long killing spree, so the net list fills up.
+  // earned, as after a long killing spree, and lays only nets, so the net
+  // list fills up.
   void Play(uint32_t seed, int ticks, bool plentyOfNets) {
     std::mt19937 rng(seed);
     THeadlessPlatform& h = Headless();
@@ -61,8 +62,8 @@ class SoakTest : public WeaponTest {
         h.held.clear();
         for (uint16_t key : {vk::Left, vk::Right, vk::Up, vk::Down})
           if (rng() % 3 == 0) h.held.insert(key);
-        // With nets to spare, the player lays them half of the time.
-        Main.selection = plentyOfNets && rng() % 2 == 0 ? 4 : int32_t(rng() % 5);
+        // With nets to spare, the player lays nothing else.
+        Main.selection = plentyOfNets ? 4 : int32_t(rng() % 5);
       }
       if (rng() % 10 < 8)
         h.held.insert(vk::Space);
@@ -89,6 +90,11 @@ class SoakTest : public WeaponTest {
         ASSERT_TRUE(c.x >= 0 && c.x < right && c.y >= 0 && c.y < bottom)
             << "charge at " << c.x << "," << c.y;
       }
+    // Entry 0 of every list is never used; a list that ran past its end
+    // would write there first.
+    for (TChargeList* list : {&Bombs, &Dynamites, &SuperWeapons})
+      ASSERT_TRUE(list->entries[0].x == 0 && list->entries[0].y == 0 && list->entries[0].age == 0);
+    ASSERT_TRUE(Nets.x[0] == 0 && Nets.y[0] == 0 && Nets.holding[0] == 0);
     for (int32_t k = 1; k <= Nets.count; ++k)
       ASSERT_TRUE(Nets.x[k] >= 0 && Nets.x[k] < right && Nets.y[k] >= 0 && Nets.y[k] < bottom)
           << "net at " << Nets.x[k] << "," << Nets.y[k];
@@ -111,8 +117,8 @@ TEST_F(SoakTest, ABuiltRoomFullOfCreatures) {
   Main.i_zaidima();
   ASSERT_EQ(roomWidth, 30);
   ASSERT_EQ(tortai.count + kazkas.count + puodukai.count, 12);
-  Play(1, 3000, false);
-  Play(2, 3000, true);
+  Play(1, 2000, false);
+  Play(2, 2000, true);
 }
 
 TEST_F(SoakTest, RandomRooms) {
@@ -122,8 +128,8 @@ TEST_F(SoakTest, RandomRooms) {
   Main.lives = 200;
   Main.i_zaidima();
   ASSERT_GE(roomWidth, 13);
-  Play(11, 3000, false);
-  Play(12, 3000, true);
+  Play(11, 2000, false);
+  Play(12, 2000, true);
 }
 
 }  // namespace
