@@ -70,8 +70,8 @@ smoke_start_display() {
       sleep 0.1
     done
     # Taken by someone else in the meantime, or too slow: try the next one.
-    kill "$SMOKE_XVFB_PID" 2>/dev/null
-    wait "$SMOKE_XVFB_PID" 2>/dev/null
+    kill "$SMOKE_XVFB_PID" 2>/dev/null || true
+    wait "$SMOKE_XVFB_PID" 2>/dev/null || true
     SMOKE_XVFB_PID=""
   done
   smoke_fail "no free display number for Xvfb in :90-:99"
@@ -121,14 +121,14 @@ smoke_start_game() {
   local _
   for _ in $(seq 1 100); do
     kill -0 "$SMOKE_GAME_PID" 2>/dev/null || smoke_fail "the game ended before its window showed"
-    SMOKE_WINDOW="$(xdotool search --onlyvisible --name '^Pelnorat$' 2>/dev/null | head -n 1)"
+    SMOKE_WINDOW="$(xdotool search --onlyvisible --name '^Pelnorat$' 2>/dev/null | head -n 1 || true)"
     [ -n "$SMOKE_WINDOW" ] && break
     sleep 0.1
   done
   [ -n "$SMOKE_WINDOW" ] || smoke_fail "no window named Pelnorat within 10 s"
   # Keys go to the window with the input focus and to the one under the
   # pointer when no window manager hands the focus out.
-  xdotool mousemove --sync 512 384 >/dev/null 2>&1
+  xdotool mousemove --sync 512 384 >/dev/null 2>&1 || true
   xdotool windowfocus --sync "$SMOKE_WINDOW" >/dev/null 2>&1 || true
 }
 
@@ -226,7 +226,8 @@ smoke_cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$SMOKE_GAME_PID/stat"; }
 # The game window's size as the X server has it, "WxH".
 smoke_window_size() {
   local WIDTH="" HEIGHT=""
-  eval "$(xdotool getwindowgeometry --shell "$SMOKE_WINDOW" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=')"
+  eval "$(xdotool getwindowgeometry --shell "$SMOKE_WINDOW" 2>/dev/null |
+    grep -E '^(WIDTH|HEIGHT)=[0-9]+$' || true)"
   echo "${WIDTH}x${HEIGHT}"
 }
 

@@ -2,7 +2,7 @@
 # Alt+Enter switches the window to full screen and back. In full screen the
 # 800x600 picture fills the 1024x768 screen (the same shape, so no bars) and
 # the pointer still answers in the picture's own coordinates.
-set -uo pipefail
+set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=lib.sh
 source "$here/lib.sh"

@@ -2,7 +2,7 @@
 # The real program on a virtual display: the title screen shows, the menu
 # item under the pointer lights up, the title screen idles without burning
 # the processor, and Esc on the menu ends the program with status 0.
-set -uo pipefail
+set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 # shellcheck source=lib.sh
 source "$here/lib.sh"
