@@ -29,10 +29,12 @@ void WriteLines(TDXDraw& draw, std::initializer_list<TLine> lines) {
 void Credits(TDXDraw& draw) {
   draw.FontSize = 20;
   draw.FontColor = colours::Lime;
-  WriteLines(draw, {{283, 240, "Programa: Pelnorat komanda"},
-                    {290, 270, "Rašykite į projekto klaidų sąrašą"},
-                    {304, 340, "Piešiniai: Pelnorat komanda"},
-                    {260, 370, "Pastabos – projekto saugykloje"}});
+  // The game is the project's work; it is reached through its repository
+  // and its issue list.
+  WriteLines(draw, {{283, 240, "Programavo: Pelnorat"},
+                    {290, 270, "projekto saugykla"},
+                    {304, 340, "Piešė: Pelnorat"},
+                    {260, 370, "projekto klaidų sąrašas"}});
 }
 
 void Keys(TDXDraw& draw) {
