@@ -106,6 +106,7 @@ void TCreatureList::Kill(uint8_t i) {
 }
 
 void TCreatureList::UpdateAll() {
+  int32_t restarts = 0;
   // The count is read again before every slot: creatures die during the pass.
   for (int32_t i = 1; i <= count; ++i) {
     TCreature& c = slots[i];
@@ -114,8 +115,13 @@ void TCreatureList::UpdateAll() {
       continue;
     }
     // A cup that ate another cup starts the pass over: the cups before it
-    // get a second tick in this one.
-    if (Advance(uint8_t(i))) i = 0;
+    // get a second tick in this one. Where newcomers keep landing beside
+    // each other they would eat each other for ever and the tick would
+    // never end, so a pass starts over at most kMaxRestarts times.
+    if (Advance(uint8_t(i)) && restarts < kMaxRestarts) {
+      ++restarts;
+      i = 0;
+    }
   }
 }
 
@@ -154,11 +160,6 @@ int32_t TCreatureList::PictureOffset() const {
     case TCreatureKind::Cup: return 16;
   }
   return 12;
-}
-
-bool Touches(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  const int64_t dx = int64_t(x1) - x2, dy = int64_t(y1) - y2;
-  return (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy) <= kContactDistance;
 }
 
 bool StartFallIfLoose(TCreature& c) {

@@ -18,6 +18,7 @@ struct TCreature {
 struct TCreatureList {
   static constexpr int32_t kCapacity = 255;
   static constexpr int32_t kRespawnLimit = 250;  // no respawn into a list above this
+  static constexpr int32_t kMaxRestarts = 255;   // starts of a pass over in one tick
 
   explicit TCreatureList(TCreatureKind k) : kind(k) {}
 
@@ -49,7 +50,10 @@ inline TCreatureList puodukai(TCreatureKind::Cup);
 
 // Contact distance between two positions: |dx| + |dy| <= 70.
 constexpr int32_t kContactDistance = 70;
-bool Touches(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+inline bool Touches(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const int64_t dx = int64_t(x1) - x2, dy = int64_t(y1) - y2;
+  return (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy) <= kContactDistance;
+}
 
 // The pieces of a creature's tick that every kind shares (creature_list.cpp).
 // At a decision tick: starts a fall when nothing carries the creature (the

@@ -3,6 +3,7 @@
 // the nearest way down when the hero is lower, or the nearest ladder up when
 // the hero is higher. It looks only at its own row and the rows right above
 // and below it; it never follows a path further.
+#include <algorithm>
 #include <cstdlib>
 
 #include "creatures/creature_list.h"
@@ -26,6 +27,13 @@ bool WayDown(int32_t column, int32_t row) { return IsOpenCell(Cell(column, row +
 // A column it can climb out of its row by: a ladder with room above it.
 bool LadderUp(int32_t column, int32_t row) {
   return IsLadder(Cell(column, row)) && IsOpenCell(Cell(column, row - 1));
+}
+
+// How many columns toward the hero a look along the row takes: up to the
+// hero's column, and never past the room's edge.
+int32_t Reach(int32_t column, int32_t d, int32_t s) {
+  const int32_t edge = s == 1 ? column - 1 : roomWidth - column;
+  return std::min(std::abs(d), edge);
 }
 
 void StepToward(TCreature& c, int32_t column, int32_t target) {
@@ -94,7 +102,7 @@ void HuntDown(TCreature& c, int32_t column, int32_t row, int32_t d, int32_t s) {
     return;
   }
   bool blocked = false;
-  for (int32_t k = 1; k <= std::abs(d); ++k) {
+  for (int32_t k = 1, n = Reach(column, d, s); k <= n; ++k) {
     const int32_t col = column - s * k;
     if (Wall(col, row)) {
       blocked = true;
@@ -109,7 +117,7 @@ void HuntDown(TCreature& c, int32_t column, int32_t row, int32_t d, int32_t s) {
 void HuntUp(TCreature& c, int32_t column, int32_t row, int32_t d, int32_t s) {
   if (LadderUp(column, row)) return TryUp(c.x, c.y, c.step, c.direction);
   bool blocked = false;
-  for (int32_t k = 1; k <= std::abs(d); ++k) {
+  for (int32_t k = 1, n = Reach(column, d, s); k <= n; ++k) {
     const int32_t col = column - s * k;
     if (Wall(col, row) && Cell(col, row + 1).solid == 0) {
       blocked = true;
@@ -170,7 +178,7 @@ bool CupDecide(TCreatureList& list, uint8_t i) {
   const int32_t s = d >= 0 ? 1 : -1;
   if (c.y == hero.y) {
     bool seen = true;
-    for (int32_t k = 1; k <= std::abs(d) && seen; ++k) {
+    for (int32_t k = 1, n = Reach(column, d, s); k <= n && seen; ++k) {
       const int32_t col = column - s * k;
       if (Wall(col, row) && Wall(col, row + 1)) seen = false;  // a wall standing on a wall
     }

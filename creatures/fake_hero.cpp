@@ -1,6 +1,7 @@
 // The fake hero: slower than the others, but it climbs. It walks straight at
 // the hero along a row with no wall between them; otherwise it heads for a
 // ladder that leads toward the hero's height.
+#include <algorithm>
 #include <cstdlib>
 
 #include "creatures/creature_list.h"
@@ -28,7 +29,9 @@ void StepToward(TCreature& c, int32_t side) {
 bool WalkAtHeroInSight(TCreature& c, int32_t column, int32_t row) {
   if (c.y != hero.y) return false;
   const int32_t side = hero.x >= c.x ? 1 : -1;
-  const int32_t between = std::abs((c.x - hero.x) / kBlock) - 1;
+  // The cells strictly between them, never past the room's edge.
+  const int32_t edge = side == 1 ? roomWidth - column : column - 1;
+  const int32_t between = std::min(std::abs((c.x - hero.x) / kBlock) - 1, edge);
   for (int32_t k = 1; k <= between; ++k)
     if (IsWall(Cell(column + side * k, row))) return false;
   StepToward(c, side);

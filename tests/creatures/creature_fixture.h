@@ -33,6 +33,8 @@ class CreatureTest : public ::testing::Test {
     PutHero(Px(15), Px(1));
   }
 
+ public:
+
   // Rows top to bottom; the room is as wide as the rows and as high as their number.
   static void Room(const std::vector<std::string>& rows) {
     for (auto& column : Main.cells)
@@ -68,15 +70,5 @@ class CreatureTest : public ::testing::Test {
       kazkas.UpdateAll();
       puodukai.UpdateAll();
     }
-  }
-
-  // The directions chosen at the decision ticks of creature 1 of a list, over n ticks.
-  static std::vector<int32_t> Decisions(TCreatureList& list, int n) {
-    std::vector<int32_t> chosen;
-    for (int k = 0; k < n; ++k) {
-      list.UpdateAll();
-      if (list.slots[1].step == 0 || list.slots[1].step == 20) chosen.push_back(list.slots[1].direction);
-    }
-    return chosen;
   }
 };
