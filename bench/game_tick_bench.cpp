@@ -6,6 +6,9 @@
 
 #include "shell/main_form.h"
 #include "support/test_support.h"
+#include "weapons/charges.h"
+#include "weapons/cork.h"
+#include "weapons/nets.h"
 #include "world/hero.h"
 
 namespace {
@@ -57,5 +60,58 @@ void BM_MapLargestRoomScale3(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MapLargestRoomScale3)->Unit(benchmark::kMicrosecond);
+
+// Every weapon at the most it can have out: 71 bombs, 131 dynamites and 141
+// super weapons (one put down a tick for as long as each lives), all of them
+// blasting or firing, 20 nets and a cork in flight. The weapons lie on ladder
+// rows below the hero, where every flame and beam is drawn, none reaching it.
+void ArmEveryWeapon() {
+  for (int32_t c = 1; c <= 99; ++c)
+    for (int32_t r = 53; r <= 99; ++r) Main.cells[c][r] = TCell{3, 1, 0, 0};
+  int32_t cell = 0;
+  auto fill = [&cell](TChargeList& list, int32_t n, uint16_t firstActionAge, uint16_t span) {
+    list.count = uint8_t(n);
+    for (int32_t i = 1; i <= n; ++i, ++cell) {
+      const int32_t c = 44 + cell % 14, r = 53 + cell / 14;  // from the view's left edge down
+      list.entries[i] = TCharge{(c - 1) * kBlock, (r - 1) * kBlock, uint16_t(firstActionAge + i % span)};
+      Main.cells[c][r].weaponHere = 1;
+    }
+  };
+  fill(Bombs, 71, 50, 19);
+  fill(Dynamites, 131, 75, 54);
+  fill(SuperWeapons, 141, 100, 39);
+  netsEarned = 20;
+  Nets.count = 20;
+  for (int32_t k = 1; k <= 20; ++k) {
+    Nets.x[k] = (43 + k % 14) * kBlock;
+    Nets.y[k] = (47 + k / 14 * 5) * kBlock;
+    Nets.holding[k] = 0;
+  }
+  Cork = TCork{hero.x, 52 * kBlock, 1, 2, 1};  // flying right along the first ladder row
+}
+
+void BM_GameTickEveryWeaponAtItsMost(benchmark::State& state) {
+  BuildBusyRoom();
+  ArmEveryWeapon();
+  // Each tick ages the weapons; every tick starts from the same armed state.
+  const TChargeList bombs = Bombs, dynamites = Dynamites, superWeapons = SuperWeapons;
+  const TNetList nets = Nets;
+  const TCork cork = Cork;
+  const uint8_t lives = Main.lives;
+  for (auto _ : state) {
+    Bombs = bombs;
+    Dynamites = dynamites;
+    SuperWeapons = superWeapons;
+    Nets = nets;
+    Cork = cork;
+    Main.DXTimerTimer();
+    benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+  }
+  if (Main.lives != lives || Bombs.count != 71 || Cork.active == 0)
+    state.SkipWithError("the weapons changed while measured");
+  Bombs.count = Dynamites.count = SuperWeapons.count = Nets.count = 0;
+  Cork.active = 0;
+}
+BENCHMARK(BM_GameTickEveryWeaponAtItsMost)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
