@@ -3,10 +3,10 @@
 f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  
 f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  
 f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  f  
-f  t 0t 0t 0t 0t 0t 3t 0t 0t 0t 0f  f  f  t 0t 0t 3t 0t 0f  
+f  t 2t 2t 2t 2t 2t 3t 2t 2t 2t 2f  f  f  t 2t 2t 3t 2t 2f  
 f  f  f  f  f  f  t 3f  f  f  f  f  f  f  f  f  t 3f  f  f  
 f  f  f  f  f  f  t 3f  f  f  f  f  f  f  f  f  t 3f  f  f  
-f  f  f  f  f  f  t 3f  f  t 0t 0t 0t 0t 0t 0t 0t 3t 0t 0f  
+f  f  f  f  f  f  t 3f  f  t 1t 1t 1t 1t 1t 1t 1t 3t 1t 1f  
 f  f  f  f  f  f  t 3f  f  f  f  f  f  f  f  f  t 3f  f  f  
 f  f  f  f  f  f  t 3f  f  f  f  f  f  f  f  f  t 3f  f  f  
 t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0
