@@ -128,10 +128,12 @@ void DrawTurned(TSurface& dst, const TPicture& picture, int32_t x, int32_t y, in
     minY = k ? std::min(minY, sy) : sy;
     maxY = k ? std::max(maxY, sy) : sy;
   }
-  const int32_t x0 = std::max<int32_t>(0, int32_t(std::floor(x + minX)));
-  const int32_t x1 = std::min<int32_t>(dst.Width(), int32_t(std::ceil(x + maxX)));
-  const int32_t y0 = std::max<int32_t>(0, int32_t(std::floor(y + minY)));
-  const int32_t y1 = std::min<int32_t>(dst.Height(), int32_t(std::ceil(y + maxY)));
+  // Clamped while still real numbers, so that a huge picture cannot overflow.
+  auto clamped = [](double v, int32_t limit) { return int32_t(std::clamp(v, 0.0, double(limit))); };
+  const int32_t x0 = clamped(std::floor(x + minX), dst.Width());
+  const int32_t x1 = clamped(std::ceil(x + maxX), dst.Width());
+  const int32_t y0 = clamped(std::floor(y + minY), dst.Height());
+  const int32_t y1 = clamped(std::ceil(y + maxY), dst.Height());
   if (x0 >= x1 || y0 >= y1) return;
 
   // Source pixel per scaled-picture pixel, and the steps along a screen row.

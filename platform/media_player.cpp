@@ -159,8 +159,9 @@ void TMediaPlayer::Open() {
   length_ = 0;
   position_ = 0;
   playing_ = false;
-  length_ = MidiLengthMs(ReadFileBytes(FileName), FileName);
+  const int32_t length = MidiLengthMs(ReadFileBytes(FileName), FileName);
   Platform->MusicOpen(FileName);
+  length_ = length;
   open_ = true;
 }
 

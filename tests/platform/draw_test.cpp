@@ -103,6 +103,17 @@ TEST(Draw, AnIndexTheListDoesNotHoldDrawsNothing) {
   EXPECT_EQ(ToGrid(screen), (TGrid{"....", "....", "...."}));
 }
 
+TEST(Draw, HugeSizesOnlyFillTheScreen) {
+  const TPictureList list = ListOf(kSmall);
+  const int32_t huge = 2000000000;
+  TSurface wavy = Screen(4, 3), turned = Screen(4, 3);
+  DrawWavy(wavy, list, 0, 0, 0, huge, huge, 0, 10, 0);
+  DrawRotated(turned, list, 0, 0, 0, huge, huge, 0, 0, 0);
+  const TGrid full = {"AAAA", "AAAA", "AAAA"};
+  EXPECT_EQ(ToGrid(wavy), full);
+  EXPECT_EQ(ToGrid(turned), full);
+}
+
 TEST(DrawWavy, ScalesToTheGivenSizeByNearestPixel) {
   struct TCase {
     const char* what;

@@ -279,6 +279,7 @@ TEST_F(MediaPlayerTest, FilesThatCannotBePlayedLeaveThePlayerClosedAndQuiet) {
   EXPECT_EQ(h.musicPlays, 0);
   EXPECT_EQ(h.musicStops, 0);
   EXPECT_EQ(player.Position(), 0);
+  EXPECT_EQ(player.Length(), 0);
 }
 
 TEST_F(MediaPlayerTest, TheClockMayWrapWhilePlaying) {
