@@ -1,0 +1,1 @@
+Tortai.MG

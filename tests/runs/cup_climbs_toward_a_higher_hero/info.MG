@@ -1,0 +1,1 @@
+Kopecios.MG

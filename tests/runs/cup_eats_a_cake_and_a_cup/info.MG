@@ -1,0 +1,1 @@
+Puodukai.MG

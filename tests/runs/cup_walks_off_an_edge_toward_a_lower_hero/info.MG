@@ -1,0 +1,1 @@
+Krastas.MG
