@@ -78,18 +78,21 @@ smoke_start_display() {
 }
 
 # Begins a run: checks the tools, makes the work folder, starts the display.
-# Skips the run (exit 0) only when Xvfb itself is missing.
+# Skips the run (exit 0) only when Xvfb itself is missing. The game runs
+# from a copy of the built game folder, so that the room list it creates or
+# the rooms it writes never land in the build's own Kambariai.
 smoke_begin() {
-  SMOKE_GAME="$1/pelnorat"
   if ! command -v Xvfb >/dev/null 2>&1; then
     echo "SKIPPED: no Xvfb"
     exit 0
   fi
   smoke_need xdotool import convert
-  [ -x "$SMOKE_GAME" ] || smoke_fail "no game program at $SMOKE_GAME"
+  [ -x "$1/pelnorat" ] || smoke_fail "no game program at $1/pelnorat"
   SMOKE_WORK="$(mktemp -d "${TMPDIR:-/tmp}/pelnorat-smoke.XXXXXX")"
   trap smoke_cleanup EXIT
   trap 'exit 1' INT TERM
+  cp -a "$1" "$SMOKE_WORK/game" || smoke_fail "the game folder $1 could not be copied"
+  SMOKE_GAME="$SMOKE_WORK/game/pelnorat"
   smoke_start_display
 }
 
