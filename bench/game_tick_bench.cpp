@@ -1,9 +1,13 @@
 // The cost of one game tick in the largest room: 99 x 99 blocks, the map
-// shown at scale 3, every cell of the view a block and the view full of items.
+// shown at scale 3, every cell of the view a block and the view full of items;
+// and the same tick with full lists of all three creature kinds.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
+#include "creatures/creature_list.h"
 #include "shell/main_form.h"
 #include "support/test_support.h"
 #include "weapons/charges.h"
@@ -113,5 +117,46 @@ void BM_GameTickEveryWeaponAtItsMost(benchmark::State& state) {
   Cork.active = 0;
 }
 BENCHMARK(BM_GameTickEveryWeaponAtItsMost)->Unit(benchmark::kMicrosecond);
+
+// 255 creatures of each kind on floors below the view, two blocks apart so
+// that no cup reaches another and none reaches the hero, every one at its
+// decision tick: all 765 choose their next move in the measured tick.
+void FillCreatureFloors() {
+  for (int32_t c = 1; c <= 99; ++c)
+    for (int32_t r = 57; r <= 99; ++r)
+      Main.cells[c][r] = r % 2 == 0 ? TCell{-1, 0, 0, 0} : TCell{c % 10 == 5 ? kLadder : 0, 1, 0, 0};
+  int32_t spot = 0;
+  for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) {
+    list->count = 0;
+    while (list->count < TCreatureList::kCapacity) {
+      const int32_t c = 1 + 2 * (spot % 49), r = 58 + 2 * (spot / 49);
+      ++spot;
+      ++list->count;
+      list->Add((c - 1) * kBlock, (r - 1) * kBlock, list->count);
+    }
+  }
+}
+
+void BM_GameTickFullCreatureLists(benchmark::State& state) {
+  BuildBusyRoom();
+  FillCreatureFloors();
+  // Every round starts from the same creatures and the same marks.
+  const std::vector<TCell> cells(&Main.cells[0][0], &Main.cells[0][0] + kGridSize * kGridSize);
+  const TCreatureList cakes = tortai, fakes = kazkas, cups = puodukai;
+  const THero start = hero;
+  const uint8_t lives = Main.lives;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::copy(cells.begin(), cells.end(), &Main.cells[0][0]);
+    tortai = cakes, kazkas = fakes, puodukai = cups, hero = start;
+    state.ResumeTiming();
+    Main.DXTimerTimer();
+    benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+  }
+  if (Main.lives != lives || tortai.count + kazkas.count + puodukai.count != 3 * TCreatureList::kCapacity)
+    state.SkipWithError("the creatures changed while measured");
+  tortai.count = kazkas.count = puodukai.count = 0;
+}
+BENCHMARK(BM_GameTickFullCreatureLists)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
