@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The room editor with the keyboard only: from the title menu into the editor
+# on an empty room of the default size, a hero start and a few walls placed
+# with the arrows, Enter and Space, saved with Esc under a typed name. The
+# room file and its line in the room list must then be in the game folder.
+# The game runs from a copy of the built game folder, so the build's own
+# Kambariai is never touched.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=lib.sh
+source "$here/lib.sh"
+
+smoke_begin "$1"
+smoke_need cmp iconv
+
+cp -a "$1" "$SMOKE_WORK/game"
+SMOKE_GAME="$SMOKE_WORK/game/pelnorat"
+rooms="$SMOKE_WORK/game/Kambariai"
+name="Šulinys"
+cp "$rooms/info.MG" "$SMOKE_WORK/list_before" 2>/dev/null || : >"$SMOKE_WORK/list_before"
+
+# A key held for a while: the editor reads held keys once a tick (40 ms).
+hold() {
+  xdotool keydown "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not hold $1"
+  sleep "$2"
+  xdotool keyup "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not let go of $1"
+  sleep 0.1
+}
+
+# The title menu shows many colours; the editor's empty room is black apart
+# from the cursor.
+title_shown() { [ "$(smoke_colours "$1" 800x600+0+0)" -gt 50 ]; }
+empty_room_shown() { smoke_between "$(smoke_mean "$1" 780x600+0+0)" 0 0.08; }
+dialog_shown() { smoke_between "$(smoke_mean "$1" 200x80+300+260)" 0.05 1; }
+room_changed() { smoke_between "$(smoke_difference "$SMOKE_WORK/empty.png" "$1" 780x600+0+0)" 0.002 1; }
+
+smoke_start_game
+smoke_wait_for 10 title title_shown
+
+# Menu item 2 is the editor; "Ne" to a random room; the default size twice.
+smoke_point 400 270
+xdotool click 1 >/dev/null 2>&1 || smoke_fail "xdotool could not click"
+sleep 0.5
+smoke_key Right Return
+sleep 0.3
+smoke_key Return
+sleep 0.3
+smoke_key Return
+smoke_wait_for 10 empty empty_room_shown
+
+# Tool 1, a green wall: a few blocks down, then three walls in a row. The
+# last one lies under the cursor, which the view always shows.
+smoke_key Return
+hold Down 0.3
+hold space 0.3
+hold Right 0.1
+hold space 0.3
+hold Right 0.1
+hold space 0.3
+smoke_wait_for 5 built room_changed
+# Back to the top-left corner, where nothing was put (held long enough for
+# the view to scroll back too), and round the ten tools to tool 0: the hero.
+hold Up 2.0
+hold Left 2.0
+for _ in 1 2 3 4 5 6 7 8 9; do smoke_key Return; sleep 0.05; done
+hold space 0.3
+
+# Save: Esc asks, Enter answers "Taip", then the name replaces the default.
+hold Escape 0.5
+smoke_wait_for 5 save_question dialog_shown
+smoke_key Return
+sleep 0.5
+xdotool type --delay 250 "$name" >/dev/null 2>&1 || smoke_fail "xdotool could not type the name"
+smoke_key Return
+smoke_wait_for 10 back_on_title title_shown
+
+room_file="$rooms/$name.MG"
+[ -f "$room_file" ] || smoke_fail "no room file $name.MG in Kambariai: $(ls "$rooms")"
+head -c 22 "$room_file" | cmp -s - <(printf '[kambario dydis]\r\n4040') ||
+  smoke_fail "the room file does not start with the size line 4040"
+grep -aq $'^   0   0\r$' "$room_file" || smoke_fail "the hero start at 0,0 is not in the room file"
+[ "$(grep -ao 't 0' "$room_file" | wc -l)" -ge 1 ] || smoke_fail "no wall in the saved room"
+
+# The list keeps its old lines and gains the name, stored in Windows-1257.
+{
+  cat "$SMOKE_WORK/list_before"
+  printf '%s.MG' "$name" | iconv -f UTF-8 -t WINDOWS-1257
+  printf '\r\n'
+} >"$SMOKE_WORK/list_expected"
+cmp -s "$SMOKE_WORK/list_expected" "$rooms/info.MG" ||
+  smoke_fail "the room list is not the old list with the new name added in Windows-1257"
+
+# Esc on the title menu ends the program.
+smoke_key Escape
+smoke_expect_exit 10 0
+echo "PASSED: a room built with keys was saved as $name.MG and listed"
