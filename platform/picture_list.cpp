@@ -118,3 +118,9 @@ void TBitmap24::Blur(int32_t radius) {
   BlurLines(rgb.data(), height, width, size_t(width) * 3, 3, radius, line);
   BlurLines(rgb.data(), width, height, 3, size_t(width) * 3, radius, line);
 }
+
+void TBitmap24::Glow(int32_t radius) {
+  const std::vector<uint8_t> before = rgb;
+  Blur(radius);
+  for (size_t k = 0; k < rgb.size(); ++k) rgb[k] = std::max(rgb[k], before[k]);
+}

@@ -20,6 +20,11 @@ struct TBitmap24 {
   // Blurs the bitmap in place with the given radius (a box blur of that
   // radius, horizontal then vertical, at 24 bits per pixel).
   void Blur(int32_t radius);
+  // A glow: blurs with the given radius, then keeps for every channel the
+  // brighter of the value before and after. Bright lettering on black stays
+  // sharp while a soft light spreads around it, and repeated glows widen
+  // the light without ever dimming the lettering.
+  void Glow(int32_t radius);
 };
 
 class TPictureList {

@@ -38,14 +38,14 @@ bool LoadRequired(List& list, const char* relative) {
   }
 }
 
-// The glow frames: each title picture is copied once and blurred ten times,
+// The glow frames: each title picture is copied once and glowed ten times,
 // every blur working on the result of the one before, and each step is kept
 // as a picture of its own. The radii grow 2, 2, 2, 2, 3, 3, 3, 3, 3, 4.
 void MakeGlowFrames(TPictureList& pictures) {
   for (int32_t i = 0; i < kGlowSources; ++i) {
     TBitmap24 copy = pictures.Bitmap24(i);
     for (int32_t j = 1; j <= kGlowFramesEach; ++j) {
-      copy.Blur(j / 5 + 2);
+      copy.Glow(j / 5 + 2);
       pictures.AddBitmap24(copy);
     }
   }

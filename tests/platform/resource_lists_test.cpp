@@ -210,6 +210,14 @@ TEST(Blur, BoxBlurClampsAtTheEdgesAndAccumulates) {
   }
 }
 
+TEST(Blur, AGlowSpreadsLightAroundASpotAndKeepsTheSpot) {
+  TBitmap24 b = Grey(7, 1, {0, 0, 0, 255, 0, 0, 0});
+  b.Glow(1);
+  EXPECT_EQ(Reds(b), (std::vector<uint8_t>{0, 0, 85, 255, 85, 0, 0}));
+  b.Glow(1);
+  EXPECT_EQ(Reds(b), (std::vector<uint8_t>{0, 28, 113, 255, 113, 28, 0}));
+}
+
 TEST(Blur, ChannelsAreBlurredApartAndTheResultIsRepeatable) {
   TBitmap24 a;
   a.width = 4;

@@ -224,7 +224,7 @@ TEST(TurnCos, UsesOnlyTheLowestEightBits) {
   EXPECT_NE(turnCos(1), turnCos(0));
 }
 
-// Picture 7 + 10 i + (j - 1) is title picture i after j blurs, each blur
+// Picture 7 + 10 i + (j - 1) is title picture i after j glows, each glow
 // working on the one before.
 TEST_F(Startup, GlowFramesAccumulateTheirBlurs) {
   StartGame();
@@ -232,14 +232,14 @@ TEST_F(Startup, GlowFramesAccumulateTheirBlurs) {
   for (int32_t i = 0; i < 6; ++i) {
     TBitmap24 copy = Main.Pradziai.Bitmap24(i);
     for (int32_t j = 1; j <= 10; ++j) {
-      copy.Blur(j <= 4 ? 2 : j <= 9 ? 3 : 4);
+      copy.Glow(j <= 4 ? 2 : j <= 9 ? 3 : 4);
       const int32_t frame = 7 + 10 * i + (j - 1);
       EXPECT_TRUE(SamePixels(Main.Pradziai[frame].image, AsPicture(copy))) << "frame " << frame;
       EXPECT_EQ(Main.Pradziai[frame].transparent, colours::Black);
     }
   }
   TBitmap24 once = Main.Pradziai.Bitmap24(2);
-  once.Blur(2);
+  once.Glow(2);
   EXPECT_TRUE(SamePixels(Main.Pradziai[27].image, AsPicture(once)));
   EXPECT_FALSE(SamePixels(Main.Pradziai[36].image, AsPicture(once)));
   EXPECT_FALSE(SamePixels(Main.Pradziai[27].image, Main.Pradziai[28].image));
