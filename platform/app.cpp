@@ -1,5 +1,7 @@
 #include "platform/app.h"
 
+#include <algorithm>
+
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 
@@ -61,7 +63,13 @@ void TApplication::Run(TForm& form) {
   form_ = &form;
   while (!terminated_) {
     ProcessMessages();
-    // Sleep until the running timer is next due, but wake often enough for input.
-    Platform->Delay(2);
+    // Sleep until the running timer is next due, but wake at least every
+    // 10 ms so that keys and the pointer are answered at once.
+    uint32_t wait = 10;
+    if (hook_ && hook_->enabled_) {
+      const uint32_t since = Platform->Milliseconds() - hook_->lastTick_;
+      wait = since >= TTimer::kInterval ? 1 : std::min<uint32_t>(TTimer::kInterval - since, 10);
+    }
+    Platform->Delay(wait);
   }
 }

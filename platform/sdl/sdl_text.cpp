@@ -8,7 +8,12 @@
 namespace {
 
 // Point sizes are those of a 96 DPI desktop: size 20 is about 27 pixels high.
+// The screens were laid out for a narrower face than DejaVu Sans, so its
+// letters are set a sixth narrower than they are high; the longest lines
+// ("Kambariai atsitiktiniai:" before its answer, the info footer) then fit
+// where they stand.
 constexpr unsigned kDpi = 96;
+constexpr unsigned kHorizontalDpi = 80;
 
 // The coverage of each pixel of a rendering, which the blended renderer
 // keeps in the alpha channel (its colour channels are the text colour).
@@ -50,7 +55,7 @@ TTF_Font* TSdlText::Font(int32_t size) {
     }
     started_ = true;
   }
-  TTF_Font* font = TTF_OpenFontDPI(fontPath_.c_str(), size, kDpi, kDpi);
+  TTF_Font* font = TTF_OpenFontDPI(fontPath_.c_str(), size, kHorizontalDpi, kDpi);
   if (!font) {
     // Without the font the screens show no text, but the game goes on.
     failed_ = true;
