@@ -14,8 +14,6 @@ namespace {
 // draws all miss is scanned cell by cell instead, so the search always ends.
 constexpr int32_t kRandomCellTries = 1000;
 
-TCell& CellOf(int32_t x, int32_t y) { return Main.CellAt(x, y); }
-
 bool IsFreeCell(int32_t column, int32_t row) {
   const TCell& cell = Main.cells[column][row];
   return cell.solid == 0 && cell.occupied == 0;
@@ -168,7 +166,7 @@ bool StartFallIfLoose(TCreature& c) {
     return false;
   }
   Main.cells[c.x / kBlock + 1][c.y / kBlock + 2].occupied = 1;
-  CellOf(c.x, c.y).occupied = 0;
+  Main.CellAt(c.x, c.y).occupied = 0;
   c.falling = 1;
   return true;
 }

@@ -31,7 +31,8 @@ struct TCreatureList {
   void Add(int32_t x, int32_t y, uint8_t i);
   // Takes creature i out, releasing its reserved cell and the net holding it.
   void Remove(uint8_t i);
-  // Creature i dies: removed, and respawnPerKill new ones at free cells.
+  // Creature i dies: removed, and respawnPerKill new ones at free cells (as
+  // many as the room has room for) while the list holds at most 250.
   void Kill(uint8_t i);
   // One tick of every creature of the list.
   void UpdateAll();
@@ -43,6 +44,8 @@ struct TCreatureList {
   // The picture of Zmogai drawn for a frame: frame + 12, + 27 or + 16.
   int32_t PictureOffset() const;
 };
+
+static_assert(sizeof(TCreatureList::slots) / sizeof(TCreature) == TCreatureList::kCapacity + 1);
 
 inline TCreatureList tortai(TCreatureKind::Cake);
 inline TCreatureList kazkas(TCreatureKind::FakeHero);
