@@ -32,8 +32,8 @@ enum TTool : int32_t {
 };
 
 int32_t AskSize(const std::string& caption, const std::string& prompt, int32_t low, int32_t high) {
-  // A text that is not a number raises the conversion error here, before
-  // anything of the room is touched: the title screen stays and shows it.
+  // A text that is not a number raises the conversion error here, before the
+  // grid is cleared or the editor opens: the title screen stays and shows it.
   const int32_t typed = StrToInt(InputBox(caption, prompt, "40"));
   return std::clamp(typed, low, high);
 }
