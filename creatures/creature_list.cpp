@@ -46,18 +46,22 @@ TCell& ReservedCell(const TCreature& c) {
   return Main.cells[col][row];
 }
 
-// A dead creature takes the net holding it along. When that net has already
+// A dead creature takes the net holding it along: the net at its very
+// position, or, while the two are still falling (the creature sinks in its
+// own update after the net has sunk, so it hangs 2 pixels lower until both
+// land), the first holding net whose cell holds it. When that net has already
 // gone with another creature it caught in the same cell, there is nothing
 // left to take: the other nets and the earned count stay as they are.
 void ReleaseNet(const TCreature& c) {
   const int32_t n = Nets.count < TNetList::kCapacity ? Nets.count : TNetList::kCapacity;
-  for (int32_t k = 1; k <= n; ++k) {
-    if (Nets.x[k] == c.x && Nets.y[k] == c.y) {
-      Nets.RemoveAt(k);
-      if (netsEarned > 0) --netsEarned;
-      return;
-    }
-  }
+  int32_t net = 0;
+  for (int32_t k = 1; k <= n && net == 0; ++k)
+    if (Nets.x[k] == c.x && Nets.y[k] == c.y) net = k;
+  for (int32_t k = 1; k <= n && net == 0; ++k)
+    if (Nets.holding[k] == 1 && Nets.InNetCell(k, c.x, c.y)) net = k;
+  if (net == 0) return;
+  Nets.RemoveAt(net);
+  if (netsEarned > 0) --netsEarned;
 }
 
 // A netted creature sinks with its net while nothing carries it.

@@ -115,6 +115,21 @@ TEST_F(CreatureListTest, ASecondCatchOfTheSameNetTakesNoOtherNet) {
   EXPECT_EQ(netsEarned, 3);
 }
 
+// Caught in mid-air, a creature sinks in its own update after its net has
+// sunk, so the two are 2 pixels apart until they land; a death on the way
+// down still uses up that net.
+TEST_F(CreatureListTest, ACreatureDyingUnderItsFallingNetUsesItUp) {
+  LayThreeNets();
+  Nets.y[2] = Px(6) + 10;
+  TCreature& c = Put(tortai, 5, 6);
+  c.y = Nets.y[2] + 2;
+  c.netted = 1;
+  tortai.Kill(1);
+  ASSERT_EQ(Nets.count, 2);
+  EXPECT_EQ(Nets.x[2], Px(8));
+  EXPECT_EQ(netsEarned, 3);
+}
+
 TEST_F(CreatureListTest, NeitherNetCountGoesBelowZero) {
   Nets.x[1] = Px(5);
   Nets.y[1] = Px(9);
