@@ -18,7 +18,11 @@ struct TCreature {
 struct TCreatureList {
   static constexpr int32_t kCapacity = 255;
   static constexpr int32_t kRespawnLimit = 250;  // no respawn into a list above this
-  static constexpr int32_t kMaxRestarts = 255;   // starts of a pass over in one tick
+  // Starts of a cup pass over in one tick. Each start gives every cup before
+  // the eater another tick, and a standing cup decides again on it, so a
+  // crowd of cups eating each other costs a whole pass per start: a few are
+  // plenty for cups that meet now and then.
+  static constexpr int32_t kMaxRestarts = 4;
 
   explicit TCreatureList(TCreatureKind k) : kind(k) {}
 
