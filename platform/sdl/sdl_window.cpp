@@ -1,8 +1,14 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 namespace {
+
+// Without a graphics device node, OpenGL can only be drawn by the processor:
+// the software renderer is then taken straight away, and the OpenGL libraries
+// (tens of megabytes) are never loaded just to be turned down.
+bool HasGraphicsDevice() { return access("/dev/dri", F_OK) == 0; }
 
 // An "accelerated" renderer whose OpenGL is drawn by the processor (Mesa's
 // llvmpipe and its kin, as on a virtual display) costs about twice the
@@ -41,7 +47,8 @@ bool TSdlWindow::Open(const char* title, int32_t width, int32_t height, std::str
   }
   // Every flip waits for the vertical blank, as the game's double buffering did.
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (HasGraphicsDevice())
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ && DrawsWithoutGraphicsCard(renderer_)) {
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
