@@ -357,9 +357,18 @@ TButton MessageBox(const std::string& text, const std::string& caption) {
   return RunDialog(MakeRequest(TDialogRequest::Message, caption, text)).button;
 }
 
+TDialogAnswer InputBoxAnswer(const std::string& caption, const std::string& prompt,
+                             const std::string& defaultText) {
+  TDialogAnswer answer = RunDialog(MakeRequest(TDialogRequest::Input, caption, prompt, defaultText));
+  if (answer.button != TDialogAnswer::Ok) {
+    answer.button = TDialogAnswer::Cancel;
+    answer.text = defaultText;
+  }
+  return answer;
+}
+
 std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) {
-  const TDialogAnswer answer = RunDialog(MakeRequest(TDialogRequest::Input, caption, prompt, defaultText));
-  return answer.button == TDialogAnswer::Ok ? answer.text : defaultText;
+  return InputBoxAnswer(caption, prompt, defaultText).text;
 }
 
 void ErrorBox(const std::string& message) { RunDialog(MakeRequest(TDialogRequest::Error, Application.Title, message)); }

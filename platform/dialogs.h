@@ -23,6 +23,9 @@ TDialogAnswer::Button MessageBox(const std::string& text, const std::string& cap
 // selected so that typing replaces it; Cancel gives back the default text.
 std::string InputBox(const std::string& caption, const std::string& prompt,
                      const std::string& defaultText);
+// The same box, telling also which button closed it (Ok or Cancel).
+TDialogAnswer InputBoxAnswer(const std::string& caption, const std::string& prompt,
+                             const std::string& defaultText);
 // The error box: the message and "Gerai".
 void ErrorBox(const std::string& message);
 

@@ -125,11 +125,14 @@ bool InRoomList(const TMain& m, const std::string& fileName) {
 
 // The name box, asked until the name is one that can be written and is not
 // in the room list yet. Returns the room file name, or an empty text when the
-// program is being closed while the box is open.
+// player cancels the box (back to the editor: a cancelled box must neither
+// save under its default name nor ask again for ever once that name is taken)
+// or the program is being closed while the box is open.
 std::string AskRoomFileName(const TMain& m) {
   for (;;) {
-    const std::string name = InputBox("Naujas failas", "Naujas pavadinimas:", "Wow");
-    if (Application.Terminated()) return {};
+    const TDialogAnswer answer = InputBoxAnswer("Naujas failas", "Naujas pavadinimas:", "Wow");
+    if (Application.Terminated() || answer.button != TDialogAnswer::Ok) return {};
+    const std::string& name = answer.text;
     const std::string fault = RoomNameFault(name);
     if (!fault.empty()) {
       ErrorBox(fault);

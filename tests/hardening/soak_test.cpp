@@ -117,9 +117,9 @@ class RandomPlayer {
 
   // Every dialog finds an answer waiting: any button, and for a text box a
   // number in and out of range, something that is no number, a bad room
-  // name, or a fresh one. The room name box is asked again until it gets a
-  // new name (Cancel gives back "Wow", taken after the first save), so many
-  // answers wait: among them there is always a fresh name typed in.
+  // name, or a fresh one. The room name box is asked again while the name
+  // is refused or taken, so many answers wait: among them there is always a
+  // fresh name typed in.
   void TopUpAnswers(THeadlessPlatform& h) {
     static const TDialogAnswer::Button kButtons[] = {TDialogAnswer::Yes, TDialogAnswer::No,
                                                      TDialogAnswer::Cancel, TDialogAnswer::Ok};

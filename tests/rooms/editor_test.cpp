@@ -682,6 +682,23 @@ TEST_F(Editor, NameAlreadyInTheListIsAskedAgain) {
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Wow.MG\r\nKitas.MG\r\nwow.MG\r\n");
 }
 
+// Cancel on the name box goes back to the editor: nothing is saved under
+// the default name, and a taken default does not trap the player in the box.
+TEST_F(Editor, CancelledNameBoxGoesBackToTheEditor) {
+  WriteGameFile("Kambariai/info.MG", "Wow.MG\r\n");
+  Main.FormActivate();
+  Open("13", "10");
+  PlaceAt(0, 1, 1);
+  Headless().answers = {Button(TDialogAnswer::Yes), Button(TDialogAnswer::Cancel)};
+  Hold({vk::Escape});
+  Ticks(1);
+  Hold({});
+  EXPECT_EQ(Headless().dialogsAsked.size(), 2u) << "the name box is not asked again";
+  EXPECT_TRUE(Main.DXTimer1.Enabled());
+  EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Wow.MG\r\n");
+}
+
 class EditorRefusedName : public Editor, public ::testing::WithParamInterface<std::string> {};
 
 // A name that would lead out of the rooms folder, or that a file name or the
