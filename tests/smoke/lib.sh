@@ -54,27 +54,23 @@ smoke_need() {
   done
 }
 
-# Starts Xvfb on the first free display from :90 to :99 and exports DISPLAY.
+# Starts Xvfb on a display number that Xvfb itself finds free (-displayfd),
+# so that runs beside each other never race for one, and exports DISPLAY.
 smoke_start_display() {
-  local n
-  for n in 90 91 92 93 94 95 96 97 98 99; do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$SMOKE_WORK/xvfb.log" 2>&1 &
-    SMOKE_XVFB_PID=$!
-    for _ in $(seq 1 50); do
-      if ! kill -0 "$SMOKE_XVFB_PID" 2>/dev/null; then break; fi
-      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.1
-    done
-    # Taken by someone else in the meantime, or too slow: try the next one.
-    kill "$SMOKE_XVFB_PID" 2>/dev/null || true
-    wait "$SMOKE_XVFB_PID" 2>/dev/null || true
-    SMOKE_XVFB_PID=""
+  local n="" number="$SMOKE_WORK/display-number"
+  : >"$number"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >"$SMOKE_WORK/xvfb.log" 2>&1 &
+  SMOKE_XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    kill -0 "$SMOKE_XVFB_PID" 2>/dev/null || break
+    n="$(tr -dc '0-9' <"$number")"
+    if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    sleep 0.1
   done
-  smoke_fail "no free display number for Xvfb in :90-:99"
+  smoke_fail "Xvfb did not start (see $SMOKE_WORK/xvfb.log)"
 }
 
 # Begins a run: checks the tools, makes the work folder, starts the display.
