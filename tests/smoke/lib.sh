@@ -56,10 +56,13 @@ smoke_need() {
 
 # Starts Xvfb on a display number that Xvfb itself finds free (-displayfd),
 # so that runs beside each other never race for one, and exports DISPLAY.
+# -noreset: by default the server starts over when its last client leaves,
+# and a client that connects meanwhile (the game, the window manager) is
+# turned away; the readiness check below is such a last client.
 smoke_start_display() {
   local n="" number="$SMOKE_WORK/display-number"
   : >"$number"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >"$SMOKE_WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$number" >"$SMOKE_WORK/xvfb.log" 2>&1 &
   SMOKE_XVFB_PID=$!
   for _ in $(seq 1 100); do
     kill -0 "$SMOKE_XVFB_PID" 2>/dev/null || break
