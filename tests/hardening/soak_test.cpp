@@ -213,8 +213,10 @@ TEST_P(Soak, ARandomPlayerNeverBreaksTheWorld) {
     if (tick % 100 == 0) h.ClearRecord();
   }
   EXPECT_EQ(visits[int(TScreen::None)], 0) << "ticks with no screen running";
-  // Every screen was reached in a run of a useful length.
-  if (ticks >= kDefaultTicks) {
+  // Every screen was reached in a run long enough for a random player to get
+  // everywhere (the short run of the sanitizer build need not).
+  constexpr int kTicksToReachEveryScreen = 20000;
+  if (ticks >= kTicksToReachEveryScreen) {
     for (TScreen s : {TScreen::Title, TScreen::Play, TScreen::Editor, TScreen::Options, TScreen::Info})
       EXPECT_GT(visits[int(s)], 0) << "screen " << int(s) << " never ran";
   }
