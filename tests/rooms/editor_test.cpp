@@ -663,20 +663,26 @@ INSTANTIATE_TEST_SUITE_P(Names, EditorSavedRoom,
                                            TNameCase{"Ąžuolų giraitė", "\xC0\xFEuol\xF8 girait\xEB.MG\r\n"},
                                            TNameCase{"ČĘĖĮŠŲŪŽ čęėįšųūž", "\xC8\xC6\xCB\xC1\xD0\xD8\xDB\xDE \xE8\xE6\xEB\xE1\xF0\xF8\xFB\xFE.MG\r\n"}));
 
-TEST_F(Editor, NameAlreadyInTheListIsAskedAgain) {
+TEST_F(Editor, NameAlreadyInTheListIsRefusedWithAMessageAndAskedAgain) {
   WriteGameFile("Kambariai/info.MG", "Wow.MG\r\nKitas.MG\r\n");
   Main.FormActivate();
   Open("13", "10");
   PlaceAt(0, 1, 1);
-  Headless().answers = {Button(TDialogAnswer::Yes), Typed("Wow"), Typed("Kitas"), Typed("wow")};
+  const TDialogAnswer ok = Button(TDialogAnswer::Ok);
+  Headless().answers = {Button(TDialogAnswer::Yes), Typed("Wow"), ok, Typed("Kitas"), ok, Typed("wow")};
   Hold({vk::Escape});
   Ticks(1);
   Hold({});
   const auto& asked = Headless().dialogsAsked;
-  ASSERT_EQ(asked.size(), 4u);
-  for (size_t i = 1; i < 4; ++i) {
+  ASSERT_EQ(asked.size(), 6u);
+  for (size_t i : {1u, 3u, 5u}) {
     EXPECT_EQ(asked[i].kind, TDialogRequest::Input);
     EXPECT_EQ(asked[i].defaultText, "Wow");
+  }
+  for (const auto& [i, name] : {std::pair{2u, "„Wow.MG“"}, std::pair{4u, "„Kitas.MG“"}}) {
+    EXPECT_EQ(asked[i].kind, TDialogRequest::Error);
+    EXPECT_NE(asked[i].text.find(name), std::string::npos) << asked[i].text;
+    EXPECT_NE(asked[i].text.find("jau yra sąraše"), std::string::npos) << asked[i].text;
   }
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), (std::set<std::string>{"info.MG", "wow.MG"}));
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Wow.MG\r\nKitas.MG\r\nwow.MG\r\n");
