@@ -196,9 +196,9 @@ std::string SaveNameFault(const std::string& fileName) {
   if (lower == Lower(kListName) || EndsWith(lower, kTemporaryEnd))
     return "Vardu „" + ShownName(fileName) + "“ kambario įrašyti negalima: tai žaidimo failas.";
   if (fileName.size() + std::strlen(kTemporaryEnd) > kMaxFileNameBytes)
-    return "Pavadinimas per ilgas: įrašant kambarys pirma rašomas į laikinąjį failą (vardas ir „.tmp“), "
-           "o failo vardas gali būti ne ilgesnis kaip 255 baitai, todėl pavadinimui su „.MG“ lieka " +
-           std::to_string(kMaxFileNameBytes - std::strlen(kTemporaryEnd)) + " baitai.";
+    return "Pavadinimas per ilgas: įrašomas kambarys pirma rašomas į laikinąjį failą (vardas, „.MG“ ir „.tmp“), "
+           "o failo vardas gali būti ne ilgesnis kaip 255 baitai, todėl pavadinimui lieka " +
+           std::to_string(kMaxFileNameBytes - std::strlen(kTemporaryEnd) - std::strlen(".MG")) + " baitai.";
   return {};
 }
 
