@@ -294,5 +294,5 @@ void KeepRoomList(const std::vector<std::string>& names) {
 }
 
 void ReadListedRoom(const std::string& fileName, TRoom& room) {
-  ReadRoomBytes(ReadRoomStoreFile(fileName, kMaxRoomFileBytes), ShownName(fileName), room);
+  ReadRoomBytes(ReadRoomStoreFile(fileName, kMaxRoomFileBytes), RoomPath(ShownName(fileName)), room);
 }

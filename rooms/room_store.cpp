@@ -243,6 +243,7 @@ class TSave {
 
  private:
   std::optional<TFailure> ReadList(std::vector<uint8_t>& list) {
+    if (!request_.addToList) return std::nullopt;  // a room alone does not need the list
     if (int e = InjectedFault(TSaveStep::ReadList)) return TFailure{TSaveStep::ReadList, e};
     bool tooLarge = false;
     const int e = ReadBounded(dir_, kListName, kMaxRoomListBytes, list, tooLarge);
@@ -331,6 +332,39 @@ bool LockFolder(int dir, bool wait) {
   return false;
 }
 
+// With the folder locked: a save whose journal is whole is finished, and
+// whatever a cut-off save left beside the real files is removed.
+void FinishOrForget(int dir) {
+  std::vector<uint8_t> journal;
+  bool tooLarge = false;
+  if (ReadBounded(dir, kJournal, kMaxFileNameBytes + 16, journal, tooLarge) == 0) {
+    const std::string text(journal.begin(), journal.end());
+    if (EndsWith(text, kJournalEnd)) {
+      const std::string room = text.substr(0, text.size() - std::strlen(kJournalEnd));
+      if (ListedNameFault(room).empty())
+        ::renameat(dir, (room + kTemporaryEnd).c_str(), dir, room.c_str());
+      ::renameat(dir, kListTemporary, dir, kListName);
+      ::fsync(dir);
+    }
+  }
+  for (const char* name : {kJournal, kOldRoom, kListTemporary}) ::unlinkat(dir, name, 0);
+  // A room's temporary file, of this or an earlier version of the game.
+  const int listing = ::dup(dir);
+  if (DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr) {
+    while (const dirent* entry = ::readdir(entries)) {
+      const std::string name = entry->d_name;
+      struct stat st{};
+      if (EndsWith(name, std::string(".MG") + kTemporaryEnd) &&
+          ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+        ::unlinkat(dir, name.c_str(), 0);
+    }
+    ::closedir(entries);
+  } else if (listing >= 0) {
+    ::close(listing);
+  }
+  ::fsync(dir);
+}
+
 }  // namespace
 
 void SetSaveFault(TSaveFault fault) { Fault() = std::move(fault); }
@@ -343,39 +377,15 @@ TSaveResult SaveRoomFiles(const TSaveRequest& request) {
   int e = InjectedFault(TSaveStep::Lock);
   if (!e && !LockFolder(dir.Get(), true)) e = errno;
   if (e) return FailedAt({TSaveStep::Lock, e}, request.fileName);
+  // A save of another copy cut off after it was decided is finished first,
+  // so that this one reads the list it left.
+  FinishOrForget(dir.Get());
   return TSave(request, dir.Get()).Run();  // the lock goes with the folder's descriptor
 }
 
 void RecoverRoomStore() {
-  const std::string folder = GamePath("Kambariai");
-  TFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!dir.Ok() || !LockFolder(dir.Get(), false)) return;
-  std::vector<uint8_t> journal;
-  bool tooLarge = false;
-  if (ReadBounded(dir.Get(), kJournal, kMaxFileNameBytes + 16, journal, tooLarge) == 0) {
-    const std::string text(journal.begin(), journal.end());
-    if (EndsWith(text, kJournalEnd)) {
-      // The save was decided: what is still beside the real files takes its place.
-      const std::string room = text.substr(0, text.size() - std::strlen(kJournalEnd));
-      if (ListedNameFault(room).empty())
-        ::renameat(dir.Get(), (room + kTemporaryEnd).c_str(), dir.Get(), room.c_str());
-      ::renameat(dir.Get(), kListTemporary, dir.Get(), kListName);
-      ::fsync(dir.Get());
-    }
-  }
-  for (const char* name : {kJournal, kOldRoom, kListTemporary}) ::unlinkat(dir.Get(), name, 0);
-  // A room's temporary file, of this or an earlier version of the game.
-  if (DIR* entries = ::opendir(folder.c_str())) {
-    while (const dirent* entry = ::readdir(entries)) {
-      const std::string name = entry->d_name;
-      struct stat st{};
-      if (EndsWith(name, std::string(".MG") + kTemporaryEnd) &&
-          ::fstatat(dir.Get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-        ::unlinkat(dir.Get(), name.c_str(), 0);
-    }
-    ::closedir(entries);
-  }
-  ::fsync(dir.Get());
+  TFd dir(::open(GamePath("Kambariai").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Ok() && LockFolder(dir.Get(), false)) FinishOrForget(dir.Get());
 }
 
 std::vector<uint8_t> ReadRoomStoreFile(const std::string& fileName, uint64_t maxBytes) {
