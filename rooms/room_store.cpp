@@ -394,7 +394,7 @@ std::vector<uint8_t> ReadRoomStoreFile(const std::string& fileName, uint64_t max
   std::vector<uint8_t> bytes;
   bool tooLarge = false;
   const int e = dir.Ok() ? ReadBounded(dir.Get(), fileName, maxBytes, bytes, tooLarge) : errno;
-  if (e) throw EInOutError(ReadFault(ShownName(fileName), e, tooLarge, maxBytes));
+  if (e) throw EInOutError(ReadFault(RoomPath(ShownName(fileName)), e, tooLarge, maxBytes));
   return bytes;
 }
 
