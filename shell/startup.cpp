@@ -13,6 +13,7 @@
 #include "platform/text_file.h"
 #include "rooms/room_file.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 
 namespace {
 
@@ -115,9 +116,7 @@ void TMain::FormCreate() {
 
   MakeGlowFrames(Pradziai);
 
-  PlayMusic("Music\\Desktop.mid");
-  SetPointer(TPointer::Hand);
-  Walpaper.SetEnabled(true);
+  SwitchScreen(TScreen::Title);
 }
 
 void TMain::FormActivate() {
