@@ -20,7 +20,7 @@ void SwitchScreen(TScreen screen);
 // the choice gives the chosen screen's music and pointer at once, and the
 // screen starts later, when its room is ready (the rooms are read or made,
 // the editor asks its questions), with the music and pointer as chosen. A
-// choice that never starts (no rooms to play) leaves the title running with
-// the chosen music and pointer.
+// choice that never starts (a room size that is not a number) leaves the
+// title running with the chosen music.
 void ChooseScreen(TScreen screen);
 void StartScreen(TScreen screen);
