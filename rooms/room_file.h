@@ -38,10 +38,17 @@ struct TRoom {
 // is not a number), each naming the file.
 void ReadRoomFile(const std::string& path, TRoom& room);
 void ReadRoomBytes(const std::vector<uint8_t>& bytes, const std::string& name, TRoom& room);
-// Puts a room read by ReadRoomFile into the world model.
-void ApplyRoom(const TRoom& room);
-// The room file text of the room now in the world model.
-std::string RoomFileText();
+// Puts a room read by ReadRoomFile into the world.
+void ApplyRoom(World& w, const TRoom& room);
+// The room file text of the room now in the world.
+std::string RoomFileText(const World& w);
+// Writes the room now in the world as the room file `name`. Throws
+// EInOutError for a name that cannot be a room file's or a failed write.
+void WriteRoomFile(const World& w, const std::string& name);
+// Adds `name` to the room list, the list file first. Throws EInOutError (a
+// name that cannot be in the list, a full list, a failed write) with the
+// list in memory unchanged.
+void AddToRoomList(World& w, const std::string& name);
 
 // The room list: names 1..count (at most 65535); ends at the first empty line.
 // Names are UTF-8 in memory and Windows-1257 in the list file.

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "creatures/creature_list.h"
 #include "platform/dialogs.h"
 #include "platform/draw.h"
 #include "shell/main_form.h"
+#include "world/room_start.h"
 
 namespace {
 
@@ -33,11 +33,9 @@ int32_t Opacity(int32_t phase) { return int32_t(126 * turnCos(phase) + 127); }
 }  // namespace
 
 void TMain::WalpaperAct(bool toTitle) {
-  if (!toTitle && lives > 0) {
+  if (!toTitle && LoseLife(world)) {
     // A life is lost and the same room starts again at once; the screen,
     // the music and the pointer stay as they are.
-    --lives;
-    --roomNumber;
     i_zaidima();
     return;
   }
@@ -46,17 +44,7 @@ void TMain::WalpaperAct(bool toTitle) {
     animCounter = 0;
   }
   PlayMusic("Music\\Desktop.mid");
-  roomNumber = 0;
-  for (int32_t column = 1; column <= roomWidth; ++column)
-    for (int32_t row = 1; row <= roomHeight; ++row) {
-      TCell& cell = cells[column][row];
-      cell.solid = 0;
-      cell.occupied = 0;
-      cell.weaponHere = 0;
-    }
-  tortai.count = 0;
-  kazkas.count = 0;
-  puodukai.count = 0;
+  LeaveRoom(world);
   DXTimer.SetEnabled(false);
   DXTimer1.SetEnabled(false);
   SetPointer(TPointer::Hand);
@@ -112,14 +100,15 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
       case 1:
         PlayMusic("Music\\Game1.mid");
         SetPointer(TPointer::Hidden);
-        lives = startLives;
+        FreshWorld(world);
+        world.lives = world.settings.startLives;
         i_zaidima();
         break;
       case 2:
         PlayMusic("Music\\Game2.mid");
         SetPointer(TPointer::Hidden);
-        mapScale = 0;
-        selection = 0;
+        world.mapScale = 0;
+        world.selection = 0;
         if (QuestionBox("Ar kambarį daryti random?") == TDialogAnswer::Yes) {
           random_ka(false);
           return;
@@ -136,7 +125,7 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
         SetPointer(TPointer::Hidden);
         Walpaper.SetEnabled(false);
         info_clock.SetEnabled(true);
-        selection = 0;
+        world.selection = 0;
         break;
       case 5:
         Close();
