@@ -2,22 +2,28 @@
 
 #include <utility>
 
+#include "asset_names.h"
 #include "platform/draw.h"
 #include "rooms/editor.h"
 #include "view/map_view.h"
 
 namespace {
 
+// The editor shows each kind of creature in one picture.
+constexpr int32_t kCakePicture = Zmogai::CakeLeft2;
+constexpr int32_t kFakeHeroPicture = Zmogai::FakeHeroLeft1;
+constexpr int32_t kCupPicture = Zmogai::CupLeft2;
+
 void DrawCursor(TSurface& s, const TPictures& p, const World& w) {
   const int32_t tool = w.selection;
-  if (tool == toolHero) DrawPicture(s, p.Zmogai, 0, w.auxX, w.auxY);
+  if (tool == toolHero) DrawPicture(s, p.Zmogai, Zmogai::HeroRight1, w.auxX, w.auxY);
   else if (tool >= toolFirstBlock && tool <= toolLastBlock)
     DrawPicture(s, p.Siena, tool - toolFirstBlock, w.auxX, w.auxY);
-  else if (tool == toolCake) DrawPicture(s, p.Zmogai, 13, w.auxX, w.auxY);
-  else if (tool == toolFakeHero) DrawPicture(s, p.Zmogai, 27, w.auxX, w.auxY);
-  else if (tool == toolCup) DrawPicture(s, p.Zmogai, 17, w.auxX, w.auxY);
-  else if (tool == toolItem) DrawPicture(s, p.Rinkimui, 0, w.auxX, w.auxY);
-  else if (tool == toolEraser) DrawPicture(s, p.Siena, 4, w.auxX, w.auxY);
+  else if (tool == toolCake) DrawPicture(s, p.Zmogai, kCakePicture, w.auxX, w.auxY);
+  else if (tool == toolFakeHero) DrawPicture(s, p.Zmogai, kFakeHeroPicture, w.auxX, w.auxY);
+  else if (tool == toolCup) DrawPicture(s, p.Zmogai, kCupPicture, w.auxX, w.auxY);
+  else if (tool == toolItem) DrawPicture(s, p.Rinkimui, Rinkimui::Mug, w.auxX, w.auxY);
+  else if (tool == toolEraser) DrawPicture(s, p.Siena, Siena::Eraser, w.auxX, w.auxY);
 }
 
 }  // namespace
@@ -30,9 +36,9 @@ void DrawEditorFrame(TSurface& s, const TPictures& p, const World& w) {
       const TCell& cell = w.cells[firstColumn + i][firstRow + j];
       if (cell.solid) DrawPicture(s, p.Siena, cell.tile, kBlock * i, kBlock * j);
     }
-  if (w.hero.heroPlaced) DrawPicture(s, p.Zmogai, 0, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
+  if (w.hero.heroPlaced) DrawPicture(s, p.Zmogai, Zmogai::HeroRight1, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
   const std::pair<const TCreatureList*, int32_t> creatures[] = {
-      {&w.tortai, 13}, {&w.kazkas, 27}, {&w.puodukai, 17}};
+      {&w.tortai, kCakePicture}, {&w.kazkas, kFakeHeroPicture}, {&w.puodukai, kCupPicture}};
   for (const auto& [list, picture] : creatures)
     for (int32_t i = 1; i <= list->count; ++i)
       DrawPicture(s, p.Zmogai, picture, list->slots[i].x - w.cameraX, list->slots[i].y - w.cameraY);

@@ -1,5 +1,6 @@
 #include "view/play_frame.h"
 
+#include "asset_names.h"
 #include "platform/draw.h"
 #include "weapons/charges.h"
 #include "weapons/cork.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr int32_t kViewWidth = kViewColumns * kBlock;  // 780: the side column starts here
 constexpr int32_t kViewHeight = kViewRows * kBlock;    // 600
-constexpr int32_t kNetOverCreature = 11;                // picture of Ginklai
 
 void DrawBackground(TSurface& s, const TPictures& p, const World& w) {
   const int32_t index = w.backgroundIndex;
@@ -122,7 +122,7 @@ void DrawActors(TSurface& s, const TPictures& p, const World& w) {
       const TCreature& c = list->slots[i];
       const int32_t x = c.x - w.cameraX, y = c.y - w.cameraY;
       DrawPicture(s, p.Zmogai, c.frame + list->PictureOffset(), x, y);
-      if (c.netted == 1) DrawPicture(s, p.Ginklai, kNetOverCreature, x, y);
+      if (c.netted == 1) DrawPicture(s, p.Ginklai, Ginklai::NetOverCreature, x, y);
     }
   DrawPicture(s, p.Zmogai, w.hero.frame, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
 }

@@ -1,16 +1,17 @@
 #include "view/side_column.h"
 
+#include "asset_names.h"
 #include "platform/draw.h"
 #include "platform/text_file.h"
 
 void DrawSideColumn(TSurface& s, const TPictures& p, const World& w) {
-  DrawPicture(s, p.Siena, 5, 780, 0);
-  DrawPicture(s, p.Siena, 7, 782, 560);    // bomb
-  DrawPicture(s, p.Siena, 9, 782, 520);    // dynamite
-  DrawPicture(s, p.Siena, 8, 782, 480);    // super weapon
-  DrawPicture(s, p.Ginklai, 7, 782, 440);  // cork
-  DrawPicture(s, p.Siena, 10, 782, 400);   // net
-  DrawPicture(s, p.Siena, 6, 780, 558 - 40 * (w.selection % 5));
+  DrawPicture(s, p.Siena, Siena::SideColumn, 780, 0);
+  DrawPicture(s, p.Siena, Siena::IconBomb, 782, 560);
+  DrawPicture(s, p.Siena, Siena::IconDynamite, 782, 520);
+  DrawPicture(s, p.Siena, Siena::IconSuper, 782, 480);
+  DrawPicture(s, p.Ginklai, Ginklai::Cork, 782, 440);
+  DrawPicture(s, p.Siena, Siena::IconNet, 782, 400);
+  DrawPicture(s, p.Siena, Siena::WeaponFrame, 780, 558 - 40 * (w.selection % 5));
 }
 
 // Each later pile lies 3 pixels lower over the first, and shows the kind of

@@ -2,13 +2,14 @@
 
 #include <cstdlib>
 
+#include "asset_names.h"
 #include "weapons/hit_frame.h"
 
 namespace {
 
 constexpr int32_t kHalfBlock = 30;       // a charge goes to the cell nearest to the hero
 constexpr int32_t kChargeFallSpeed = 5;  // pixels per tick; 12 ticks to a block
-constexpr int32_t kPlaceSound = 0;
+constexpr int32_t kPlaceSound = Sound::Blip;
 
 // The bomb's four cells: its own, the one above and the ones to either side.
 // The cell below is never hit.
@@ -30,11 +31,12 @@ bool InPattern(const TCellOffset (&pattern)[N], int32_t x, int32_t y, int32_t ox
 
 const TChargeShape kShapes[] = {
     // bomb: a short fuse and a small blast
-    {50, 70, 1, 0, true, 2, kBombPattern, 4, InBombBlast, false},
+    {50, 70, Sound::SmallBlast, Ginklai::Bomb1, true, Ginklai::Blast1, kBombPattern, 4, InBombBlast, false},
     // dynamite: a longer fuse and a blast of 13 cells, with the bomb's flames
-    {75, 130, 2, 8, true, 2, kDynamitePattern, 13, InDynamiteBlast, false},
+    {75, 130, Sound::BigBlast, Ginklai::Dynamite1, true, Ginklai::Blast1, kDynamitePattern, 13, InDynamiteBlast,
+     false},
     // super weapon: after its fuse, a laser both ways along its whole row
-    {100, 140, 3, 4, false, 5, nullptr, 0, InLaserRow, true},
+    {100, 140, Sound::Laser, Ginklai::Super, false, Ginklai::Laser1, nullptr, 0, InLaserRow, true},
 };
 
 // The cell nearest to a charge: the one its weaponHere mark belongs to.

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int32_t kSpeed = 8;        // pixels per step
 constexpr uint16_t kLastAge = 100;   // drawn up to the step with age 101
-constexpr int32_t kFireSound = 4;
+constexpr int32_t kFireSound = Sound::Cork;
 
 // The cork flies through empty cells and ladders; the three wall pictures
 // stop it. Only the tile is looked at.

@@ -3,10 +3,11 @@
 // walking direction, knocking out every creature it passes.
 #include <cstdint>
 
+#include "asset_names.h"
 #include "world/world.h"
 
 // The cork's picture of Ginklai, drawn 22 pixels right of and 3 below its position.
-constexpr int32_t kCorkPicture = 7;
+constexpr int32_t kCorkPicture = Ginklai::Cork;
 constexpr int32_t kCorkPictureDx = 22, kCorkPictureDy = 3;
 
 void Fire(World& w, TCork& cork, int32_t heroX, int32_t heroY, uint8_t heroDirection);

@@ -10,8 +10,8 @@ namespace {
 // exactly halfway between two cells lays it in the left or upper one.
 constexpr int32_t kNearest = 29;
 constexpr int32_t kFallSpeed = 2;
-constexpr int32_t kLaySound = 0;
-constexpr int32_t kCatchSound = 5;
+constexpr int32_t kLaySound = Sound::Blip;
+constexpr int32_t kCatchSound = Sound::Chime;
 
 }  // namespace
 

@@ -3,9 +3,10 @@
 // catch the creatures that come into their cell and hold them until they die.
 #include <cstdint>
 
+#include "asset_names.h"
 #include "world/world.h"
 
-constexpr int32_t kEmptyNetPicture = 10;  // picture of Ginklai of a net holding nothing
+constexpr int32_t kEmptyNetPicture = Ginklai::Net;  // picture of Ginklai of a net holding nothing
 
 void Place(World& w, TNetList& nets, int32_t heroX, int32_t heroY);
 void Update(World& w, TNetList& nets);

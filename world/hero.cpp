@@ -1,11 +1,12 @@
 #include "world/hero.h"
 
+#include "asset_names.h"
 #include "world/grid_move.h"
 
 namespace {
 
-constexpr int32_t kStandingFrame = 10;  // also the picture of a fall
-constexpr int32_t kSoundItem = 5, kSoundStep = 6;
+constexpr int32_t kStandingFrame = Zmogai::HeroDown2;  // also the picture of a fall
+constexpr int32_t kSoundItem = Sound::Chime, kSoundStep = Sound::Step;
 
 // Every item less than a block away on both axes is taken; the division
 // truncates toward zero, so 59 pixels to either side still counts.
@@ -70,10 +71,10 @@ void MoveOneTick(World& w) {
     return;
   }
   switch (hero.direction) {
-    case 1: hero.frame = CycleFrame(w, 3); hero.x -= 5; break;
-    case 2: hero.frame = CycleFrame(w, 0); hero.x += 5; break;
-    case 3: hero.frame = CycleFrame(w, 6); hero.y -= 5; break;
-    case 4: hero.frame = CycleFrame(w, 9); hero.y += 5; break;
+    case 1: hero.frame = CycleFrame(w, Zmogai::HeroLeft1); hero.x -= 5; break;
+    case 2: hero.frame = CycleFrame(w, Zmogai::HeroRight1); hero.x += 5; break;
+    case 3: hero.frame = CycleFrame(w, Zmogai::HeroUp1); hero.y -= 5; break;
+    case 4: hero.frame = CycleFrame(w, Zmogai::HeroDown1); hero.y += 5; break;
     default: hero.frame = kStandingFrame; break;
   }
 }

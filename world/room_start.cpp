@@ -1,5 +1,7 @@
 #include "world/room_start.h"
 
+#include <memory>
+
 void StartRoom(World& w) {
   w.kills = 0;
   w.netsEarned = 0;
@@ -39,14 +41,11 @@ void LeaveRoom(World& w) {
 }
 
 void FreshWorld(World& w) {
-  // A newly made world is the pattern; the room list is moved aside rather
+  // A newly made world is the pattern; the room list is handed over rather
   // than copied, since it holds 65536 names.
-  static const World fresh;
-  std::vector<std::string> roomFiles = std::move(w.roomFiles);
-  const uint16_t roomCount = w.roomCount;
-  const TSettings settings = w.settings;
-  w = fresh;
-  w.roomFiles = std::move(roomFiles);
-  w.roomCount = roomCount;
-  w.settings = settings;
+  auto fresh = std::make_unique<World>();
+  fresh->roomFiles = std::move(w.roomFiles);
+  fresh->roomCount = w.roomCount;
+  fresh->settings = w.settings;
+  w = std::move(*fresh);
 }

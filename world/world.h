@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "asset_names.h"
 #include "world/events.h"
 
 constexpr int32_t kBlock = 60;
@@ -105,14 +106,14 @@ struct TCreatureList {
     c.falling = 0;
     c.netted = 0;
   }
-  // The picture of Zmogai drawn for a frame: frame + 12, + 27 or + 16.
+  // The picture of Zmogai drawn for frame 0 of the kind; the frame is added.
   int32_t PictureOffset() const {
     switch (kind) {
-      case TCreatureKind::Cake: return 12;
-      case TCreatureKind::FakeHero: return 27;
-      case TCreatureKind::Cup: return 16;
+      case TCreatureKind::Cake: return Zmogai::CakeLeft1;
+      case TCreatureKind::FakeHero: return Zmogai::FakeHeroLeft1;
+      case TCreatureKind::Cup: return Zmogai::CupLeft1;
     }
-    return 12;
+    return Zmogai::CakeLeft1;
   }
   bool operator==(const TCreatureList&) const = default;
 };
