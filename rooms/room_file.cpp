@@ -4,6 +4,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
+#include "rooms/room_store.h"
 
 namespace {
 
@@ -144,14 +145,18 @@ class TRoomReader {
   int32_t line_ = 1;
 };
 
+}  // namespace
+
 // A room or list name goes into a path and into a line of the list: it must
 // stay one file in the room folder and come back from the list unchanged.
 void CheckRoomName(const std::string& name) {
   bool plain = !name.empty() && FitsCp1257(name);
   for (char c : name)
     if (c == '/' || c == '\\' || c == '\r' || c == '\n' || c == 26) plain = false;
-  if (!plain) throw EInOutError("\"" + name + "\" cannot be the name of a room file.");
+  if (!plain) throw EInOutError("„" + ShownName(name) + "“ negali būti kambario failo vardas.");
 }
+
+namespace {
 
 void WriteCell(TTextWriter& out, const TCell& cell) {
   if (cell.solid == 1) {
@@ -255,22 +260,14 @@ std::string RoomListText(const std::string* names, int32_t count) {
 
 std::string RoomPath(const std::string& fileName) { return GamePath("Kambariai/" + fileName); }
 
-void WriteRoomFile(const World& w, const std::string& name) {
-  CheckRoomName(name);
-  WriteFileAtomic(RoomPath(name), RoomFileText(w));
+void KeepRoomList(World& w, const std::vector<std::string>& names) {
+  w.roomCount = 0;
+  for (const std::string& name : names) {
+    if (w.roomCount == kMaxRoomFiles) break;
+    w.roomFiles[++w.roomCount] = name;
+  }
 }
 
-// The list on disk is rewritten first and the name joins the list in memory
-// only once it is safely stored, so a failed write changes nothing.
-void AddToRoomList(World& w, const std::string& name) {
-  CheckRoomName(name);
-  if (w.roomCount >= kMaxRoomFiles) throw EInOutError("The room list is full: it holds 65535 rooms.");
-  w.roomFiles[w.roomCount + 1] = name;
-  try {
-    WriteFileAtomic(RoomPath("info.MG"), RoomListText(w.roomFiles.data(), w.roomCount + 1));
-  } catch (...) {
-    w.roomFiles[w.roomCount + 1].clear();
-    throw;
-  }
-  ++w.roomCount;
+void ReadListedRoom(const std::string& fileName, TRoom& room) {
+  ReadRoomBytes(ReadRoomStoreFile(fileName, kMaxRoomFileBytes), RoomPath(ShownName(fileName)), room);
 }

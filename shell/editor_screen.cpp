@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 #include "platform/text_file.h"
 #include "rooms/editor.h"
 #include "rooms/room_file.h"
 #include "rooms/room_name.h"
+#include "rooms/room_store.h"
 #include "shell/main_form.h"
 #include "view/editor_frame.h"
 #include "world/place.h"
@@ -28,23 +30,46 @@ bool InRoomList(const World& w, const std::string& fileName) {
 }
 
 // The name box, asked until the name is one that can be written and is not
-// in the room list yet. Returns the room file name, or an empty text when the
-// player cancels the box (back to the editor: a cancelled box must neither
-// save under its default name nor ask again for ever once that name is taken)
-// or the program is being closed while the box is open.
+// in the room list yet (a taken name is said so). Returns the room file name,
+// or an empty text when the player cancels the box (back to the editor: a
+// cancelled box must neither save under its default name nor ask again for
+// ever once that name is taken) or the program is being closed while the box
+// is open.
 std::string AskRoomFileName(const World& w) {
   for (;;) {
     const TDialogAnswer answer = InputBoxAnswer("Naujas failas", "Naujas pavadinimas:", "Wow");
     if (Application.Terminated() || answer.button != TDialogAnswer::Ok) return {};
     const std::string& name = answer.text;
-    const std::string fault = RoomNameFault(name);
-    if (!fault.empty()) {
-      ErrorBox(fault);
-      continue;
-    }
+    std::string fault = RoomNameFault(name);
     const std::string fileName = name + ".MG";
-    if (!InRoomList(w, fileName)) return fileName;
+    if (fault.empty() && InRoomList(w, fileName))
+      fault = "Kambarys „" + ShownName(fileName) + "“ jau yra sąraše. Įveskite kitą pavadinimą.";
+    if (fault.empty()) return fileName;
+    ErrorBox(fault);
   }
+}
+
+// One save under a name, with the question before an unlisted file of that
+// name is replaced. True when the name box is to be asked again.
+bool SaveUnder(TMain& m, const std::string& fileName) {
+  TSaveRequest request;
+  request.fileName = fileName;
+  request.roomText = RoomFileText(m.world);
+  TSaveResult result = SaveRoomFiles(request);
+  if (result.outcome == TSaveResult::FileUnlisted) {
+    if (QuestionBox(result.message) != TDialogAnswer::Yes) return true;
+    request.overwriteUnlisted = true;
+    result = SaveRoomFiles(request);
+  }
+  if (result.outcome == TSaveResult::Saved) {
+    KeepRoomList(m.world, result.names);
+    m.WalpaperAct(true);
+    return false;
+  }
+  // A failed save keeps the room in the editor, so the player can mend the
+  // cause (free some space) and save again.
+  ErrorBox(result.message);
+  return result.outcome == TSaveResult::NameListed;
 }
 
 void SaveRoom(TMain& m) {
@@ -53,12 +78,10 @@ void SaveRoom(TMain& m) {
     ErrorBox("Kambarių sąrašas pilnas: naujo kambario įrašyti negalima.");
     return;
   }
-  const std::string fileName = AskRoomFileName(m.world);
-  if (fileName.empty()) return;
-  // The writer raises the input/output error before the list is touched, so
-  // a room that was not written never joins the list; the editor stays open.
-  m.kurti_nauja_kambari(fileName);
-  m.redaguoti(fileName);
+  for (;;) {
+    const std::string fileName = AskRoomFileName(m.world);
+    if (fileName.empty() || !SaveUnder(m, fileName)) return;
+  }
 }
 
 void AskToSave(TMain& m) {
@@ -105,9 +128,27 @@ void TMain::tikrink(int32_t x, int32_t y) { ::tikrink(world, x, y); }
 
 bool TMain::ar_jau_yra_kas(int32_t x, int32_t y) { return ::ar_jau_yra_kas(world, x, y); }
 
+// A room saved without the list: it replaces a file of that name. The write
+// is whole or not at all, and a failure leaves the editor open.
 void TMain::kurti_nauja_kambari(const std::string& name) {
-  WriteRoomFile(world, name);
+  CheckRoomName(name);
+  TSaveRequest request;
+  request.fileName = name;
+  request.roomText = RoomFileText(world);
+  request.addToList = false;
+  const TSaveResult result = SaveRoomFiles(request);
+  if (result.outcome != TSaveResult::Saved) throw EInOutError(result.message);
   WalpaperAct(true);
 }
 
-void TMain::redaguoti(const std::string& name) { AddToRoomList(world, name); }
+// The name joins the list on disk, read again there so that nothing another
+// copy of the game added is lost, and only then the list in memory.
+void TMain::redaguoti(const std::string& name) {
+  CheckRoomName(name);
+  if (world.roomCount >= kMaxRoomFiles) throw EInOutError("Kambarių sąrašas pilnas: jame jau 65535 kambariai.");
+  TSaveRequest request;
+  request.fileName = name;
+  const TSaveResult result = SaveRoomFiles(request);
+  if (result.outcome != TSaveResult::Saved) throw EInOutError(result.message);
+  KeepRoomList(world, result.names);
+}

@@ -112,7 +112,7 @@ void TMain::i_zaidima() {
   // a half-read world.
   TRoom room;
   try {
-    ReadRoomFile(RoomPath(world.roomFiles[world.roomNumber]), room);
+    ReadListedRoom(world.roomFiles[world.roomNumber], room);
   } catch (const EGameError&) {
     WalpaperAct(true);  // also puts roomNumber back to 0, so the next game starts at room 1
     throw;
