@@ -67,8 +67,11 @@ const TChargeShape& ShapeOf(TChargeKind kind) { return kShapes[int32_t(kind)]; }
 
 bool InBombBlast(int32_t x, int32_t y, int32_t ox, int32_t oy) { return InPattern(kBombPattern, x, y, ox, oy); }
 
+// The 13 cells of the pattern are exactly those within two steps; the test
+// says so at once, since every creature is tested against every blast.
 bool InDynamiteBlast(int32_t x, int32_t y, int32_t ox, int32_t oy) {
-  return InPattern(kDynamitePattern, x, y, ox, oy);
+  const int32_t dc = (ox - x) / kBlock, dr = (oy - y) / kBlock;
+  return std::abs(dc) + std::abs(dr) <= 2;
 }
 
 bool InLaserRow(int32_t, int32_t y, int32_t, int32_t oy) { return (oy - y) / kBlock == 0; }
