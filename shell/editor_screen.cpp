@@ -11,6 +11,7 @@
 #include "rooms/room_name.h"
 #include "rooms/room_store.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 #include "view/editor_frame.h"
 #include "world/place.h"
 
@@ -105,8 +106,7 @@ void TMain::i_kurima() {
   const int32_t height = AskSize("Duomenys apie ekraną (9<y<100)", "Įveskite ekrano aukštį (blokais)",
                                  kMinRoomHeight, kMaxRoomHeight);
   EmptyRoom(world, width, height);
-  Walpaper.SetEnabled(false);
-  DXTimer1.SetEnabled(true);
+  StartScreen(TScreen::Editor);
 }
 
 void TMain::DXTimer1Timer() {

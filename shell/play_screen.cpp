@@ -5,6 +5,7 @@
 #include "play/game_step.h"
 #include "rooms/room_file.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 #include "view/map_view.h"
 #include "view/play_frame.h"
 #include "view/side_column.h"
@@ -118,14 +119,12 @@ void TMain::i_zaidima() {
     throw;
   }
   ApplyRoom(world, room);
-  Walpaper.SetEnabled(false);
-  DXTimer.SetEnabled(true);
+  StartScreen(TScreen::Play);
 }
 
 void TMain::random_ka(bool toGame) {
   RandomRoom(world);
-  Walpaper.SetEnabled(false);
-  (toGame ? DXTimer : DXTimer1).SetEnabled(true);
+  StartScreen(toGame ? TScreen::Play : TScreen::Editor);
 }
 
 void TMain::MAPAS(bool showHero) { DrawMap(DXDraw.Surface, world, showHero); }

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/draw.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 #include "world/room_start.h"
 
 namespace {
@@ -48,12 +49,8 @@ void TMain::WalpaperAct(bool toTitle) {
     titleScreen = 1;
     animCounter = 0;
   }
-  PlayMusic("Music\\Desktop.mid");
+  SwitchScreen(TScreen::Title);
   LeaveRoom(world);
-  DXTimer.SetEnabled(false);
-  DXTimer1.SetEnabled(false);
-  SetPointer(TPointer::Hand);
-  Walpaper.SetEnabled(true);
 }
 
 void TMain::WalpaperTimer() {
@@ -109,15 +106,13 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
           ErrorBox(kNoRooms);
           break;
         }
-        PlayMusic("Music\\Game1.mid");
-        SetPointer(TPointer::Hidden);
+        ChooseScreen(TScreen::Play);
         FreshWorld(world);
         world.lives = world.settings.startLives;
         i_zaidima();
         break;
       case 2:
-        PlayMusic("Music\\Game2.mid");
-        SetPointer(TPointer::Hidden);
+        ChooseScreen(TScreen::Editor);
         world.mapScale = 0;
         world.selection = 0;
         if (QuestionBox("Ar kambarį daryti random?") == TDialogAnswer::Yes) {
@@ -134,15 +129,10 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
         }
         break;
       case 3:
-        PlayMusic("Music\\Options.mid");
-        Walpaper.SetEnabled(false);
-        OPTIONS.SetEnabled(true);
+        SwitchScreen(TScreen::Options);
         break;
       case 4:
-        PlayMusic("Music\\Info.mid");
-        SetPointer(TPointer::Hidden);
-        Walpaper.SetEnabled(false);
-        info_clock.SetEnabled(true);
+        SwitchScreen(TScreen::Info);
         world.selection = 0;
         break;
       case 5:
