@@ -152,8 +152,10 @@ bool MayLeaveRoom(TMain& m) {
   }
 }
 
+// The name box shows and takes a room's name without ".MG"; a listed name
+// made without it is taken as it stands.
 std::string NameWithoutExtension(const std::string& fileName) {
-  return fileName.size() >= 3 ? fileName.substr(0, fileName.size() - 3) : fileName;
+  return fileName.ends_with(".MG") ? fileName.substr(0, fileName.size() - 3) : fileName;
 }
 
 // O: a room of the list, by its name, opened in place of the one edited.
@@ -167,7 +169,7 @@ void OpenListedRoom(TMain& m) {
   const TDialogAnswer answer =
       InputBoxAnswer("Atidaryti kambarį", "Kambario pavadinimas:", NameWithoutExtension(shown));
   if (Application.Terminated() || answer.button != TDialogAnswer::Ok) return;
-  const std::string fileName = answer.text + ".MG";
+  const std::string fileName = InRoomList(m.world, answer.text) ? answer.text : answer.text + ".MG";
   if (!InRoomList(m.world, fileName)) {
     ErrorBox("Kambario „" + ShownName(fileName) + "“ sąraše nėra.");
     return;
