@@ -1,5 +1,6 @@
-// The editor screen: opening it (the size asked), its tick, and the save
-// question with the name box. The editor's rules are rooms/editor.cpp, its
+// The editor screen: opening it (the size asked), its tick, the save
+// question with the name box, and its own keys: G the grid, O a room of the
+// list, S a save that keeps the editor open, T a try of the room in play. The editor's rules are rooms/editor.cpp, its
 // drawing view/editor_frame.cpp.
 #include <algorithm>
 #include <memory>

@@ -140,7 +140,7 @@ void TMain::NextTry() {
   const std::string text = RoomFileText(*edit.beforeTry);
   TRoom room;
   try {
-    ReadRoomBytes(std::vector<uint8_t>(text.begin(), text.end()), "", room);
+    ReadRoomBytes(std::vector<uint8_t>(text.begin(), text.end()), edit.fileName, room);
   } catch (const EGameError&) {
     EndTry();
     throw;
