@@ -87,11 +87,19 @@ class TPlatform {
   virtual void LoadSounds(const std::vector<TWave>& waves) = 0;
   virtual void PlaySound(int32_t index) = 0;
 
-  // MIDI music: one track at a time. MusicOpen throws EInOutError with the
+  // Music: one track at a time, named by its MIDI file. MusicOpen throws EInOutError with the
   // player's message when the file cannot be played.
   virtual void MusicOpen(const std::string& path) = 0;
   virtual void MusicPlay() = 0;  // from the start
   virtual void MusicStop() = 0;
+  // Plays the open track again from its start, the moment it has played to
+  // its end. A back end that repeats a track by itself, without a gap,
+  // returns true: the track is already in its next round. Others start it
+  // again.
+  virtual bool MusicRepeat() {
+    MusicPlay();
+    return false;
+  }
 
   // A headless run answers dialogs from its script; a real one returns false
   // and the dialog is shown and answered by the player.

@@ -4,11 +4,31 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
 #include "platform/errors.h"
+#include "platform/files.h"
+
+namespace {
+// The sound font the game's own music was rendered with; a track without a
+// rendering is played through FluidSynth with this one, never with whatever
+// font the system lists first (a large one costs seconds and 150 MB).
+constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// The rendering the build made of a MIDI track: the same name, ".ogg".
+std::string RenderingOf(const std::string& path) {
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return "";
+  std::string ext = path.substr(dot);
+  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (ext != ".mid") return "";
+  const std::string ogg = path.substr(0, dot) + ".ogg";
+  return FileExists(ogg) ? ogg : "";
+}
+}  // namespace
 
 TSdlAudio::~TSdlAudio() {
   if (!open_) return;
@@ -31,7 +51,9 @@ bool TSdlAudio::Open() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_Init(MIX_INIT_MID);
+  // Only the Ogg decoder: FluidSynth is loaded by the first track that has
+  // no rendering, if one ever comes.
+  Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(kChannels);
   if (!Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_)) {
     deviceRate_ = 44100;
@@ -106,17 +128,30 @@ void TSdlAudio::MusicOpen(const std::string& path) {
   // Opening a track closes the one that was open before.
   Mix_HaltMusic();
   FreeMusic();
-  music_ = Mix_LoadMUS(path.c_str());
+  const std::string rendering = RenderingOf(path);
+  if (rendering.empty() && !fontNamed_) {
+    Mix_SetSoundFonts(kSoundFont);
+    fontNamed_ = true;
+  }
+  music_ = Mix_LoadMUS(rendering.empty() ? path.c_str() : rendering.c_str());
   if (!music_)
     throw EInOutError("The music file \"" + path + "\" cannot be played: " + Mix_GetError());
   musicPath_ = path;
+  rendered_ = !rendering.empty();
 }
 
 void TSdlAudio::MusicPlay() {
   if (!open_ || !music_) return;
-  // Once: the game starts the track again itself when its length has passed.
-  if (Mix_PlayMusic(music_, 1) != 0)
+  // A rendering repeats by itself, seamlessly; a synthesised track plays
+  // once, and the game starts it again when its length has passed.
+  if (Mix_PlayMusic(music_, rendered_ ? -1 : 1) != 0)
     std::fprintf(stderr, "Pelnorat: cannot play %s (%s).\n", musicPath_.c_str(), Mix_GetError());
+}
+
+bool TSdlAudio::MusicRepeat() {
+  if (open_ && music_ && rendered_ && Mix_PlayingMusic()) return true;
+  MusicPlay();
+  return false;
 }
 
 void TSdlAudio::MusicStop() {

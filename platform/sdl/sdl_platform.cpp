@@ -106,6 +106,7 @@ class TSdlPlatform : public TPlatform {
   void MusicOpen(const std::string& path) override { audio_.MusicOpen(path); }
   void MusicPlay() override { audio_.MusicPlay(); }
   void MusicStop() override { audio_.MusicStop(); }
+  bool MusicRepeat() override { return audio_.MusicRepeat(); }
 
  private:
   // Focus makes the program the active application; only a change is
