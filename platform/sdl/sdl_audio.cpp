@@ -106,8 +106,16 @@ void TSdlAudio::LoadSounds(const std::vector<TWave>& waves) {
 
 void TSdlAudio::PlaySound(int32_t index) {
   if (!open_ || index < 0 || size_t(index) >= sounds_.size()) return;
+  TSound& sound = sounds_[size_t(index)];
+  // The same sound started twice within a tick would only be one louder
+  // copy (two bombs going off together): the mix keeps its headroom instead.
+  const uint32_t now = SDL_GetTicks();
+  if (sound.started && now - sound.startedAt < kSameTick) return;
   // Any free channel; when all are busy the sound is left out.
-  if (Mix_Chunk* chunk = sounds_[size_t(index)].chunk) Mix_PlayChannel(-1, chunk, 0);
+  if (sound.chunk && Mix_PlayChannel(-1, sound.chunk, 0) >= 0) {
+    sound.started = true;
+    sound.startedAt = now;
+  }
 }
 
 void TSdlAudio::FreeSounds() {

@@ -41,7 +41,10 @@ class TSdlAudio {
   struct TSound {
     std::vector<uint8_t> samples;  // in the device's format; the chunk points here
     Mix_Chunk* chunk = nullptr;
+    bool started = false;
+    uint32_t startedAt = 0;  // SDL ticks
   };
+  static constexpr uint32_t kSameTick = 40;  // ms
   void FreeSounds();
   void FreeMusic();
   TSound Convert(const TWave& wave) const;
