@@ -61,6 +61,10 @@ class TPlatform {
   // Clock.
   virtual uint32_t Milliseconds() = 0;  // since the system started
   virtual void Delay(uint32_t ms) = 0;
+  // Sleeps up to `ms`, waking as soon as an event is waiting (0: not at all).
+  virtual void WaitEvent(uint32_t ms) {
+    if (ms > 0) Delay(ms);
+  }
 
   // Events, one at a time; false when none is waiting.
   virtual bool PollEvent(TEvent& event) = 0;

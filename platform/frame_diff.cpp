@@ -1,0 +1,46 @@
+#include "platform/frame_diff.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The first and one past the last column where two rows differ, or an empty
+// span when they are equal.
+void ChangedColumns(const TColor16* a, const TColor16* b, int32_t width, int32_t& left, int32_t& right) {
+  left = 0;
+  while (left < width && a[left] == b[left]) ++left;
+  right = width;
+  while (right > left && a[right - 1] == b[right - 1]) --right;
+}
+
+}  // namespace
+
+std::vector<TRect> TFrameDiff::Update(const TSurface& frame) {
+  const int32_t width = frame.Width(), height = frame.Height();
+  if (!known_ || shown_.Width() != width || shown_.Height() != height) {
+    shown_ = frame;
+    known_ = true;
+    if (width <= 0 || height <= 0) return {};
+    return {TRect{0, 0, width, height}};
+  }
+  std::vector<TRect> changed;
+  const size_t rowBytes = size_t(width) * sizeof(TColor16);
+  for (int32_t y = 0; y < height; ++y) {
+    TColor16* shownRow = shown_.Row(y);
+    const TColor16* row = frame.Row(y);
+    if (std::memcmp(shownRow, row, rowBytes) == 0) continue;
+    int32_t left, right;
+    ChangedColumns(shownRow, row, width, left, right);
+    std::memcpy(shownRow, row, rowBytes);
+    if (!changed.empty() && y - changed.back().bottom <= kJoinGap) {
+      TRect& band = changed.back();
+      band.left = std::min(band.left, left);
+      band.right = std::max(band.right, right);
+      band.bottom = y + 1;
+    } else {
+      changed.push_back({left, y, right, y + 1});
+    }
+  }
+  return changed;
+}
