@@ -27,7 +27,7 @@ TRect PutWhole(const TSurface& picture, const TRect& r, const TViewport& view, u
     uint32_t* first = dst + size_t(view.y + y * n) * size_t(pitch) + view.x;
     for (int32_t x = r.left; x < r.right; ++x) std::fill_n(first + x * n, n, to32[in[x]]);
     for (int32_t k = 1; k < n; ++k)
-      std::copy(first + r.left * n, first + r.right * n, first + size_t(k) * size_t(pitch));
+      std::copy(first + r.left * n, first + r.right * n, first + size_t(k) * size_t(pitch) + r.left * n);
   }
   return {view.x + r.left * n, view.y + r.top * n, view.x + r.right * n, view.y + r.bottom * n};
 }
