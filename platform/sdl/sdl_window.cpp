@@ -30,6 +30,11 @@ bool TSdlWindow::Open(const char* title, int32_t width, int32_t height, std::str
     error = SDL_GetError();
     return false;
   }
+  // On X11 the window's pixels are shared memory with the server, put as they
+  // are. Left to itself SDL would draw them through OpenGL, which on a machine
+  // without a graphics card costs a hundred megabytes and more time than it saves.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) {
     error = SDL_GetError();
