@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -155,6 +156,30 @@ void DrawTurned(TSurface& dst, const TPicture& picture, int32_t x, int32_t y, in
 }
 }  // namespace
 
+namespace {
+// Copies `count` pixels leaving out the colour key, four at a time: in each
+// 16-bit lane of a 64-bit word the key's lanes are found without a branch
+// and keep the pixel below.
+void CopyKeyed(const TColor16* in, TColor16* out, int32_t count, TColor16 key) {
+  constexpr uint64_t kLow15 = 0x7FFF7FFF7FFF7FFFull;
+  const uint64_t keys = uint64_t(key) * 0x0001000100010001ull;
+  int32_t c = 0;
+  for (; c + 4 <= count; c += 4) {
+    uint64_t src, below;
+    std::memcpy(&src, in + c, 8);
+    std::memcpy(&below, out + c, 8);
+    const uint64_t diff = src ^ keys;
+    // The top bit of a lane is set exactly when the lane is zero (the key).
+    const uint64_t zero = ~(((diff & kLow15) + kLow15) | diff | kLow15);
+    const uint64_t keep = (zero >> 15) * 0xFFFF;
+    const uint64_t mixed = (src & ~keep) | (below & keep);
+    std::memcpy(out + c, &mixed, 8);
+  }
+  for (; c < count; ++c)
+    if (in[c] != key) out[c] = in[c];
+}
+}  // namespace
+
 // The hot path of every screen: a straight copy of each visible row, leaving
 // out the colour key.
 void DrawPicture(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y) {
@@ -165,12 +190,7 @@ void DrawPicture(TSurface& dst, const TPictureList& list, int32_t index, int32_t
   const int32_t r0 = std::max(0, -y), r1 = std::min(src.Height(), dst.Height() - y);
   if (c0 >= c1) return;
   const TColor16 key = picture.transparent;
-  for (int32_t r = r0; r < r1; ++r) {
-    const TColor16* in = src.Row(r);
-    TColor16* out = dst.Row(y + r) + x;
-    for (int32_t c = c0; c < c1; ++c)
-      if (in[c] != key) out[c] = in[c];
-  }
+  for (int32_t r = r0; r < r1; ++r) CopyKeyed(src.Row(r) + c0, dst.Row(y + r) + x + c0, c1 - c0, key);
 }
 
 void DrawRotated(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
