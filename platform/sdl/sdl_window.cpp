@@ -104,29 +104,23 @@ void TSdlWindow::Resized() {
   Present(shown);
 }
 
-// Without a window manager nobody answers the request for full screen: the
-// window then covers the desktop itself, borderless at its top-left corner.
-void TSdlWindow::CoverDesktop() {
-  SDL_DisplayMode mode;
-  if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) != 0) return;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  if (w == mode.w && h == mode.h) return;
-  SDL_SetWindowPosition(window_, 0, 0);
-  SDL_SetWindowSize(window_, mode.w, mode.h);
-}
-
+// Full screen is the borderless window laid over the whole desktop at the
+// desktop's own mode. Window managers take such a window as full screen, and
+// without one it works just the same (a request for full screen would go
+// unanswered there, leaving the picture cropped).
 void TSdlWindow::ToggleFullScreen() {
   if (!window_) return;
   if (!full_) {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect desktop;
+    if (display < 0 || SDL_GetDisplayBounds(display, &desktop) != 0) return;
     SDL_GetWindowPosition(window_, &savedX_, &savedY_);
     SDL_GetWindowSize(window_, &savedW_, &savedH_);
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    SDL_PumpEvents();
-    CoverDesktop();
+    SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+    SDL_SetWindowSize(window_, desktop.w, desktop.h);
+    SDL_RaiseWindow(window_);
     full_ = true;
   } else {
-    SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowSize(window_, savedW_, savedH_);
     SDL_SetWindowPosition(window_, savedX_, savedY_);
     full_ = false;

@@ -42,7 +42,6 @@ class TSdlWindow {
 
  private:
   void PutChanged(SDL_Surface* surface, const std::vector<TRect>& changed, bool whole);
-  void CoverDesktop();
 
   SDL_Window* window_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
