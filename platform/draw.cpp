@@ -157,23 +157,20 @@ void DrawTurned(TSurface& dst, const TPicture& picture, int32_t x, int32_t y, in
 }  // namespace
 
 namespace {
-// Copies `count` pixels leaving out the colour key, four at a time: in each
-// 16-bit lane of a 64-bit word the key's lanes are found without a branch
-// and keep the pixel below.
+// Copies `count` pixels leaving out the colour key, eight at a time: the
+// lanes equal to the key keep the pixel below, without a branch.
+using TLanes = uint16_t __attribute__((vector_size(16)));
 void CopyKeyed(const TColor16* in, TColor16* out, int32_t count, TColor16 key) {
-  constexpr uint64_t kLow15 = 0x7FFF7FFF7FFF7FFFull;
-  const uint64_t keys = uint64_t(key) * 0x0001000100010001ull;
+  TLanes keys;
+  for (int i = 0; i < 8; ++i) keys[i] = key;
   int32_t c = 0;
-  for (; c + 4 <= count; c += 4) {
-    uint64_t src, below;
-    std::memcpy(&src, in + c, 8);
-    std::memcpy(&below, out + c, 8);
-    const uint64_t diff = src ^ keys;
-    // The top bit of a lane is set exactly when the lane is zero (the key).
-    const uint64_t zero = ~(((diff & kLow15) + kLow15) | diff | kLow15);
-    const uint64_t keep = (zero >> 15) * 0xFFFF;
-    const uint64_t mixed = (src & ~keep) | (below & keep);
-    std::memcpy(out + c, &mixed, 8);
+  for (; c + 8 <= count; c += 8) {
+    TLanes src, below;
+    std::memcpy(&src, in + c, sizeof src);
+    std::memcpy(&below, out + c, sizeof below);
+    const TLanes keep = TLanes(src == keys);
+    const TLanes mixed = (src & ~keep) | (below & keep);
+    std::memcpy(out + c, &mixed, sizeof mixed);
   }
   for (; c < count; ++c)
     if (in[c] != key) out[c] = in[c];
