@@ -44,3 +44,14 @@ std::vector<TRect> TFrameDiff::Update(const TSurface& frame) {
   }
   return changed;
 }
+
+std::vector<TRect> TFrameDiff::Take(const TSurface& frame, const std::vector<TRect>& changed) {
+  if (!known_ || shown_.Width() != frame.Width() || shown_.Height() != frame.Height()) return Update(frame);
+  for (const TRect& r : changed) {
+    const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, frame.Height());
+    const int32_t left = std::max(r.left, 0), right = std::min(r.right, frame.Width());
+    for (int32_t y = top; y < bottom && left < right; ++y)
+      std::memcpy(shown_.Row(y) + left, frame.Row(y) + left, size_t(right - left) * sizeof(TColor16));
+  }
+  return changed;
+}

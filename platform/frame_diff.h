@@ -17,6 +17,9 @@ class TFrameDiff {
   // and `frame` becomes the frame shown. A first frame, one of another size or
   // one after Forget is changed everywhere.
   std::vector<TRect> Update(const TSurface& frame);
+  // As Update for a frame known to differ from the one shown only within
+  // `changed`: only those rows are looked at, and `changed` is returned.
+  std::vector<TRect> Take(const TSurface& frame, const std::vector<TRect>& changed);
   // The window lost its picture: the next frame is sent whole.
   void Forget() { known_ = false; }
   const TSurface& Shown() const { return shown_; }

@@ -72,6 +72,12 @@ class TPlatform {
 
   // Display.
   virtual void Present(const TSurface& frame) = 0;  // synchronised with the display
+  // As Present, for a frame that differs from the one given last only
+  // within `changed` (none: it is the same frame).
+  virtual void PresentChanged(const TSurface& frame, const std::vector<TRect>& changed) {
+    (void)changed;
+    Present(frame);
+  }
   virtual void ToggleFullScreen() = 0;
   virtual void SetPointer(TPointer pointer) = 0;
 

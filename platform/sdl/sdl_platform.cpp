@@ -89,6 +89,9 @@ class TSdlPlatform : public TPlatform {
   bool IsActive() override { return active_; }
 
   void Present(const TSurface& frame) override { window_.Present(frame); }
+  void PresentChanged(const TSurface& frame, const std::vector<TRect>& changed) override {
+    window_.PresentChanged(frame, changed);
+  }
   void ToggleFullScreen() override { window_.ToggleFullScreen(); }
   void SetPointer(TPointer pointer) override { window_.SetPointer(pointer); }
 

@@ -47,11 +47,11 @@ bool TSdlWindow::Open(const char* title, int32_t width, int32_t height, std::str
   return true;
 }
 
-void TSdlWindow::Present(const TSurface& frame) {
-  if (!window_ || frame.Width() <= 0 || frame.Height() <= 0) return;
+SDL_Surface* TSdlWindow::Surface(const TSurface& frame, bool& whole) {
+  whole = false;
+  if (!window_ || frame.Width() <= 0 || frame.Height() <= 0) return nullptr;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) return;
-  bool whole = false;
+  if (!surface) return nullptr;
   if (!laidOut_ || surface->w != windowW_ || surface->h != windowH_ || frame.Width() != pictureW_ ||
       frame.Height() != pictureH_) {
     windowW_ = surface->w;
@@ -66,10 +66,24 @@ void TSdlWindow::Present(const TSurface& frame) {
     staging_ = TakesOurPixels(surface) ? nullptr
                                        : SDL_CreateRGBSurfaceWithFormat(0, windowW_, windowH_, 32, SDL_PIXELFORMAT_RGB888);
   }
+  return surface;
+}
+
+void TSdlWindow::Present(const TSurface& frame) {
+  bool whole = false;
+  SDL_Surface* surface = Surface(frame, whole);
+  if (!surface) return;
   const std::vector<TRect> changed = diff_.Update(frame);
   // Nothing changed, nothing is sent: the window keeps showing the frame.
-  if (changed.empty()) return;
-  PutChanged(surface, changed, whole);
+  if (!changed.empty()) PutChanged(surface, changed, whole);
+}
+
+void TSdlWindow::PresentChanged(const TSurface& frame, const std::vector<TRect>& changed) {
+  bool whole = false;
+  SDL_Surface* surface = Surface(frame, whole);
+  if (!surface) return;
+  const std::vector<TRect> put = diff_.Take(frame, changed);
+  if (!put.empty()) PutChanged(surface, put, whole);
 }
 
 void TSdlWindow::PutChanged(SDL_Surface* surface, const std::vector<TRect>& changed, bool whole) {

@@ -29,6 +29,8 @@ class TSdlWindow {
   // Puts on the window what the frame changed; a frame equal to the one
   // shown puts nothing.
   void Present(const TSurface& frame);
+  // The same for a frame that differs from the last one only within `changed`.
+  void PresentChanged(const TSurface& frame, const std::vector<TRect>& changed);
   // Shows the window's pixels again (it was uncovered).
   void Reshow();
   // The window's size changed: the next frame is laid out and put anew.
@@ -41,6 +43,9 @@ class TSdlWindow {
   void ToPicture(int32_t wx, int32_t wy, int32_t& px, int32_t& py) const;
 
  private:
+  // The window's pixels, laid out anew for the frame's and window's sizes
+  // when either changed (`whole` is then set).
+  SDL_Surface* Surface(const TSurface& frame, bool& whole);
   void PutChanged(SDL_Surface* surface, const std::vector<TRect>& changed, bool whole);
 
   SDL_Window* window_ = nullptr;

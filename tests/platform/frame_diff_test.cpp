@@ -67,3 +67,23 @@ TEST(FrameDiff, ForgetOrANewSizeSendsTheWholeFrame) {
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_TRUE(Same(changed[0], {0, 0, 400, 300}));
 }
+
+// Told which rows changed, the diff takes just those rows into the frame it
+// keeps, and still sends a first frame whole.
+TEST(FrameDiff, TakeCopiesOnlyTheRowsItIsTold) {
+  TFrameDiff diff;
+  TSurface frame(800, 600, colours::Black);
+  EXPECT_EQ(diff.Take(frame, {}).size(), 1u);
+  frame.FillRect({0, 10, 800, 12}, colours::Red);
+  frame.SetPixel(5, 500, colours::Lime);
+  const std::vector<TRect> told{{0, 10, 800, 12}};
+  const std::vector<TRect> sent = diff.Take(frame, told);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(Same(sent[0], told[0]));
+  EXPECT_EQ(diff.Shown().Pixel(400, 11), colours::Red);
+  EXPECT_EQ(diff.Shown().Pixel(5, 500), colours::Black);
+  // The row it was not told of is found by a full look.
+  const std::vector<TRect> found = diff.Update(frame);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_TRUE(Same(found[0], {5, 500, 6, 501}));
+}
