@@ -50,29 +50,45 @@ uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
   return (rb & 0xFF00FF) | (g & 0x00FF00);
 }
 
-// Every window row that reads a changed picture row, blended between its two
-// nearest picture rows and columns.
-TRect PutSmooth(const TSurface& picture, const TRect& r, const TViewport& view, uint32_t* dst, int32_t pitch) {
+// A picture row scaled across the viewport, blended between its two nearest
+// columns.
+void ScaleRow(const TColor16* in, const std::vector<TTap>& columns, int32_t next, std::vector<uint32_t>& out) {
   const std::vector<uint32_t>& to32 = Table32();
+  for (size_t x = 0; x < columns.size(); ++x)
+    out[x] = Mix(to32[in[columns[x].at]], to32[in[columns[x].at + next]], columns[x].weight);
+}
+
+// Every window row that reads a changed picture row, blended between its two
+// nearest picture rows, each scaled across once and kept while the window
+// rows below still read it.
+TRect PutSmooth(const TSurface& picture, const TRect& r, const TViewport& view, uint32_t* dst, int32_t pitch) {
   const int32_t pw = picture.Width(), ph = picture.Height();
   const int32_t next = pw > 1 ? 1 : 0, below = ph > 1 ? 1 : 0;
   std::vector<TTap> columns(size_t(view.width));
   for (int32_t x = 0; x < view.width; ++x) columns[size_t(x)] = TapOf(x, view.width, pw);
+  std::vector<uint32_t> upper(size_t(view.width)), lower(size_t(view.width));
+  int32_t upperAt = -1, lowerAt = -1;
   int32_t top = view.height, bottom = 0;
   for (int32_t y = 0; y < view.height; ++y) {
     const TTap row = TapOf(y, view.height, ph);
     if (row.at + below < r.top || row.at >= r.bottom) continue;
     top = std::min(top, y);
     bottom = y + 1;
-    const TColor16* a = picture.Row(row.at);
-    const TColor16* b = picture.Row(row.at + below);
-    uint32_t* out = dst + size_t(view.y + y) * size_t(pitch) + view.x;
-    for (int32_t x = 0; x < view.width; ++x) {
-      const TTap c = columns[size_t(x)];
-      const uint32_t upper = Mix(to32[a[c.at]], to32[a[c.at + next]], c.weight);
-      const uint32_t lower = Mix(to32[b[c.at]], to32[b[c.at + next]], c.weight);
-      out[x] = Mix(upper, lower, row.weight);
+    if (upperAt != row.at) {
+      if (lowerAt == row.at) {
+        std::swap(upper, lower);
+        std::swap(upperAt, lowerAt);
+      } else {
+        ScaleRow(picture.Row(row.at), columns, next, upper);
+        upperAt = row.at;
+      }
     }
+    if (lowerAt != row.at + below) {
+      ScaleRow(picture.Row(row.at + below), columns, next, lower);
+      lowerAt = row.at + below;
+    }
+    uint32_t* out = dst + size_t(view.y + y) * size_t(pitch) + view.x;
+    for (int32_t x = 0; x < view.width; ++x) out[x] = Mix(upper[size_t(x)], lower[size_t(x)], row.weight);
   }
   if (top >= bottom) return {view.x, view.y, view.x, view.y};
   return {view.x, view.y + top, view.x + view.width, view.y + bottom};

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -85,4 +88,31 @@ TEST(Viewport, SmoothScaleAndBars) {
   EXPECT_EQ(window[size_t(350 * 1000 + 500)], To32(colours::Olive));
   EXPECT_EQ(window[size_t(350 * 1000 + view.x - 1)], 0u);  // the bar
   EXPECT_EQ(window[size_t(10 * 1000 + 500)], 0x123456u);   // a row that reads no changed row
+}
+
+// Smoothly scaled, each window pixel lies between its four nearest picture
+// pixels, weighted by distance, to within rounding.
+TEST(Viewport, SmoothScaleBlendsTheFourNearestPixels) {
+  TSurface picture(8, 6);
+  for (int32_t y = 0; y < 6; ++y)
+    for (int32_t x = 0; x < 8; ++x) picture.SetPixel(x, y, Rgb(uint8_t(x * 31), uint8_t(y * 45), uint8_t((x * y * 17) & 255)));
+  const TViewport view = TViewport::Fit(13, 9, 8, 6);
+  ASSERT_EQ(view.scale, 0);
+  std::vector<uint32_t> window(13 * 9, 0);
+  PutPicture(picture, {0, 0, 8, 6}, view, window.data(), 13);
+  auto channel = [](uint32_t c, int shift) { return double((c >> shift) & 255); };
+  for (int32_t y = 0; y < view.height; ++y)
+    for (int32_t x = 0; x < view.width; ++x) {
+      const double sx = std::clamp((x + 0.5) * 8 / view.width - 0.5, 0.0, 7.0);
+      const double sy = std::clamp((y + 0.5) * 6 / view.height - 0.5, 0.0, 5.0);
+      const int32_t x0 = std::min(int32_t(sx), 6), y0 = std::min(int32_t(sy), 4);
+      const double fx = sx - x0, fy = sy - y0;
+      for (int shift : {0, 8, 16}) {
+        auto at = [&](int32_t px, int32_t py) { return channel(To32(picture.Pixel(px, py)), shift); };
+        const double expected = (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy) +
+                                (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+        const uint32_t got = window[size_t((view.y + y) * 13 + view.x + x)];
+        EXPECT_NEAR(channel(got, shift), expected, 3.0) << x << "," << y << " channel " << shift;
+      }
+    }
 }
