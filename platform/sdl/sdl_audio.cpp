@@ -136,16 +136,20 @@ void TSdlAudio::MusicOpen(const std::string& path) {
   // Opening a track closes the one that was open before.
   Mix_HaltMusic();
   FreeMusic();
+  // The rendering if there is one and it opens, else the track itself.
   const std::string rendering = RenderingOf(path);
-  if (rendering.empty() && !fontNamed_) {
-    Mix_SetSoundFonts(kSoundFont);
-    fontNamed_ = true;
+  if (!rendering.empty()) music_ = Mix_LoadMUS(rendering.c_str());
+  rendered_ = music_ != nullptr;
+  if (!music_) {
+    if (!fontNamed_) {
+      Mix_SetSoundFonts(kSoundFont);
+      fontNamed_ = true;
+    }
+    music_ = Mix_LoadMUS(path.c_str());
   }
-  music_ = Mix_LoadMUS(rendering.empty() ? path.c_str() : rendering.c_str());
   if (!music_)
     throw EInOutError("The music file \"" + path + "\" cannot be played: " + Mix_GetError());
   musicPath_ = path;
-  rendered_ = !rendering.empty();
 }
 
 void TSdlAudio::MusicPlay() {
