@@ -6,11 +6,14 @@
 namespace {
 
 // The first and one past the last column where two rows differ, or an empty
-// span when they are equal.
+// span when they are equal; four pixels compared at a time.
 void ChangedColumns(const TColor16* a, const TColor16* b, int32_t width, int32_t& left, int32_t& right) {
+  auto sameFour = [&](int32_t at) { return std::memcmp(a + at, b + at, 4 * sizeof(TColor16)) == 0; };
   left = 0;
+  while (left + 4 <= width && sameFour(left)) left += 4;
   while (left < width && a[left] == b[left]) ++left;
   right = width;
+  while (right - 4 >= left && sameFour(right - 4)) right -= 4;
   while (right > left && a[right - 1] == b[right - 1]) --right;
 }
 
