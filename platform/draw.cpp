@@ -180,11 +180,18 @@ void CopyKeyed(const TColor16* in, TColor16* out, int32_t count, TColor16 key) {
 // The hot path of every screen: a straight copy of each visible row, leaving
 // out the colour key.
 void DrawPicture(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y) {
+  DrawPictureIn(dst, list, index, x, y, {0, 0, dst.Width(), dst.Height()});
+}
+
+void DrawPictureIn(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                   const TRect& clip) {
   if (!list.Has(index)) return;
   const TPicture& picture = list[index];
   const TSurface& src = picture.image;
-  const int32_t c0 = std::max(0, -x), c1 = std::min(src.Width(), dst.Width() - x);
-  const int32_t r0 = std::max(0, -y), r1 = std::min(src.Height(), dst.Height() - y);
+  const int32_t left = std::max(clip.left, 0), right = std::min(clip.right, dst.Width());
+  const int32_t top = std::max(clip.top, 0), bottom = std::min(clip.bottom, dst.Height());
+  const int32_t c0 = std::max(0, left - x), c1 = std::min(src.Width(), right - x);
+  const int32_t r0 = std::max(0, top - y), r1 = std::min(src.Height(), bottom - y);
   if (c0 >= c1) return;
   const TColor16 key = picture.transparent;
   for (int32_t r = r0; r < r1; ++r) CopyKeyed(src.Row(r) + c0, dst.Row(y + r) + x + c0, c1 - c0, key);
