@@ -46,7 +46,9 @@ bool TSdlAudio::Open() {
     std::fprintf(stderr, "Pelnorat: no sound device (%s); the game runs silent.\n", SDL_GetError());
     return false;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+  // 2048 frames a buffer: the mixer wakes 21 times a second, and a sound
+  // starts within 46 ms, about one tick of the game.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
     std::fprintf(stderr, "Pelnorat: no sound device (%s); the game runs silent.\n", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
