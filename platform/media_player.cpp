@@ -159,6 +159,7 @@ void TMediaPlayer::Open() {
   length_ = 0;
   position_ = 0;
   playing_ = false;
+  rounding_ = false;
   const int32_t length = MidiLengthMs(ReadFileBytes(FileName), FileName);
   Platform->MusicOpen(FileName);
   length_ = length;
@@ -169,19 +170,48 @@ void TMediaPlayer::Play() {
   if (!open_ || playing_ || position_ >= length_) return;
   // The synthesiser starts a track only at its beginning.
   position_ = 0;
-  startedAt_ = Platform->Milliseconds();
   playing_ = true;
-  Platform->MusicPlay();
+  if (rounding_) {
+    // Rewound the moment it ended: the track's next round begins where the
+    // last one ended, whole rounds after it started, if the back end went
+    // straight on into it.
+    rounding_ = false;
+    const uint32_t elapsed = Platform->Milliseconds() - startedAt_;
+    const uint32_t rounds = length_ > 0 ? elapsed / uint32_t(length_) : 0;
+    if (Platform->MusicRepeat()) {
+      startedAt_ += rounds * uint32_t(length_);
+      return;
+    }
+  } else {
+    Platform->MusicPlay();
+  }
+  startedAt_ = Platform->Milliseconds();
 }
 
 void TMediaPlayer::Stop() {
+  if (rounding_) {
+    rounding_ = false;
+    Platform->MusicStop();
+    return;
+  }
   if (!playing_) return;
   position_ = Position();
   playing_ = false;
   Platform->MusicStop();
 }
 
-void TMediaPlayer::Rewind() { Seek(0); }
+void TMediaPlayer::Rewind() {
+  if (open_ && playing_ && Position() >= length_) {
+    // A track that has played to its end is not stopped on its way back to
+    // the start, so that a back end that repeats it by itself goes on
+    // without a gap when it is played again at once.
+    playing_ = false;
+    position_ = 0;
+    rounding_ = true;
+    return;
+  }
+  Seek(0);
+}
 
 void TMediaPlayer::Seek(int32_t ms) {
   if (!open_) return;

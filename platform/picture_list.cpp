@@ -38,6 +38,7 @@ void TPictureList::LoadFromBytes(const std::vector<uint8_t>& bytes, const std::s
   }
   if (!in.AtEnd()) in.Fail("po paskutinio paveikslėlio lieka perteklinių baitų: " + std::to_string(in.Left()));
   items_ = std::move(pictures);
+  ++changes_;
 }
 
 std::vector<uint8_t> TPictureList::SaveToBytes() const {
@@ -83,6 +84,7 @@ void TPictureList::AddBitmap24(const TBitmap24& bitmap) {
   for (size_t k = 0, n = size_t(bitmap.width) * size_t(bitmap.height); k < n; ++k)
     p[k] = Rgb(bitmap.rgb[3 * k], bitmap.rgb[3 * k + 1], bitmap.rgb[3 * k + 2]);
   items_.push_back(std::move(picture));
+  ++changes_;
 }
 
 namespace {
