@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "shell/kept_settings.h"
 #include "shell/main_form.h"
 
 namespace {
@@ -49,7 +50,10 @@ void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
   if (key == vk::Escape) Escape(*this);
   if (key == vk::Letter('M')) mapScale = uint8_t((mapScale + 1) % 4);
   if (key == vk::Letter('P')) paused = uint8_t(1 - paused);
-  if (key == vk::Letter('F')) showBackground = uint8_t(1 - showBackground);
+  if (key == vk::Letter('F')) {
+    showBackground = uint8_t(1 - showBackground);
+    KeepSettings(*this);
+  }
   if (key == vk::Return || key == vk::Backquote) Next(*this);
   if (key == vk::Return && alt) DXDraw.ToggleFullScreen();
 }

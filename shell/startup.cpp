@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/text_file.h"
 #include "rooms/room_file.h"
+#include "shell/kept_settings.h"
 #include "shell/main_form.h"
 
 namespace {
@@ -111,6 +112,7 @@ void TMain::FormCreate() {
   randomRooms = 0;
   musicOn = 1;
   if (fonai.Count() >= 1) showBackground = 1;
+  RestoreSettings(*this);
 
   MakeGlowFrames(Pradziai);
 

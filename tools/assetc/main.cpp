@@ -5,6 +5,8 @@
 //   assetc --sheet ASSET_FOLDER SOURCE OUT.png [SCALE]
 //                                              one picture source as a contact sheet
 //   assetc --png LIST.dxg OUT.png [SCALE]      a built picture list as a contact sheet
+//   assetc --icons ASSET_FOLDER OUT_FOLDER NAME
+//                                              the desktop icons, hicolor/... under OUT_FOLDER
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 
 #include "platform/errors.h"
 #include "platform/picture_list.h"
+#include "tools/assetc/icon.h"
 #include "tools/assetc/lettering.h"
 #include "tools/assetc/music_recipe.h"
 #include "tools/assetc/picture_recipe.h"
@@ -75,6 +78,10 @@ void CompileAll(const std::string& assets, const std::string& game) {
   }
 }
 
+// The icon is the hero facing the player, as the info screen shows him.
+constexpr const char* kIconSource = "images/zmogai.txt";
+constexpr int32_t kHeroFacingFront = 10;
+
 int32_t ScaleArgument(int argc, char** argv, int at) {
   if (argc <= at) return 1;
   int32_t scale = std::atoi(argv[at]);
@@ -86,7 +93,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: assetc ASSET_FOLDER GAME_FOLDER\n"
                "       assetc --sheet ASSET_FOLDER SOURCE OUT.png [SCALE]\n"
-               "       assetc --png LIST.dxg OUT.png [SCALE]\n");
+               "       assetc --png LIST.dxg OUT.png [SCALE]\n"
+               "       assetc --icons ASSET_FOLDER OUT_FOLDER NAME\n");
   return 2;
 }
 
@@ -98,6 +106,8 @@ int Run(int argc, char** argv) {
     WriteContactSheet(list, argv[3], ScaleArgument(argc, argv, 4));
   } else if (first == "--sheet" && (argc == 5 || argc == 6)) {
     WriteContactSheet(CompilePictures(argv[2], argv[3]), argv[4], ScaleArgument(argc, argv, 5));
+  } else if (first == "--icons" && argc == 5) {
+    WriteIcons(CompilePictures(argv[2], kIconSource)[kHeroFacingFront], argv[3], argv[4]);
   } else if (argc == 3 && first.rfind("--", 0) != 0) {
     CompileAll(argv[1], argv[2]);
   } else {
