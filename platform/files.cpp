@@ -48,7 +48,7 @@ const std::string& ProgramFolder() { return Folder(); }
 void SetProgramFolder(const std::string& folder) { Folder() = WithSeparator(folder); }
 
 void SetPlayerFolder(const std::string& folder, const std::string& readOnlyReason) {
-  Player() = {WithSeparator(folder), readOnlyReason};
+  Player() = {folder.empty() ? folder : WithSeparator(folder), readOnlyReason};
 }
 
 std::string GamePath(const std::string& relative) {

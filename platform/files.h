@@ -16,6 +16,7 @@ void SetProgramFolder(const std::string& folder);
 // player's home instead; when no such folder can be had the shipped rooms are
 // read where they lie and `readOnlyReason` says why nothing may be written
 // there: the game's files under its prefix are never changed.
+// An empty folder goes back to the program folder.
 void SetPlayerFolder(const std::string& folder, const std::string& readOnlyReason = "");
 
 // Folder + relative name, with '\' in the name turned into '/'. Names under

@@ -59,14 +59,12 @@ const TOption* OptionNamed(std::string_view arg) {
 const char* GameVersion() { return PELNORAT_VERSION; }
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv) {
+  // Every argument is checked before any acts, so that a mistyped one is
+  // said even after --help.
+  for (int i = 1; i < argc; ++i)
+    if (!OptionNamed(argv[i]))
+      return {false, kUsageStatus, "", std::string("pelnorat: unknown option '") + argv[i] + "'\n" + Usage()};
   TCommandLine line;
-  for (int i = 1; i < argc && line.run; ++i) {
-    const TOption* option = OptionNamed(argv[i]);
-    if (!option) {
-      line = {false, kUsageStatus, "", std::string("pelnorat: unknown option '") + argv[i] + "'\n" + Usage()};
-      break;
-    }
-    option->apply(line);
-  }
+  for (int i = 1; i < argc && line.run; ++i) OptionNamed(argv[i])->apply(line);
   return line;
 }

@@ -49,7 +49,8 @@ void SaveSettings(const std::string& path, const TStoredSettings& settings);
 // reported once a run.
 class TSettingsKeeper {
  public:
-  void SetFile(const std::string& path) { path_ = path; }
+  // A new file holds nothing yet and has had no failure told.
+  void SetFile(const std::string& path) { *this = TSettingsKeeper(), path_ = path; }
   const std::string& File() const { return path_; }
   // Loads the file; what was read (or the defaults) counts as what it holds.
   TSettingsLoad Load();

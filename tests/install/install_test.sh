@@ -165,7 +165,8 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for package in libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 fonts-dejavu-core; do
   grep -q "$package" <<<"$depends" || smoke_fail "the package does not depend on $package: $depends"
 done
-dpkg-deb -c "$deb" | grep -q "usr/share/applications/$app_id.desktop" || smoke_fail "no desktop entry in the package"
+dpkg-deb -c "$deb" >"$SMOKE_WORK/package_files"
+grep -q "usr/share/applications/$app_id.desktop" "$SMOKE_WORK/package_files" || smoke_fail "no desktop entry in the package"
 unpacked="$SMOKE_WORK/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
 export HOME="$SMOKE_WORK/home2"

@@ -92,6 +92,8 @@ smoke_begin() {
   trap 'exit 1' INT TERM
   cp -a "$1" "$SMOKE_WORK/game" || smoke_fail "the game folder $1 could not be copied"
   SMOKE_GAME="$SMOKE_WORK/game/pelnorat"
+  # The settings a run changes stay with the run, away from the player's own.
+  export XDG_CONFIG_HOME="$SMOKE_WORK/config" XDG_DATA_HOME="$SMOKE_WORK/data"
   smoke_start_display
 }
 
