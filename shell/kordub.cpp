@@ -49,7 +49,12 @@ int Run(const char* argv0) {
   // Boxes are drawn over the form's display, from the first one on (a
   // start-up error box included).
   SetDialogDisplay(&Main.DXDraw);
-  for (const std::string& problem : problems) ErrorBox(problem);
+  // Everything the player must know about the folders, in one box.
+  if (!problems.empty()) {
+    std::string text;
+    for (const std::string& problem : problems) text += (text.empty() ? "" : " ") + problem;
+    ErrorBox(text);
+  }
 
   Main.CreateComponents();
   // A required picture or sound list that cannot be loaded has been shown in
