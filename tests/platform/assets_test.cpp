@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "asset_names.h"
 #include "platform/media_player.h"
 #include "platform/picture_list.h"
 #include "platform/sound_list.h"
@@ -30,7 +31,10 @@ const fs::path kCompiler = fs::path(PELNORAT_GAME_DIR).parent_path() / "assetc";
 const char* const kOutputs[] = {"Image/desk.dxg",     "Image/zmogai.dxg",   "Image/siena.dxg",  "Image/ginklai.dxg",
                                 "Image/rinkimui.dxg", "Image/pradziai.dxg", "Image/fonai.dxg",  "Music/garsas.dxw",
                                 "Music/Desktop.mid",  "Music/Game1.mid",    "Music/Game2.mid",  "Music/Options.mid",
-                                "Music/Info.mid"};
+                                "Music/Info.mid",
+                                "Icons/hicolor/scalable/apps/org.pelnorat.Pelnorat.svg",
+                                "Icons/hicolor/16x16/apps/org.pelnorat.Pelnorat.png",
+                                "Icons/hicolor/256x256/apps/org.pelnorat.Pelnorat.png"};
 
 TPictureList Load(const std::string& name) {
   TPictureList list;
@@ -92,6 +96,27 @@ TEST(Assets, EveryListHoldsExactlyTheIndicesTheGameUses) {
   const int32_t backgrounds = Load("Image/fonai.dxg").Count();
   EXPECT_GE(backgrounds, 3);
   EXPECT_LE(backgrounds, 4);
+}
+
+// The generated names cover each built list exactly, and a name says the
+// picture it is written beside in the source.
+TEST(Assets, TheNamesCoverEveryBuiltList) {
+  struct TCase {
+    const char* file;
+    int32_t named;
+  };
+  const TCase cases[] = {{"Image/desk.dxg", Desk::kCount},     {"Image/zmogai.dxg", Zmogai::kCount},
+                         {"Image/siena.dxg", Siena::kCount},   {"Image/ginklai.dxg", Ginklai::kCount},
+                         {"Image/rinkimui.dxg", Rinkimui::kCount}, {"Image/pradziai.dxg", Pradziai::kCount},
+                         {"Image/fonai.dxg", Fonai::kCount}};
+  for (const TCase& c : cases) EXPECT_EQ(Load(c.file).Count(), c.named) << c.file;
+  TSoundList sounds;
+  sounds.LoadFromFile((kGame / "Music/garsas.dxw").string());
+  EXPECT_EQ(sounds.Count(), Sound::kCount);
+  // Names run in source order: the last of each list is its last picture.
+  EXPECT_EQ(Zmogai::FakeHeroRight2, Zmogai::kCount - 1);
+  EXPECT_EQ(Siena::IconNet, Siena::kCount - 1);
+  EXPECT_EQ(Sound::Jingle, Sound::kCount - 1);
 }
 
 TEST(Assets, PicturesHaveTheSizesTheScreensDrawThemAt) {
@@ -213,6 +238,31 @@ TEST(Assets, EveryTrackIsAShortLoop) {
   }
 }
 
+// The desktop icons: PNGs of the theme's sizes with an alpha channel (the
+// figure stands on nothing), and the scalable one drawn from the same pixels.
+TEST(Assets, TheIconIsTheHeroInEveryThemeSize) {
+  const auto big32 = [](const std::string& s, size_t at) {
+    return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 | uint32_t(uint8_t(s[at + 2])) << 8 |
+           uint32_t(uint8_t(s[at + 3]));
+  };
+  for (uint32_t size : {16u, 22u, 24u, 32u, 48u, 64u, 128u, 256u}) {
+    const std::string n = std::to_string(size);
+    const std::string png = ReadAll(kGame / ("Icons/hicolor/" + n + "x" + n + "/apps/org.pelnorat.Pelnorat.png"));
+    ASSERT_GT(png.size(), 33u) << n;
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(big32(png, 16), size);
+    EXPECT_EQ(big32(png, 20), size);
+    EXPECT_EQ(int(png[25]), 6) << "colour type RGBA";
+  }
+  const std::string svg = ReadAll(kGame / "Icons/hicolor/scalable/apps/org.pelnorat.Pelnorat.svg");
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+  // The cap's red, and a figure of many runs of pixels, not one block.
+  EXPECT_NE(svg.find("fill=\"#d53439\""), std::string::npos);
+  EXPECT_GT(std::count(svg.begin(), svg.end(), '\n'), 100);
+  EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
+
 TEST(Assets, TwoRunsOfTheCompilerGiveTheSameBytes) {
   fs::path first = TempFolder("first"), second = TempFolder("second");
   std::string errors;
@@ -240,6 +290,10 @@ TEST(Assets, ABadSourceIsReportedWithItsFileAndLine) {
       {"images/mug.txt", ".kkkkkk...", ".kkkkkk..", "grid row is 9 letters long"},
       {"music/Info.txt", "  | F#5:4 A5:4 D6:4. C#6:8 |", "  | F#5:4 A5:4 D6:4 C#6:8 |", "bar line in the middle"},
       {"sounds/garsas.txt", "voice sine 660 to 990", "voice sin 660 to 990", "unknown wave"},
+      {"images/rinkimui.txt", "picture 1 20 20 name SmallMug", "picture 1 20 20 name Mug", "name 'Mug' is given twice"},
+      {"images/rinkimui.txt", "picture 1 20 20 name SmallMug", "picture 1 20 20", "picture INDEX WIDTH HEIGHT name NAME"},
+      {"sounds/garsas.txt", "\"footstep\" name Step", "\"footstep\" name step", "'step' is not a name"},
+      {"manifest.txt", "pictures  images/desk.txt", "picture  images/desk.txt", "unknown kind 'picture'"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.source);

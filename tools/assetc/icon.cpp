@@ -127,13 +127,16 @@ std::string MadeFolder(const std::string& folder) {
 
 }  // namespace
 
-void WriteIcons(const TPicture& picture, const std::string& folder, const std::string& name) {
+void WriteIcons(const TPicture& picture, const std::string& svgPath) {
   const TArt art = ArtOf(picture);
+  const std::filesystem::path svg(svgPath);
+  const std::string name = svg.stem().string();
+  const std::string hicolor = svg.parent_path().parent_path().parent_path().string();
   for (int32_t n : kSizes) {
     const std::string size = std::to_string(n) + "x" + std::to_string(n);
-    WritePng(MadeFolder(folder + "/hicolor/" + size + "/apps") + "/" + name + ".png", n, n, Rendered(art, n), 4);
+    WritePng(MadeFolder(hicolor + "/" + size + "/apps") + "/" + name + ".png", n, n, Rendered(art, n), 4);
   }
-  const std::string path = MadeFolder(folder + "/hicolor/scalable/apps") + "/" + name + ".svg";
+  const std::string path = MadeFolder(svg.parent_path().string()) + "/" + name + ".svg";
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << Svg(art);
   out.close();

@@ -6,6 +6,7 @@
 
 #include "platform/picture_list.h"
 
-// Writes <folder>/hicolor/<n>x<n>/apps/<name>.png for n = 16 .. 256 and
-// <folder>/hicolor/scalable/apps/<name>.svg. Throws TAssetError.
-void WriteIcons(const TPicture& picture, const std::string& folder, const std::string& name);
+// Writes the scalable icon to `svgPath`, .../hicolor/scalable/apps/NAME.svg,
+// and .../hicolor/<n>x<n>/apps/NAME.png for n = 16 .. 256 in the same tree.
+// Throws TAssetError.
+void WriteIcons(const TPicture& picture, const std::string& svgPath);
