@@ -169,13 +169,16 @@ dpkg-deb -c "$deb" >"$SMOKE_WORK/package_files"
 grep -q "usr/share/applications/$app_id.desktop" "$SMOKE_WORK/package_files" || smoke_fail "no desktop entry in the package"
 unpacked="$SMOKE_WORK/unpacked"
 dpkg-deb -x "$deb" "$unpacked"
-export HOME="$SMOKE_WORK/home2"
+# This player names their folders themselves.
+export HOME="$SMOKE_WORK/home2" XDG_DATA_HOME="$SMOKE_WORK/xdg-data" XDG_CONFIG_HOME="$SMOKE_WORK/xdg-config"
 mkdir -p "$HOME"
 SMOKE_GAME="$unpacked/usr/bin/pelnorat"
 smoke_start_game
 smoke_wait_for 10 title_from_package title_shown
-[ -f "$HOME/.local/share/pelnorat/Kambariai/info.MG" ] ||
-  smoke_fail "the unpacked program did not give the player a room list"
+cmp -s "$unpacked/usr/share/pelnorat/Kambariai/info.MG" "$XDG_DATA_HOME/pelnorat/Kambariai/info.MG" ||
+  smoke_fail "the unpacked program did not give the player the shipped list in XDG_DATA_HOME"
+[ -d "$XDG_CONFIG_HOME/pelnorat" ] || smoke_fail "no settings folder in XDG_CONFIG_HOME"
+[ -z "$(ls -A "$HOME")" ] || smoke_fail "with the XDG folders set, the home got $(ls -A "$HOME")"
 smoke_key Escape
 smoke_expect_exit 10 0
 echo "PASSED: installed, played from another folder with a fresh home, packaged and started unpacked"
