@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/durable_file.h"
 #include "platform/errors.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -15,12 +15,8 @@ namespace {
 
 class DurableFile : public ::testing::Test {
  protected:
-  fs::path base = fs::temp_directory_path() / ("pelnorat-durable-" + std::to_string(::getpid()));
-  void SetUp() override {
-    fs::remove_all(base);
-    fs::create_directories(base);
-  }
-  void TearDown() override { fs::remove_all(base); }
+  TTempFolder folder{"durable"};
+  const fs::path& base = folder.Path();
   std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::stringstream s;

@@ -4,10 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -15,17 +15,14 @@ namespace {
 
 class PlayerFolder : public ::testing::Test {
  protected:
-  fs::path base = fs::temp_directory_path() / ("pelnorat-files-" + std::to_string(::getpid()));
+  TTempFolder folder{"files"};
+  const fs::path& base = folder.Path();
   void SetUp() override {
-    fs::remove_all(base);
     fs::create_directories(base / "data/Kambariai");
     fs::create_directories(base / "player");
     SetProgramFolder((base / "data").string());
   }
-  void TearDown() override {
-    SetPlayerFolder("");
-    fs::remove_all(base);
-  }
+  void TearDown() override { SetPlayerFolder(""); }
 };
 
 TEST_F(PlayerFolder, UnsetItIsTheProgramFolder) {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <unistd.h>
 
 #include "platform/user_dirs.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -53,12 +53,8 @@ TEST(UserDirs, FoldersFollowTheBaseDirectoryRules) {
 
 class Folders : public ::testing::Test {
  protected:
-  fs::path base = fs::temp_directory_path() / ("pelnorat-dirs-" + std::to_string(::getpid()));
-  void SetUp() override {
-    fs::remove_all(base);
-    fs::create_directories(base);
-  }
-  void TearDown() override { fs::remove_all(base); }
+  TTempFolder folder{"dirs"};
+  const fs::path& base = folder.Path();
 };
 
 TEST_F(Folders, MakesEveryMissingParentAndAcceptsAFolderThatIsThere) {

@@ -7,11 +7,11 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "shell/game_paths.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -41,13 +41,13 @@ const std::string kShippedList = "Pirmi \xFEingsniai.MG\r\nTort\xFB virtuv\xEB.M
 
 class GamePaths : public ::testing::Test {
  protected:
-  fs::path base = fs::temp_directory_path() / ("pelnorat-paths-" + std::to_string(::getpid()));
+  TTempFolder folder{"paths"};
+  const fs::path& base = folder.Path();
   fs::path prefix = base / "prefix";
   std::string bin = (prefix / "bin").string() + "/";
   std::map<std::string, std::string> vars;
 
   void SetUp() override {
-    fs::remove_all(base);
     fs::create_directories(prefix / "bin");
     Write(prefix / "share/pelnorat/Image/desk.dxg", "pictures");
     Write(prefix / "share/pelnorat/Kambariai/info.MG", kShippedList);
@@ -56,10 +56,7 @@ class GamePaths : public ::testing::Test {
     fs::create_directories(base / "home");
     vars = {{"HOME", (base / "home").string()}};
   }
-  void TearDown() override {
-    SetPlayerFolder("");
-    fs::remove_all(base);
-  }
+  void TearDown() override { SetPlayerFolder(""); }
   TGameLayout Find(const std::string& program) {
     return FindGameLayout(program, "../share/pelnorat", [this](const char* name) -> const char* {
       auto it = vars.find(name);

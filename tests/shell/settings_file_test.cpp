@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "platform/errors.h"
 #include "shell/settings_file.h"
+#include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -65,13 +65,9 @@ TEST(SettingsText, ABrokenTextChangesNothingAndSaysWhere) {
 
 class SettingsFile : public ::testing::Test {
  protected:
-  fs::path base = fs::temp_directory_path() / ("pelnorat-settings-" + std::to_string(::getpid()));
+  TTempFolder folder{"settings"};
+  const fs::path& base = folder.Path();
   std::string file = (base / "settings.txt").string();
-  void SetUp() override {
-    fs::remove_all(base);
-    fs::create_directories(base);
-  }
-  void TearDown() override { fs::remove_all(base); }
 };
 
 TEST_F(SettingsFile, MissingLoadedOrBroken) {
