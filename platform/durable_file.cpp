@@ -62,12 +62,12 @@ void WriteFileDurably(const std::string& path, const std::string& bytes) {
 bool ReadSmallFile(const std::string& path, size_t limit, std::string& bytes, std::string& problem) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    problem = "\"" + path + "\" is not a file";
+    problem = "„" + path + "“ nėra failas";
     return false;
   }
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
-    problem = "\"" + path + "\" cannot be read: " + std::strerror(errno);
+    problem = "„" + path + "“ perskaityti nepavyko: " + std::strerror(errno);
     return false;
   }
   bytes.clear();
@@ -77,11 +77,11 @@ bool ReadSmallFile(const std::string& path, size_t limit, std::string& bytes, st
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) {
-    problem = "\"" + path + "\" cannot be read";
+    problem = "„" + path + "“ perskaityti nepavyko";
     return false;
   }
   if (bytes.size() > limit) {
-    problem = "\"" + path + "\" is larger than " + std::to_string(limit) + " bytes";
+    problem = "„" + path + "“ didesnis nei " + std::to_string(limit) + " baitų";
     return false;
   }
   return true;

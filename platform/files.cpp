@@ -51,6 +51,11 @@ void SetPlayerFolder(const std::string& folder, const std::string& readOnlyReaso
   Player() = {folder.empty() ? folder : WithSeparator(folder), readOnlyReason};
 }
 
+std::string WriteRefusal(const std::string& path) {
+  const std::string* reason = ReadOnly(path);
+  return reason ? *reason : "";
+}
+
 std::string GamePath(const std::string& relative) {
   const std::string& player = Player().folder;
   std::string path = (IsPlayerName(relative) && !player.empty() ? player : ProgramFolder()) + relative;
@@ -62,6 +67,11 @@ std::string GamePath(const std::string& relative) {
 bool FileExists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
+}
+
+bool PathTaken(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
 bool CreateEmptyFile(const std::string& path) {

@@ -19,12 +19,19 @@ void SetProgramFolder(const std::string& folder);
 // An empty folder goes back to the program folder.
 void SetPlayerFolder(const std::string& folder, const std::string& readOnlyReason = "");
 
+// Why nothing may be written at `path`, in a player's folder that may not be
+// written; the empty string when it may.
+std::string WriteRefusal(const std::string& path);
+
 // Folder + relative name, with '\' in the name turned into '/'. Names under
 // Kambariai are the player's and lie in the player's folder; all others (Image,
 // Music) lie in the program folder.
 std::string GamePath(const std::string& relative);
 
 bool FileExists(const std::string& path);
+// True when anything is there (a file, folder, FIFO, device or link), so that
+// nothing in the way is taken for a missing file and written over.
+bool PathTaken(const std::string& path);
 // Creates the file empty; returns false when it cannot (nothing is reported).
 // These three refuse a path in a player's folder that may not be written.
 bool CreateEmptyFile(const std::string& path);

@@ -23,8 +23,8 @@ TUserFolder BaseFolder(const TGetEnv& env, const char* variable, const char* und
   if (value && value[0] == '/') return {WithSeparator(value), ""};
   const char* home = env("HOME");
   if (!home || home[0] == '\0')
-    return {"", std::string("neither ") + variable + " nor HOME is set"};
-  if (home[0] != '/') return {"", std::string("HOME \"") + home + "\" is not an absolute path"};
+    return {"", std::string("nenustatytas nei ") + variable + ", nei HOME"};
+  if (home[0] != '/') return {"", std::string("HOME „") + home + "“ nėra absoliutus kelias"};
   return {WithSeparator(home) + underHome, ""};
 }
 
@@ -42,10 +42,10 @@ std::string MakeFolderFor(const std::string& path) {
   fs::create_directories(path, ec);
   if (!ec && fs::is_directory(path, ec)) return "";
   const std::string reason = ec ? ec.message() : std::string(std::strerror(ENOTDIR));
-  return "the folder \"" + path + "\" cannot be made: " + reason;
+  return "aplanko „" + path + "“ sukurti nepavyko: " + reason;
 }
 
 std::string FolderWritable(const std::string& path) {
   if (::access(path.c_str(), W_OK | X_OK) == 0) return "";
-  return "the folder \"" + path + "\" cannot be written: " + std::strerror(errno);
+  return "į aplanką „" + path + "“ rašyti negalima: " + std::strerror(errno);
 }

@@ -47,10 +47,10 @@ void FindPlayerRooms(TGameLayout& layout, const TGetEnv& env) {
     }
   }
   layout.playerFolder = layout.dataFolder;
-  layout.readOnlyReason = "the player's rooms folder is not available (" + problem + ")";
-  layout.problems.push_back("Rooms cannot be saved: " + problem +
-                            ". The game plays the shipped rooms; set XDG_DATA_HOME or HOME to a "
-                            "folder you can write to keep your own.");
+  layout.readOnlyReason = "žaidėjo kambarių aplanko nėra (" + problem + ")";
+  layout.problems.push_back("Kambarių įrašyti nepavyks: " + problem +
+                            ". Žaidžiama su kartu pateiktais kambariais; kad galėtumėte laikyti savo "
+                            "kambarius, nurodykite XDG_DATA_HOME arba HOME aplanką, į kurį galima rašyti.");
 }
 
 void FindSettings(TGameLayout& layout, const TGetEnv& env) {
@@ -64,7 +64,7 @@ void FindSettings(TGameLayout& layout, const TGetEnv& env) {
       return;
     }
   }
-  layout.problems.push_back("Settings will not be kept: " + problem + ".");
+  layout.problems.push_back("Nustatymai nebus išsaugoti: " + problem + ".");
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ std::string SeedRooms(const std::string& shipped, const std::string& rooms) {
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(shipped, ec))
     if (entry.is_regular_file(ec) && entry.path().filename() != kRoomList) files.push_back(entry.path());
-  if (ec) return "the shipped rooms in \"" + shipped + "\" cannot be listed: " + ec.message();
+  if (ec) return "pateiktų kambarių aplanko „" + shipped + "“ perskaityti nepavyko: " + ec.message();
   std::sort(files.begin(), files.end());
   // The list goes last: while it is missing the next start copies again.
   if (fs::exists(fs::path(shipped) / kRoomList, ec)) files.push_back(fs::path(shipped) / kRoomList);

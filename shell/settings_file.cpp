@@ -48,15 +48,15 @@ std::string ParseLine(std::string_view line, int32_t number, TStoredSettings& re
   line = Trimmed(line);
   if (line.empty() || line.front() == '#') return "";
   const size_t equals = line.find('=');
-  const std::string where = "line " + std::to_string(number);
-  if (equals == std::string_view::npos) return where + " is not name=value";
+  const std::string where = std::to_string(number) + " eilutė";
+  if (equals == std::string_view::npos) return where + " nėra vardas=reikšmė";
   const TField* field = FieldNamed(Trimmed(line.substr(0, equals)));
   if (!field) return "";
   const std::string_view text = Trimmed(line.substr(equals + 1));
   unsigned value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > field->largest)
-    return where + ": " + field->name + " must be a number from 0 to " + std::to_string(field->largest);
+    return where + ": " + field->name + " turi būti skaičius nuo 0 iki " + std::to_string(field->largest);
   read.*field->value = uint8_t(value);
   return "";
 }
@@ -93,8 +93,9 @@ TSettingsLoad LoadSettings(const std::string& path) {
   } else {
     load.source = TSettingsSource::Broken;
     load.settings = TStoredSettings{};
-    load.problem = "The settings file \"" + path + "\" is broken (" + problem +
-                   "); the game starts with its usual settings and writes the file anew when they change.";
+    load.problem = "Nustatymų failas „" + path + "“ sugadintas (" + problem +
+                   "): žaidimas pradedamas su įprastais nustatymais, o failas bus įrašytas iš naujo, "
+                   "kai kuris nors nustatymas pasikeis.";
   }
   return load;
 }
@@ -118,7 +119,7 @@ std::string TSettingsKeeper::Keep(const TStoredSettings& settings) {
   } catch (const EInOutError& error) {
     if (reported_) return "";
     reported_ = true;
-    return std::string(error.what()) + ". The settings will not be kept this time.";
+    return std::string(error.what()) + ". Šį kartą nustatymai nebus išsaugoti.";
   }
 }
 

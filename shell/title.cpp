@@ -15,6 +15,10 @@ constexpr int32_t kMenuLeft = 290, kMenuRight = 510;
 constexpr int32_t kItems = 5;
 constexpr int32_t kHighlightShift = 20;  // the highlighted item steps right
 
+const char* const kNoRooms =
+    "Kambarių sąraše nėra nė vieno kambario. Kambarį sukurkite redaktoriumi (antrasis meniu punktas) "
+    "ir jį įrašykite, arba nustatymuose įjunkite atsitiktinius kambarius.";
+
 int32_t ItemTop(int32_t item) { return 80 * item + 80; }
 
 // The item whose band holds y (the picture's top and the next 70 rows), or 0
@@ -111,6 +115,12 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
     // The click acts on the item the last pointer movement highlighted.
     switch (hoverItem) {
       case 1:
+        if (roomCount == 0 && randomRooms == 0) {
+          // Nothing to play: the menu stays, with its pointer, and says how to
+          // get a room.
+          ErrorBox(kNoRooms);
+          break;
+        }
         PlayMusic("Music\\Game1.mid");
         SetPointer(TPointer::Hidden);
         lives = startLives;
@@ -125,7 +135,14 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
           random_ka(false);
           return;
         }
-        i_kurima();
+        try {
+          i_kurima();
+        } catch (...) {
+          // A size that is not a number keeps the title menu, which the mouse
+          // works: its pointer comes back.
+          SetPointer(TPointer::Hand);
+          throw;
+        }
         break;
       case 3:
         PlayMusic("Music\\Options.mid");

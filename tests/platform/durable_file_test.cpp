@@ -61,7 +61,7 @@ TEST_F(DurableFile, ReadsUpToItsLimitAndRefusesMoreOrWhatIsNoFile) {
   EXPECT_TRUE(ReadSmallFile(file.string(), 100, bytes, problem));
   EXPECT_EQ(bytes, std::string(100, 'a'));
   EXPECT_FALSE(ReadSmallFile(file.string(), 99, bytes, problem));
-  EXPECT_NE(problem.find("larger"), std::string::npos);
+  EXPECT_NE(problem.find("didesnis"), std::string::npos);
   EXPECT_FALSE(ReadSmallFile(base.string(), 100, bytes, problem));
   EXPECT_FALSE(ReadSmallFile((base / "missing").string(), 100, bytes, problem));
   EXPECT_NE(problem.find("missing"), std::string::npos);

@@ -10,6 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "rooms/room_store.h"
 #include "shell/game_paths.h"
 #include "support/temp_folder.h"
 
@@ -140,6 +141,8 @@ TEST_F(GamePaths, AHomeThatCannotHoldTheRoomsLeavesTheShippedOnesReadOnly) {
       {"XDG_DATA_HOME under a file",
        {{"HOME", (base / "home").string()}, {"XDG_DATA_HOME", (base / "a-file/data").string()}}, true},
   };
+  // What a cut-off save would leave: never tidied away under the prefix.
+  Write(prefix / "share/pelnorat/Kambariai/Pusiau.MG.tmp", "half a room");
   const auto before = Snapshot(prefix);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -149,7 +152,7 @@ TEST_F(GamePaths, AHomeThatCannotHoldTheRoomsLeavesTheShippedOnesReadOnly) {
     EXPECT_EQ(layout.playerFolder, layout.dataFolder);
     EXPECT_NE(layout.readOnlyReason, "");
     ASSERT_FALSE(layout.problems.empty());
-    EXPECT_NE(layout.problems[0].find("Rooms cannot be saved"), std::string::npos) << layout.problems[0];
+    EXPECT_NE(layout.problems[0].find("Kambarių įrašyti nepavyks"), std::string::npos) << layout.problems[0];
     EXPECT_EQ(layout.settingsFile.empty(), !c.settingsKept);
     EXPECT_EQ(layout.problems.size(), c.settingsKept ? 1u : 2u);
 
@@ -159,6 +162,10 @@ TEST_F(GamePaths, AHomeThatCannotHoldTheRoomsLeavesTheShippedOnesReadOnly) {
     EXPECT_THROW(WriteFileAtomic(GamePath("Kambariai/info.MG"), "Naujas.MG\r\n"), EInOutError);
     EXPECT_THROW(WriteFileAtomic(GamePath("Kambariai/Naujas.MG"), "room"), EInOutError);
     EXPECT_FALSE(CreateEmptyFile(GamePath("Kambariai/Tuscias.MG")));
+    const TSaveResult saved = SaveRoomFiles({"Naujas.MG", std::string("room"), true, false});
+    EXPECT_EQ(saved.outcome, TSaveResult::Failed);
+    EXPECT_NE(saved.message.find("Kambarys neįrašytas"), std::string::npos) << saved.message;
+    RecoverRoomStore();
   }
   EXPECT_EQ(Snapshot(prefix), before);
   EXPECT_EQ(Read(base / "a-file"), "not a folder");
@@ -170,7 +177,7 @@ TEST_F(GamePaths, AConfigFolderThatIsAFileKeepsNoSettingsAndSaysSo) {
   const TGameLayout layout = Find(bin);
   EXPECT_EQ(layout.settingsFile, "");
   ASSERT_EQ(layout.problems.size(), 1u);
-  EXPECT_NE(layout.problems[0].find("Settings will not be kept"), std::string::npos);
+  EXPECT_NE(layout.problems[0].find("Nustatymai nebus išsaugoti"), std::string::npos);
   EXPECT_NE(layout.problems[0].find((base / "a-file").string()), std::string::npos);
   EXPECT_EQ(layout.playerFolder, Home(".local/share/pelnorat/"));
 }

@@ -45,15 +45,15 @@ TEST(SettingsText, ABrokenTextChangesNothingAndSaysWhere) {
     const char* text;
     const char* says;
   } cases[] = {
-      {"musicOn=2\n", "line 1: musicOn must be a number from 0 to 1"},
-      {"startLives=7\nstartLives=256\n", "line 2: startLives must be a number from 0 to 255"},
-      {"respawnPerKill=5", "respawnPerKill must be a number from 0 to 4"},
-      {"difficulty=-1", "difficulty must be"},
-      {"difficulty=", "difficulty must be"},
-      {"difficulty=1x", "difficulty must be"},
-      {"corkAllowed=0x1", "corkAllowed must be"},
-      {"musicOn=0\ngarbage\n", "line 2 is not name=value"},
-      {"\x89PNG\r\n\x1a\n\x00\x00", "line 1 is not name=value"},
+      {"musicOn=2\n", "1 eilutė: musicOn turi būti skaičius nuo 0 iki 1"},
+      {"startLives=7\nstartLives=256\n", "2 eilutė: startLives turi būti skaičius nuo 0 iki 255"},
+      {"respawnPerKill=5", "respawnPerKill turi būti skaičius nuo 0 iki 4"},
+      {"difficulty=-1", "difficulty turi būti"},
+      {"difficulty=", "difficulty turi būti"},
+      {"difficulty=1x", "difficulty turi būti"},
+      {"corkAllowed=0x1", "corkAllowed turi būti"},
+      {"musicOn=0\ngarbage\n", "2 eilutė nėra vardas=reikšmė"},
+      {"\x89PNG\r\n\x1a\n\x00\x00", "1 eilutė nėra vardas=reikšmė"},
   };
   for (const auto& c : cases) {
     TStoredSettings read = kChanged;
