@@ -82,16 +82,7 @@ settings="$HOME/.config/pelnorat/settings.txt"
 smoke_start_display
 SMOKE_GAME="$prefix/bin/pelnorat"
 
-title_shown() { [ "$(smoke_colours "$1" 800x600+0+0)" -gt 50 ]; }
-empty_room_shown() { smoke_between "$(smoke_mean "$1" 780x600+0+0)" 0 0.08; }
-dialog_shown() { smoke_between "$(smoke_mean "$1" 200x80+300+260)" 0.05 1; }
 options_shown() { [ "$(smoke_colours "$1" 800x600+0+0)" -gt 3 ] && smoke_between "$(smoke_mean "$1" 800x600+0+0)" 0 0.2; }
-hold() {
-  xdotool keydown "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not hold $1"
-  sleep "$2"
-  xdotool keyup "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not let go of $1"
-  sleep 0.1
-}
 click() {
   smoke_point "$1" "$2"
   xdotool click 1 >/dev/null 2>&1 || smoke_fail "xdotool could not click"
@@ -103,35 +94,23 @@ toggle_music() {
   smoke_wait_for 10 "options$1" options_shown
   click 200 435
   smoke_key Escape
-  smoke_wait_for 10 "title_again$1" title_shown
+  smoke_wait_for 10 "title_again$1" smoke_title_shown
 }
 
 smoke_start_game
-smoke_wait_for 10 title title_shown
+smoke_wait_for 10 title smoke_title_shown
 cmp -s "$data/Kambariai/info.MG" "$rooms/info.MG" || smoke_fail "the shipped room list was not copied to $rooms"
 
 # The editor on an empty room of the default size; a wall and the hero's start.
-click 400 270
-smoke_key Right Return
-sleep 0.3
+smoke_open_empty_editor
 smoke_key Return
-sleep 0.3
-smoke_key Return
-smoke_wait_for 10 empty empty_room_shown
-smoke_key Return
-hold Down 0.3
-hold space 0.3
-hold Up 1.0
+smoke_hold Down 0.3
+smoke_hold space 0.3
+smoke_hold Up 1.0
 for _ in 1 2 3 4 5 6 7 8 9; do smoke_key Return; sleep 0.05; done
-hold space 0.3
-hold Escape 0.5
-smoke_wait_for 5 save_question dialog_shown
-smoke_key Return
-sleep 0.5
+smoke_hold space 0.3
 name="Namai"
-xdotool type --delay 250 "$name" >/dev/null 2>&1 || smoke_fail "xdotool could not type the name"
-smoke_key Return
-smoke_wait_for 10 back_on_title title_shown
+smoke_save_room "$name"
 
 [ -f "$rooms/$name.MG" ] || smoke_fail "the saved room is not in $rooms: $(ls "$rooms")"
 { cat "$data/Kambariai/info.MG"; printf '%s.MG\r\n' "$name"; } >"$SMOKE_WORK/list_expected"
@@ -145,7 +124,7 @@ smoke_expect_exit 10 0
 
 # A second run starts with the kept setting: one more click turns music on.
 smoke_start_game
-smoke_wait_for 10 title2 title_shown
+smoke_wait_for 10 title2 smoke_title_shown
 toggle_music 2
 grep -qx 'musicOn=1' "$settings" || smoke_fail "the second run did not start with music off"
 smoke_key Escape
@@ -174,7 +153,7 @@ export HOME="$SMOKE_WORK/home2" XDG_DATA_HOME="$SMOKE_WORK/xdg-data" XDG_CONFIG_
 mkdir -p "$HOME"
 SMOKE_GAME="$unpacked/usr/bin/pelnorat"
 smoke_start_game
-smoke_wait_for 10 title_from_package title_shown
+smoke_wait_for 10 title_from_package smoke_title_shown
 cmp -s "$unpacked/usr/share/pelnorat/Kambariai/info.MG" "$XDG_DATA_HOME/pelnorat/Kambariai/info.MG" ||
   smoke_fail "the unpacked program did not give the player the shipped list in XDG_DATA_HOME"
 [ -d "$XDG_CONFIG_HOME/pelnorat" ] || smoke_fail "no settings folder in XDG_CONFIG_HOME"

@@ -250,3 +250,45 @@ smoke_point_screen() {
   xdotool mousemove --sync "$1" "$2" >/dev/null 2>&1 ||
     smoke_fail "xdotool could not move the pointer to $1,$2"
 }
+
+# ---- the room editor, driven with keys as a player would -----------------------
+
+# The title menu shows many colours; the editor's empty room is black apart
+# from the cursor; a box darkens the middle of the screen.
+smoke_title_shown() { [ "$(smoke_colours "$1" 800x600+0+0)" -gt 50 ]; }
+smoke_empty_room_shown() { smoke_between "$(smoke_mean "$1" 780x600+0+0)" 0 0.08; }
+smoke_dialog_shown() { smoke_between "$(smoke_mean "$1" 200x80+300+260)" 0.05 1; }
+
+# A key held for a while: the editor reads held keys once a tick (40 ms).
+smoke_hold() {
+  xdotool keydown "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not hold $1"
+  sleep "$2"
+  xdotool keyup "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not let go of $1"
+  sleep 0.1
+}
+
+# From the title menu into the editor: menu item 2, "Ne" to a random room,
+# the default size twice; waits for the empty room ($SMOKE_WORK/empty.png).
+smoke_open_empty_editor() {
+  smoke_point 400 270
+  xdotool click 1 >/dev/null 2>&1 || smoke_fail "xdotool could not click"
+  sleep 0.5
+  smoke_key Right Return
+  sleep 0.3
+  smoke_key Return
+  sleep 0.3
+  smoke_key Return
+  smoke_wait_for 10 empty smoke_empty_room_shown
+}
+
+# Saves the room being edited: Esc asks, Enter answers "Taip", the typed name
+# replaces the default; waits for the title menu.
+smoke_save_room() {
+  smoke_hold Escape 0.5
+  smoke_wait_for 5 save_question smoke_dialog_shown
+  smoke_key Return
+  sleep 0.5
+  xdotool type --delay 250 "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not type the name"
+  smoke_key Return
+  smoke_wait_for 10 back_on_title smoke_title_shown
+}
