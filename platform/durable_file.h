@@ -4,6 +4,10 @@
 // same folder, reach the disk, and only then take the file's name.
 #include <string>
 
+// Writes every byte to the open file, going on after interrupted writes;
+// false (errno set) when the system refuses.
+bool WriteAllBytes(int fd, const std::string& bytes);
+
 // Throws EInOutError naming the file; the old file is then untouched and no
 // temporary file is left behind.
 void WriteFileDurably(const std::string& path, const std::string& bytes);
