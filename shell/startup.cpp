@@ -15,6 +15,7 @@
 #include "rooms/room_store.h"
 #include "shell/kept_settings.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 
 namespace {
 
@@ -121,9 +122,7 @@ void TMain::FormCreate() {
   // list is read.
   RecoverRoomStore();
 
-  PlayMusic("Music\\Desktop.mid");
-  SetPointer(TPointer::Hand);
-  Walpaper.SetEnabled(true);
+  SwitchScreen(TScreen::Title);
 }
 
 void TMain::FormActivate() {
