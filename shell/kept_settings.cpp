@@ -9,24 +9,26 @@ void RestoreSettings(TMain& main) {
   if (load.source == TSettingsSource::Broken) ErrorBox(load.problem);
   if (load.source != TSettingsSource::Loaded) return;
   const TStoredSettings& s = load.settings;
-  main.difficulty = s.difficulty;
-  startLives = s.startLives;
-  respawnPerKill = s.respawnPerKill;
-  corkAllowed = s.corkAllowed;
-  randomRooms = s.randomRooms;
-  musicOn = s.musicOn;
-  if (main.fonai.Count() >= 1) showBackground = s.showBackground;
+  TSettings& settings = main.world.settings;
+  settings.difficulty = s.difficulty;
+  settings.startLives = s.startLives;
+  settings.respawnPerKill = s.respawnPerKill;
+  settings.corkAllowed = s.corkAllowed;
+  settings.randomRooms = s.randomRooms;
+  settings.musicOn = s.musicOn;
+  if (main.fonai.Count() >= 1) settings.showBackground = s.showBackground;
 }
 
 void KeepSettings(const TMain& main) {
+  const TSettings& settings = main.world.settings;
   TStoredSettings s;
-  s.difficulty = main.difficulty;
-  s.startLives = startLives;
-  s.respawnPerKill = respawnPerKill;
-  s.corkAllowed = corkAllowed;
-  s.randomRooms = randomRooms;
-  s.musicOn = musicOn;
-  s.showBackground = showBackground;
+  s.difficulty = settings.difficulty;
+  s.startLives = settings.startLives;
+  s.respawnPerKill = settings.respawnPerKill;
+  s.corkAllowed = settings.corkAllowed;
+  s.randomRooms = settings.randomRooms;
+  s.musicOn = settings.musicOn;
+  s.showBackground = settings.showBackground;
   const std::string message = SettingsKeeper().Keep(s);
   if (!message.empty()) ErrorBox(message);
 }

@@ -11,6 +11,7 @@
 #include "shell/main_form.h"
 #include "shell/settings_file.h"
 #include "support/test_support.h"
+#include "support/world_refs.h"
 
 namespace fs = std::filesystem;
 
@@ -42,7 +43,7 @@ class KeptSettings : public ::testing::Test {
 
 TEST_F(KeptSettings, AStartWithoutAFileKeepsTheStartValuesAndWritesNothing) {
   StartGame();
-  EXPECT_EQ(Main.difficulty, 1);
+  EXPECT_EQ(Main.world.settings.difficulty, 1);
   EXPECT_EQ(startLives, 10);
   EXPECT_EQ(musicOn, 1);
   EXPECT_EQ(ErrorBoxes(), 0);
@@ -52,7 +53,7 @@ TEST_F(KeptSettings, AStartWithoutAFileKeepsTheStartValuesAndWritesNothing) {
 TEST_F(KeptSettings, AKeptFileReplacesTheStartValuesBeforeTheTitleMusic) {
   SaveSettings(file, TStoredSettings{3, 42, 4, 0, 1, 0, 0});
   StartGame();
-  EXPECT_EQ(Main.difficulty, 3);
+  EXPECT_EQ(Main.world.settings.difficulty, 3);
   EXPECT_EQ(startLives, 42);
   EXPECT_EQ(respawnPerKill, 4);
   EXPECT_EQ(corkAllowed, 0);
@@ -88,7 +89,7 @@ TEST_F(KeptSettings, OptionsClicksAndTheFKeyAreWrittenAtOnce) {
   ResetWorld();
   MakeGameFolder();
   StartGame();
-  EXPECT_EQ(Main.difficulty, 3);
+  EXPECT_EQ(Main.world.settings.difficulty, 3);
   EXPECT_EQ(startLives, 0);
   EXPECT_EQ(musicOn, 0);
   EXPECT_EQ(showBackground, 0);
