@@ -44,15 +44,14 @@ done
 for f in "$source_folder"/assets/rooms/*; do
   cmp -s "$f" "$data/Kambariai/$(basename "$f")" || smoke_fail "shipped room $(basename "$f") not installed as it is"
 done
-# Every picture, sound and track the build made for the game.
+# Every picture, sound and track the build makes for the game, as the build
+# lists them.
 built=0
-for f in "$build"/game/Image/* "$build"/game/Music/*; do
-  [ -f "$f" ] || continue
+while IFS= read -r relative; do
   built=$((built + 1))
-  relative="${f#"$build"/game/}"
-  cmp -s "$f" "$data/$relative" || smoke_fail "$relative was not installed as built"
-done
-[ "$built" -ge 8 ] || smoke_fail "only $built built data files were found in $build/game"
+  cmp -s "$build/game/$relative" "$data/$relative" || smoke_fail "$relative was not installed as built"
+done <"$build/dist/data_files.txt"
+[ "$built" -ge 8 ] || smoke_fail "the build lists only $built data files"
 desktop-file-validate "$prefix/share/applications/$app_id.desktop" >"$SMOKE_WORK/validate.log" 2>&1 ||
   smoke_fail "installed desktop entry: $(cat "$SMOKE_WORK/validate.log")"
 [ ! -s "$SMOKE_WORK/validate.log" ] || smoke_fail "installed desktop entry: $(cat "$SMOKE_WORK/validate.log")"
