@@ -23,11 +23,11 @@ TSdlAudio::~TSdlAudio() {
 bool TSdlAudio::Open() {
   if (open_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "Pelnorat: no sound device (%s); the game runs silent.\n", SDL_GetError());
+    std::fprintf(stderr, "Pelnorat: nėra garso įrenginio (%s); žaidžiama be garso.\n", SDL_GetError());
     return false;
   }
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    std::fprintf(stderr, "Pelnorat: no sound device (%s); the game runs silent.\n", Mix_GetError());
+    std::fprintf(stderr, "Pelnorat: nėra garso įrenginio (%s); žaidžiama be garso.\n", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -108,7 +108,7 @@ void TSdlAudio::MusicOpen(const std::string& path) {
   FreeMusic();
   music_ = Mix_LoadMUS(path.c_str());
   if (!music_)
-    throw EInOutError("The music file \"" + path + "\" cannot be played: " + Mix_GetError());
+    throw EInOutError("Muzikos failo „" + path + "“ groti nepavyko: " + Mix_GetError());
   musicPath_ = path;
 }
 
@@ -116,7 +116,7 @@ void TSdlAudio::MusicPlay() {
   if (!open_ || !music_) return;
   // Once: the game starts the track again itself when its length has passed.
   if (Mix_PlayMusic(music_, 1) != 0)
-    std::fprintf(stderr, "Pelnorat: cannot play %s (%s).\n", musicPath_.c_str(), Mix_GetError());
+    std::fprintf(stderr, "Pelnorat: nepavyko groti %s (%s).\n", musicPath_.c_str(), Mix_GetError());
 }
 
 void TSdlAudio::MusicStop() {

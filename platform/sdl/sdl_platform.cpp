@@ -33,7 +33,7 @@ class TSdlSession {
     const bool invisible =
         driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (invisible && !(asked && *asked)) {
-      error = "no display was found";
+      error = "ekranas nerastas";
       return false;
     }
     return true;
@@ -150,8 +150,8 @@ std::unique_ptr<TPlatform> CreateSdlPlatform(const char* title) {
   std::string error;
   if (!platform->Open(title, error)) {
     std::fprintf(stderr,
-                 "Pelnorat cannot open its window: %s\n"
-                 "It needs a graphical display (an X11 or Wayland session; check DISPLAY).\n",
+                 "Pelnorat negali atidaryti lango: %s\n"
+                 "Žaidimui reikia grafinio ekrano (X11 arba Wayland seanso; patikrinkite kintamąjį DISPLAY).\n",
                  error.c_str());
     return nullptr;
   }
