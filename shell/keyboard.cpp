@@ -1,6 +1,7 @@
 #include "asset_names.h"
 #include "platform/dialogs.h"
 #include "rooms/editor.h"
+#include "shell/kept_settings.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
 
@@ -44,7 +45,10 @@ void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
   if (key == vk::Escape) Escape(*this);
   if (key == vk::Letter('M')) world.mapScale = uint8_t((world.mapScale + 1) % 4);
   if (key == vk::Letter('P')) world.paused = uint8_t(1 - world.paused);
-  if (key == vk::Letter('F')) world.settings.showBackground = uint8_t(1 - world.settings.showBackground);
+  if (key == vk::Letter('F')) {
+    world.settings.showBackground = uint8_t(1 - world.settings.showBackground);
+    KeepSettings(*this);
+  }
   if (key == vk::Return || key == vk::Backquote) Next(*this);
   if (key == vk::Return && alt) DXDraw.ToggleFullScreen();
 }

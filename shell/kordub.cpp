@@ -1,16 +1,21 @@
-// The program: finds its own folder, opens the window, creates the main form
-// and runs the message loop until the form is closed.
+// The program: reads its command line, finds its own folder and from it the
+// data and the player's folders, opens the window, creates the main form and
+// runs the message loop until the form is closed.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
+#include "shell/command_line.h"
+#include "shell/game_paths.h"
 #include "shell/main_form.h"
+#include "shell/settings_file.h"
 
 namespace {
 
@@ -24,8 +29,19 @@ std::string ExecutableFolder(const char* argv0) {
   return exe.parent_path().string() + "/";
 }
 
+// The data, the rooms and the settings file; what could not be had is said
+// on stderr at once and in a box once the window is up.
+std::vector<std::string> UseGameLayout(const char* argv0) {
+  const TGameLayout layout = FindGameLayout(ExecutableFolder(argv0), InstalledDataFromProgram(), ProcessEnv);
+  SetProgramFolder(layout.dataFolder);
+  SetPlayerFolder(layout.playerFolder, layout.readOnlyReason);
+  SettingsKeeper().SetFile(layout.settingsFile);
+  for (const std::string& problem : layout.problems) std::fprintf(stderr, "pelnorat: %s\n", problem.c_str());
+  return layout.problems;
+}
+
 int Run(const char* argv0) {
-  SetProgramFolder(ExecutableFolder(argv0));
+  const std::vector<std::string> problems = UseGameLayout(argv0);
   std::unique_ptr<TPlatform> platform = CreateSdlPlatform("Pelnorat");
   if (!platform) return 1;  // the reason is already on stderr
   Platform = platform.get();
@@ -33,6 +49,12 @@ int Run(const char* argv0) {
   // Boxes are drawn over the form's display, from the first one on (a
   // start-up error box included).
   SetDialogDisplay(&Main.DXDraw);
+  // Everything the player must know about the folders, in one box.
+  if (!problems.empty()) {
+    std::string text;
+    for (const std::string& problem : problems) text += (text.empty() ? "" : " ") + problem;
+    ErrorBox(text);
+  }
 
   Main.CreateComponents();
   // A required picture or sound list that cannot be loaded has been shown in
@@ -57,6 +79,12 @@ int Run(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const TCommandLine line = ParseCommandLine(argc, argv);
+  if (!line.run) {
+    std::fputs(line.out.c_str(), stdout);
+    std::fputs(line.err.c_str(), stderr);
+    return line.exitStatus;
+  }
   try {
     return Run(argc > 0 ? argv[0] : nullptr);
   } catch (const std::exception& error) {
