@@ -159,6 +159,7 @@ void Perform(const TCommand& c) {
       Bad(c.line, "press KEY [alt]");
     const uint16_t key = KeyCode(c.args[0], c.line);
     const bool alt = c.args.size() == 2;
+    Main.KeyPressed(key);
     Application.Guard([&] { Main.KeyDown(key, alt); });
   } else if (c.verb == "move" || c.verb == "click") {
     int32_t x, y;

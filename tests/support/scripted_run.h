@@ -28,7 +28,9 @@
 //   At tick T (or every tick of T..U), before the tick runs unless noted:
 //     T hold KEY...      the keys are held from tick T on
 //     T release KEY...   the keys are let go ("release all" lets go of every key)
-//     T press KEY [alt]  one key press (a key-down event), Alt held if "alt"
+//     T press KEY [alt]  one key press (a key-down event), Alt held if "alt";
+//                        a key pressed and not held is a tap: down and up
+//                        again before the tick
 //     T move X Y         the pointer moves to (X, Y)
 //     T click X Y        the pointer moves to (X, Y) and clicks
 //     T answer BUTTON [TEXT]  the answer to the next dialog: yes, no, cancel, ok
