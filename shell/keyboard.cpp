@@ -10,9 +10,10 @@ void Escape(TMain& m) {
   if (m.Walpaper.Enabled() && titleScreen == 0) m.Close();
   if (m.DXTimer.Enabled()) {
     // The game stands still behind the question, and goes on unpaused after a
-    // No even when P had paused it before.
+    // No even when P had paused it before. "Ne" is focused, so that Esc and
+    // then Enter, the next-weapon key, out of habit keeps the game.
     m.paused = 1;
-    if (WarningBox("Ar tikrai išeinate?") == TDialogAnswer::Yes) m.WalpaperAct(true);
+    if (WarningBox("Ar tikrai išeinate?", TDialogAnswer::No) == TDialogAnswer::Yes) m.WalpaperAct(true);
     m.paused = 0;
   }
   if (m.info_clock.Enabled()) {

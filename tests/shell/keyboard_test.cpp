@@ -113,6 +113,30 @@ TEST_F(Keyboard, EscInPlayAnsweredNoGoesOnUnpaused) {
   Headless();
 }
 
+// The player's own keys: Esc asks, and Enter (the next-weapon key) out of
+// habit presses the focused "Ne", which keeps the game.
+TEST_F(Keyboard, EscThenEnterInPlayKeepsTheGame) {
+  class TPlayer : public THeadlessPlatform {
+   public:
+    bool ScriptedAnswer(const TDialogRequest& request, TDialogAnswer&) override {
+      dialogsAsked.push_back(request);
+      return false;
+    }
+  } player;
+  Platform = &player;
+  Show(TScreen::Play);
+  Main.selection = 2;
+  player.KeyPress(vk::Return);
+  Press(vk::Escape);
+  Headless();
+  ASSERT_EQ(player.dialogsAsked.size(), 1u);
+  EXPECT_EQ(player.dialogsAsked[0].text, "Ar tikrai išeinate?");
+  EXPECT_EQ(player.dialogsAsked[0].focus, TDialogAnswer::No);
+  EXPECT_TRUE(Only(Main.DXTimer));
+  EXPECT_EQ(Main.paused, 0);
+  EXPECT_EQ(Main.selection, 2);  // the Enter went to the box, not to the weapons
+}
+
 TEST_F(Keyboard, EscInPlayAnsweredYesLeavesForTheMenu) {
   Show(TScreen::Play);
   tortai.count = 2;
