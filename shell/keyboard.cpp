@@ -39,6 +39,13 @@ void Next(TMain& m) {
   if (m.info_clock.Enabled()) m.selection = (m.selection + 1) % 6;
 }
 
+// Backspace in play: a player stuck in a room gives up this life. It goes
+// exactly as a death: the room starts again with one life less, or, with no
+// life left, the game is over.
+void GiveUp(TMain& m) {
+  if (m.DXTimer.Enabled()) m.WalpaperAct(false);
+}
+
 }  // namespace
 
 void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
@@ -53,4 +60,5 @@ void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
   if (key == vk::Letter('F')) showBackground = uint8_t(1 - showBackground);
   if (key == vk::Return || key == vk::Backquote) Next(*this);
   if (key == vk::Return && alt) DXDraw.ToggleFullScreen();
+  if (key == vk::Back) GiveUp(*this);
 }

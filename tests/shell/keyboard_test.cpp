@@ -255,3 +255,25 @@ TEST_F(Keyboard, SpaceMeansNothingToTheCommands) {
   EXPECT_TRUE(h.soundsPlayed.empty());
   EXPECT_TRUE(Only(Main.DXTimer));
 }
+
+// Backspace gives up a life in play only; every other screen ignores it.
+TEST_F(Keyboard, BackspaceOutsidePlayChangesNothing) {
+  for (TScreen s : {TScreen::Title, TScreen::Editor, TScreen::Options, TScreen::Info}) {
+    SCOPED_TRACE(Name(s));
+    Show(s);
+    Main.lives = 3;
+    Main.roomNumber = 2;
+    h.ClearRecord();
+    Press(vk::Back);
+    EXPECT_EQ(Main.lives, 3);
+    EXPECT_EQ(Main.roomNumber, 2);
+    EXPECT_TRUE(h.musicOpened.empty());
+    EXPECT_FALSE(Application.Terminated());
+    switch (s) {
+      case TScreen::Title: EXPECT_TRUE(Only(Main.Walpaper)); break;
+      case TScreen::Editor: EXPECT_TRUE(Only(Main.DXTimer1)); break;
+      case TScreen::Options: EXPECT_TRUE(Only(Main.OPTIONS)); break;
+      default: EXPECT_TRUE(Only(Main.info_clock)); break;
+    }
+  }
+}
