@@ -1,5 +1,6 @@
-// The program: finds its own folder, opens the window, creates the main form
-// and runs the message loop until the form is closed.
+// The program: reads its command line (--room NAME), finds its own folder,
+// opens the window, creates the main form and runs the message loop until
+// the form is closed.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -11,8 +12,49 @@
 #include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "shell/main_form.h"
+#include "shell/start_room.h"
 
 namespace {
+
+// A usage error on the command line ends the program with this status.
+constexpr int kUsageStatus = 2;
+
+// The one option read here: --room NAME (or --room=NAME), the room of the
+// list a new game starts at. Other arguments are left alone, as before.
+struct TOptions {
+  std::string room;
+  bool bad = false;
+};
+
+TOptions ReadOptions(int argc, char** argv) {
+  TOptions options;
+  const std::string flag = "--room";
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == flag) {
+      if (i + 1 >= argc) options.bad = true;
+      else options.room = argv[++i];
+    } else if (arg.rfind(flag + "=", 0) == 0) {
+      options.room = arg.substr(flag.size() + 1);
+    } else {
+      continue;
+    }
+    if (options.room.empty()) options.bad = true;
+  }
+  return options;
+}
+
+// The list has been read: the named room starts, or the player is told that
+// the list has no such room.
+bool StartAtNamedRoom(const std::string& name) {
+  const uint16_t number = RoomNumberNamed(Main, name);
+  if (number == 0) {
+    std::fputs(NoSuchRoomMessage(Main, name).c_str(), stderr);
+    return false;
+  }
+  Application.Guard([&] { StartGameAtRoom(Main, number); });
+  return true;
+}
 
 // The folder of the running program, whatever folder it was started from:
 // its pictures, music and rooms lie beside it.
@@ -24,7 +66,7 @@ std::string ExecutableFolder(const char* argv0) {
   return exe.parent_path().string() + "/";
 }
 
-int Run(const char* argv0) {
+int Run(const char* argv0, const std::string& room) {
   SetProgramFolder(ExecutableFolder(argv0));
   std::unique_ptr<TPlatform> platform = CreateSdlPlatform("Pelnorat");
   if (!platform) return 1;  // the reason is already on stderr
@@ -49,6 +91,10 @@ int Run(const char* argv0) {
   }
   // The form is shown and becomes the active form: its first activation.
   Application.Guard([] { Main.FormActivate(); });
+  if (!room.empty() && !StartAtNamedRoom(room)) {
+    Platform = nullptr;
+    return kUsageStatus;
+  }
   Application.Run(Main);
   Platform = nullptr;
   return 0;
@@ -57,8 +103,13 @@ int Run(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const TOptions options = ReadOptions(argc, argv);
+  if (options.bad) {
+    std::fputs("pelnorat: --room needs the name of a room of the room list\n", stderr);
+    return kUsageStatus;
+  }
   try {
-    return Run(argc > 0 ? argv[0] : nullptr);
+    return Run(argc > 0 ? argv[0] : nullptr, options.room);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Pelnorat stopped: %s\n", error.what());
     return 1;

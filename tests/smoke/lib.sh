@@ -116,9 +116,10 @@ smoke_start_wm() {
   sleep 0.5
 }
 
-# Starts the game silent (dummy sound driver) and waits for its window.
+# Starts the game silent (dummy sound driver), with the arguments given, and
+# waits for its window.
 smoke_start_game() {
-  SDL_AUDIODRIVER=dummy "$SMOKE_GAME" >"$SMOKE_WORK/game.log" 2>&1 &
+  SDL_AUDIODRIVER=dummy "$SMOKE_GAME" "$@" >"$SMOKE_WORK/game.log" 2>&1 &
   SMOKE_GAME_PID=$!
   local _
   for _ in $(seq 1 100); do

@@ -24,6 +24,8 @@
 //                        corkAllowed, randomRooms, showBackground, musicOn,
 //                        or the game's lives, selection, mapScale
 //     start title        stay on the title screen (the script clicks itself)
+//     start room NAME    start the game at the room NAME of the list, as
+//                        `pelnorat --room NAME` does
 //
 //   At tick T (or every tick of T..U), before the tick runs unless noted:
 //     T hold KEY...      the keys are held from tick T on
