@@ -6,18 +6,20 @@
 #include <numbers>
 #include <vector>
 
+#include "asset_names.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 #include "rooms/room_file.h"
+#include "rooms/room_store.h"
 #include "shell/main_form.h"
 
 namespace {
 
 // The first picture of Pradziai made at start-up: the file holds the logo,
 // the five menu items and the emblem, 0..6.
-constexpr int32_t kFirstGlowFrame = 7;
+constexpr int32_t kFirstGlowFrame = Pradziai::kCount;
 constexpr int32_t kGlowSources = 6;       // the logo and the five items
 constexpr int32_t kGlowFramesEach = 10;
 
@@ -100,7 +102,7 @@ void TMain::FormCreate() {
     }
   }
 
-  DXSound1.Play(7);
+  DXSound1.Play(Sound::Jingle);
 
   roomNumber = 0;
   difficulty = 1;
@@ -113,6 +115,9 @@ void TMain::FormCreate() {
   if (fonai.Count() >= 1) showBackground = 1;
 
   MakeGlowFrames(Pradziai);
+  // A save cut off in an earlier run is finished or forgotten before the
+  // list is read.
+  RecoverRoomStore();
 
   PlayMusic("Music\\Desktop.mid");
   SetPointer(TPointer::Hand);
@@ -122,7 +127,7 @@ void TMain::FormCreate() {
 void TMain::FormActivate() {
   roomCount = 0;
   const std::string list = GamePath(kRoomListFile);
-  if (!FileExists(list)) {
+  if (!PathTaken(list)) {
     // A missing list is made empty, and so is a missing rooms folder, so that
     // the editor has a list to add its rooms to. If even that fails the list
     // simply stays empty.
@@ -131,11 +136,7 @@ void TMain::FormActivate() {
     return;
   }
   try {
-    const std::vector<std::string> names = ReadRoomList(ReadFileBytes(list));
-    for (const std::string& name : names) {
-      if (roomCount == 65535) break;
-      roomFiles[++roomCount] = name;
-    }
+    KeepRoomList(ReadRoomList(ReadRoomStoreFile("info.MG", kMaxRoomListBytes)));
   } catch (const EGameError& error) {
     ErrorBox(error.what());
   }

@@ -58,7 +58,7 @@ void TMain::i_zaidima() {
   // a half-read world.
   TRoom room;
   try {
-    ReadRoomFile(RoomPath(roomFiles[roomNumber]), room);
+    ReadListedRoom(roomFiles[roomNumber], room);
   } catch (const EGameError&) {
     WalpaperAct(true);  // also puts roomNumber back to 0, so the next game starts at room 1
     throw;
