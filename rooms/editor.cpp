@@ -14,6 +14,7 @@
 #include "rooms/room_name.h"
 #include "rooms/room_store.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 #include "world/hero.h"
 
 namespace {
@@ -247,8 +248,7 @@ void TMain::i_kurima() {
       cells[c][r].tile = -1;
       cells[c][r].occupied = 0;
     }
-  Walpaper.SetEnabled(false);
-  DXTimer1.SetEnabled(true);
+  StartScreen(TScreen::Editor);
 }
 
 void TMain::DXTimer1Timer() {

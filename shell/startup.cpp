@@ -14,6 +14,7 @@
 #include "rooms/room_file.h"
 #include "rooms/room_store.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 
 namespace {
 
@@ -119,9 +120,7 @@ void TMain::FormCreate() {
   // list is read.
   RecoverRoomStore();
 
-  PlayMusic("Music\\Desktop.mid");
-  SetPointer(TPointer::Hand);
-  Walpaper.SetEnabled(true);
+  SwitchScreen(TScreen::Title);
 }
 
 void TMain::FormActivate() {

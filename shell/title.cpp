@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/draw.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void TMain::WalpaperAct(bool toTitle) {
     titleScreen = 1;
     animCounter = 0;
   }
-  PlayMusic("Music\\Desktop.mid");
+  SwitchScreen(TScreen::Title);
   roomNumber = 0;
   for (int32_t column = 1; column <= roomWidth; ++column)
     for (int32_t row = 1; row <= roomHeight; ++row) {
@@ -62,10 +63,6 @@ void TMain::WalpaperAct(bool toTitle) {
   tortai.count = 0;
   kazkas.count = 0;
   puodukai.count = 0;
-  DXTimer.SetEnabled(false);
-  DXTimer1.SetEnabled(false);
-  SetPointer(TPointer::Hand);
-  Walpaper.SetEnabled(true);
 }
 
 void TMain::WalpaperTimer() {
@@ -121,14 +118,12 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
           ErrorBox(kNoRooms);
           break;
         }
-        PlayMusic("Music\\Game1.mid");
-        SetPointer(TPointer::Hidden);
+        ChooseScreen(TScreen::Play);
         lives = startLives;
         i_zaidima();
         break;
       case 2:
-        PlayMusic("Music\\Game2.mid");
-        SetPointer(TPointer::Hidden);
+        ChooseScreen(TScreen::Editor);
         mapScale = 0;
         selection = 0;
         if (QuestionBox("Ar kambarį daryti random?") == TDialogAnswer::Yes) {
@@ -145,15 +140,10 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
         }
         break;
       case 3:
-        PlayMusic("Music\\Options.mid");
-        Walpaper.SetEnabled(false);
-        OPTIONS.SetEnabled(true);
+        SwitchScreen(TScreen::Options);
         break;
       case 4:
-        PlayMusic("Music\\Info.mid");
-        SetPointer(TPointer::Hidden);
-        Walpaper.SetEnabled(false);
-        info_clock.SetEnabled(true);
+        SwitchScreen(TScreen::Info);
         selection = 0;
         break;
       case 5:

@@ -2,6 +2,7 @@
 #include "platform/random.h"
 #include "rooms/room_file.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 #include "weapons/charges.h"
 #include "weapons/cork.h"
 #include "weapons/nets.h"
@@ -64,6 +65,5 @@ void TMain::i_zaidima() {
     throw;
   }
   ApplyRoom(room);
-  Walpaper.SetEnabled(false);
-  DXTimer.SetEnabled(true);
+  StartScreen(TScreen::Play);
 }
