@@ -1,6 +1,7 @@
 #include "shell/start_room.h"
 
 #include "shell/main_form.h"
+#include "shell/screens.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ std::string NoSuchRoomMessage(const TMain& m, const std::string& name) {
 }
 
 void StartGameAtRoom(TMain& m, uint16_t number) {
-  m.PlayMusic("Music\\Game1.mid");
-  m.SetPointer(TPointer::Hidden);
+  ChooseScreen(TScreen::Play);
   m.lives = startLives;
   // A room start reads the room after roomNumber.
   m.roomNumber = uint16_t(number - 1);
