@@ -15,7 +15,7 @@ class StartRoom : public ::testing::Test {
   void SetUp() override {
     ResetWorld();
     for (const char* name : {"Pirmi žingsniai.MG", "Tortų virtuvė.MG", "Wow.MG", "Wow"})
-      Main.roomFiles[++Main.roomCount] = name;
+      Main.world.roomFiles[++Main.world.roomCount] = name;
   }
 };
 
@@ -36,7 +36,7 @@ TEST_F(StartRoom, ANameNotInTheListIsToldWithTheRoomsThatAre) {
   EXPECT_EQ(NoSuchRoomMessage(Main, "Nėra"),
             "pelnorat: the room list has no room named \"Nėra\". Its rooms: \"Pirmi žingsniai\", "
             "\"Tortų virtuvė\", \"Wow\", \"Wow\".\n");
-  Main.roomCount = 0;
+  Main.world.roomCount = 0;
   EXPECT_EQ(NoSuchRoomMessage(Main, "Nėra"),
             "pelnorat: the room list has no room named \"Nėra\". The list is empty.\n");
   EXPECT_EQ(RoomNumberNamed(Main, "Wow"), 0);
