@@ -39,7 +39,10 @@ void TApplication::Dispatch(const TEvent& event) {
   }
   if (!form_) return;
   switch (event.kind) {
-    case TEvent::KeyDown: Guard([&] { form_->KeyDown(event.key, event.alt); }); break;
+    case TEvent::KeyDown:
+      if (!event.repeat) form_->KeyPressed(event.key);
+      Guard([&] { form_->KeyDown(event.key, event.alt); });
+      break;
     case TEvent::MouseMove: Guard([&] { form_->MouseMove(event.x, event.y); }); break;
     case TEvent::MouseDown: Guard([&] { form_->MouseDown(event.x, event.y); }); break;
     case TEvent::Activate: Guard([&] { form_->FormActivate(); }); break;

@@ -17,6 +17,8 @@ class TForm {
   virtual ~TForm() = default;
   virtual void FormActivate() {}
   virtual void KeyDown(uint16_t key, bool alt) { (void)key, (void)alt; }
+  // A key that went down afresh (not an automatic repeat), told before its KeyDown.
+  virtual void KeyPressed(uint16_t key) { (void)key; }
   virtual void MouseMove(int32_t x, int32_t y) { (void)x, (void)y; }
   virtual void MouseDown(int32_t x, int32_t y) { (void)x, (void)y; }
 };

@@ -8,6 +8,7 @@ struct TCommandLine {
   int exitStatus = 0;   // when it does not run
   std::string out;      // for standard output
   std::string err;      // for standard error
+  std::string room;     // --room NAME: the room of the list a new game starts at
 };
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv);

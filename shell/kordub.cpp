@@ -1,4 +1,4 @@
-// The program: reads its command line, finds its own folder and from it the
+// The program: reads its command line (--room NAME and the rest), finds its own folder and from it the
 // data and the player's folders, opens the window, creates the main form and
 // runs the message loop until the form is closed.
 #include <cstdio>
@@ -16,8 +16,24 @@
 #include "shell/game_paths.h"
 #include "shell/main_form.h"
 #include "shell/settings_file.h"
+#include "shell/start_room.h"
 
 namespace {
+
+// A usage error on the command line ends the program with this status.
+constexpr int kUsageStatus = 2;
+
+// The list has been read: the named room starts, or the player is told that
+// the list has no such room.
+bool StartAtNamedRoom(const std::string& name) {
+  const uint16_t number = RoomNumberNamed(Main, name);
+  if (number == 0) {
+    std::fputs(NoSuchRoomMessage(Main, name).c_str(), stderr);
+    return false;
+  }
+  Application.Guard([&] { StartGameAtRoom(Main, number); });
+  return true;
+}
 
 // The folder of the running program, whatever folder it was started from:
 // its pictures, music and rooms lie beside it.
@@ -40,7 +56,7 @@ std::vector<std::string> UseGameLayout(const char* argv0) {
   return layout.problems;
 }
 
-int Run(const char* argv0) {
+int Run(const char* argv0, const std::string& room) {
   const std::vector<std::string> problems = UseGameLayout(argv0);
   std::unique_ptr<TPlatform> platform = CreateSdlPlatform("Pelnorat");
   if (!platform) return 1;  // the reason is already on stderr
@@ -71,6 +87,10 @@ int Run(const char* argv0) {
   }
   // The form is shown and becomes the active form: its first activation.
   Application.Guard([] { Main.FormActivate(); });
+  if (!room.empty() && !StartAtNamedRoom(room)) {
+    Platform = nullptr;
+    return kUsageStatus;
+  }
   Application.Run(Main);
   Platform = nullptr;
   return 0;
@@ -86,7 +106,7 @@ int main(int argc, char** argv) {
     return line.exitStatus;
   }
   try {
-    return Run(argc > 0 ? argv[0] : nullptr);
+    return Run(argc > 0 ? argv[0] : nullptr, line.room);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Pelnorat sustojo: %s\n", error.what());
     return 1;

@@ -65,6 +65,8 @@ class TMain : public TForm {
 
   // ---- events ------------------------------------------------------------
   void KeyDown(uint16_t key, bool alt) override { DXDrawKeyDown(key, alt); }
+  // A key tapped between two refreshes of the input states still counts.
+  void KeyPressed(uint16_t key) override { DXInput.Pressed(key); }
   void MouseMove(int32_t x, int32_t y) override { DXDrawMouseMove(x, y); }
   void MouseDown(int32_t x, int32_t y) override { DXDrawMouseDown(x, y); }
   void DXDrawKeyDown(uint16_t& key, bool alt);     // shell/keyboard.cpp

@@ -50,4 +50,19 @@ TEST(CommandLine, AnythingElseGivesTheUsageOnStandardErrorAndStatusTwo) {
   }
 }
 
+TEST(CommandLine, RoomTakesTheNameAfterItOrAfterAnEqualsSign) {
+  for (const auto& args : std::vector<std::vector<const char*>>{{"--room", "Trečias"}, {"--room=Trečias"}}) {
+    const TCommandLine line = Parse(args);
+    EXPECT_TRUE(line.run);
+    EXPECT_EQ(line.room, "Trečias");
+    EXPECT_EQ(line.err, "");
+  }
+  for (const auto& args : std::vector<std::vector<const char*>>{{"--room"}, {"--room="}}) {
+    const TCommandLine line = Parse(args);
+    EXPECT_FALSE(line.run) << args.back();
+    EXPECT_EQ(line.exitStatus, 2);
+    EXPECT_NE(line.err.find("--room needs NAME"), std::string::npos) << line.err;
+  }
+}
+
 }  // namespace
