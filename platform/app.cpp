@@ -30,7 +30,15 @@ void TApplication::Guard(const std::function<void()>& handler) {
 
 void TApplication::Dispatch(const TEvent& event) {
   if (event.kind == TEvent::Quit) {
-    Terminate();
+    // A close while a box is open ends the program as it always did: the box
+    // closes as cancelled, and no question is stacked on top of it.
+    if (DialogOpen() || !form_) {
+      Terminate();
+      return;
+    }
+    bool mayClose = false;
+    Guard([&] { mayClose = form_->CloseQuery(); });
+    if (mayClose) Terminate();
     return;
   }
   if (DialogOpen()) {
@@ -67,7 +75,7 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::Run(TForm& form) {
-  form_ = &form;
+  SetForm(&form);
   while (!terminated_) {
     ProcessMessages();
     if (!terminated_) Platform->WaitEvent(WaitBeforeNext());

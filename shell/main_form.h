@@ -59,6 +59,9 @@ class TMain : public TForm {
   void FormCreate();
   void FormActivate() override;
   void Close();  // closing the form ends the program
+  // Closing the window: the editor (or its try) with unsaved changes asks
+  // whether to save first (shell/editor_screen.cpp).
+  bool CloseQuery() override;
   void SetPointer(TPointer pointer);
   void PlayMusic(const std::string& name);
   void LoopMusic();
