@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -18,11 +19,25 @@ THeadlessPlatform& Headless() {
   return platform;
 }
 
+namespace {
+// The game folders this test process made, removed when it ends: each holds
+// a copy of the pictures and the music, and a run makes hundreds of them.
+struct TMadeFolders {
+  std::vector<fs::path> paths;
+  ~TMadeFolders() {
+    std::error_code ignored;
+    for (const fs::path& p : paths) fs::remove_all(p, ignored);
+  }
+};
+TMadeFolders madeFolders;
+}  // namespace
+
 std::string MakeGameFolder() {
   static int counter = 0;
   const fs::path base = fs::temp_directory_path() /
                         ("pelnorat-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
   fs::remove_all(base);
+  madeFolders.paths.push_back(base);
   fs::create_directories(base / "Kambariai");
   const fs::path built = PELNORAT_GAME_DIR;
   for (const char* folder : {"Image", "Music"}) {
