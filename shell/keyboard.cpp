@@ -15,7 +15,8 @@ void Escape(TMain& m) {
     // The game stands still behind the question, and goes on unpaused after a
     // No even when P had paused it before.
     m.world.paused = 1;
-    if (WarningBox("Ar tikrai išeinate?") == TDialogAnswer::Yes) m.WalpaperAct(true);
+    if (m.tape.QuitAnswer([] { return WarningBox("Ar tikrai išeinate?"); }) == TDialogAnswer::Yes)
+      m.WalpaperAct(true);
     m.world.paused = 0;
   }
   if (m.info_clock.Enabled()) SwitchScreen(TScreen::Title);
@@ -40,6 +41,7 @@ void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
     titleScreen = 0;
     return;
   }
+  if (DXTimer.Enabled()) tape.KeyInPlay(key);
   if (key == vk::Escape) Escape(*this);
   if (key == vk::Letter('M')) world.mapScale = uint8_t((world.mapScale + 1) % 4);
   if (key == vk::Letter('P')) world.paused = uint8_t(1 - world.paused);

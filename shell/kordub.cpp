@@ -1,4 +1,4 @@
-// The program: finds its own folder, opens the window, creates the main form
+// The program: reads its command line (--replay FILE), finds its own folder, opens the window, creates the main form
 // and runs the message loop until the form is closed.
 #include <cstdio>
 #include <exception>
@@ -14,6 +14,29 @@
 
 namespace {
 
+// A command line or a recording that cannot be used ends the program with this.
+constexpr int kUsageStatus = 2;
+const char* const kVersion = "0";
+
+// --replay FILE: the recording to play back; empty for a game.
+struct TOptions {
+  std::string replay;
+  bool bad = false;
+};
+
+TOptions ReadOptions(int argc, char** argv) {
+  TOptions options;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "--replay") {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') options.bad = true;
+      else options.replay = argv[++i];
+    }
+  return options;
+}
+
+// Games are recorded beside the program.
+std::string RecordingsFolder() { return GamePath("recordings/"); }
+
 // The folder of the running program, whatever folder it was started from:
 // its pictures, music and rooms lie beside it.
 std::string ExecutableFolder(const char* argv0) {
@@ -24,8 +47,22 @@ std::string ExecutableFolder(const char* argv0) {
   return exe.parent_path().string() + "/";
 }
 
-int Run(const char* argv0) {
+int Run(const char* argv0, const TOptions& options) {
   SetProgramFolder(ExecutableFolder(argv0));
+  // A recording is checked whole before the window opens: one that cannot be
+  // played is refused on stderr.
+  TRecordingCheck replay;
+  if (!options.replay.empty()) {
+    replay = LoadRecording(options.replay, kVersion, ListedRoomHash);
+    if (!replay.message.empty()) {
+      std::fprintf(stderr, "pelnorat: %s\n", replay.message.c_str());
+      return kUsageStatus;
+    }
+  }
+  Main.tape.SetFolder(RecordingsFolder(), kVersion);
+  Main.tape.onReplayEnd = [](const TReplayOutcome& outcome) {
+    std::fprintf(outcome.kind == TReplayOutcome::SameEnd ? stdout : stderr, "pelnorat: %s\n", outcome.message.c_str());
+  };
   std::unique_ptr<TPlatform> platform = CreateSdlPlatform("Pelnorat");
   if (!platform) return 1;  // the reason is already on stderr
   Platform = platform.get();
@@ -49,7 +86,10 @@ int Run(const char* argv0) {
   }
   // The form is shown and becomes the active form: its first activation.
   Application.Guard([] { Main.FormActivate(); });
+  if (!options.replay.empty())
+    Application.Guard([&] { Main.tape.StartReplay(Main, replay.recording, options.replay); });
   Application.Run(Main);
+  Main.tape.Finish(Main);
   Platform = nullptr;
   return 0;
 }
@@ -57,8 +97,13 @@ int Run(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const TOptions options = ReadOptions(argc, argv);
+  if (options.bad) {
+    std::fputs("pelnorat: --replay needs the recording file to play\n", stderr);
+    return kUsageStatus;
+  }
   try {
-    return Run(argc > 0 ? argv[0] : nullptr);
+    return Run(argc > 0 ? argv[0] : nullptr, options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Pelnorat stopped: %s\n", error.what());
     return 1;

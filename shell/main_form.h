@@ -20,6 +20,7 @@
 #include "platform/picture_list.h"
 #include "platform/platform.h"
 #include "platform/sound_list.h"
+#include "shell/game_tape.h"
 #include "view/pictures.h"
 #include "world/world.h"
 
@@ -41,6 +42,7 @@ class TMain : public TForm {
   TTimer OPTIONS;           // options screen
   TMediaPlayer MediaPlayer;
   TPictureList desk;
+  TGameTape tape;           // every game recorded; a recording played back
 
   // ---- the game and the screens ---------------------------------------------
   World world;
@@ -62,7 +64,11 @@ class TMain : public TForm {
   void LoopMusic();
 
   // ---- events ------------------------------------------------------------
-  void KeyDown(uint16_t key, bool alt) override { DXDrawKeyDown(key, alt); }
+  // A key the player presses during a replay only stops it.
+  void KeyDown(uint16_t key, bool alt) override {
+    if (tape.Replaying()) tape.StopReplay(*this);
+    else DXDrawKeyDown(key, alt);
+  }
   void MouseMove(int32_t x, int32_t y) override { DXDrawMouseMove(x, y); }
   void MouseDown(int32_t x, int32_t y) override { DXDrawMouseDown(x, y); }
   void DXDrawKeyDown(uint16_t& key, bool alt);     // shell/keyboard.cpp

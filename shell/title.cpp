@@ -45,6 +45,7 @@ void TMain::WalpaperAct(bool toTitle) {
     i_zaidima();
     return;
   }
+  tape.GameEnds(*this);
   if (!toTitle) {
     titleScreen = 1;
     animCounter = 0;
