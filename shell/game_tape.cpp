@@ -20,20 +20,26 @@ namespace {
 
 const char* const kPrefix = "game-";
 const char* const kExtension = ".rec";
+constexpr int kSameSecond = 100;
 
 // "game-20261215-214500-00.rec": names that sort in the order the games
-// ended, the last two digits telling apart games ended in the same second.
+// ended, the last two digits telling apart games ended in the same second
+// (counted on from the highest there, which the oldest going may not free).
 std::string NewRecordingName(const std::string& folder) {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm utc{};
   gmtime_r(&now, &utc);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-  for (int n = 0;; ++n) {
-    char name[64];
-    std::snprintf(name, sizeof name, "%s%s-%02d%s", kPrefix, stamp, n, kExtension);
-    if (!PathTaken(folder + name) || n == 99) return name;
-  }
+  auto name = [&](int n) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%s-%02d%s", kPrefix, stamp, n, kExtension);
+    return std::string(text);
+  };
+  int next = 0;
+  for (int n = 0; n < kSameSecond; ++n)
+    if (PathTaken(folder + name(n))) next = n + 1;
+  return name(std::min(next, kSameSecond - 1));
 }
 
 // Only the newest recordings stay.

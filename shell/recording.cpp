@@ -73,8 +73,8 @@ class TReader {
   TReader(const std::string& text, const std::string& file) : in_(text), file_(file) {}
 
   bool Next(std::string& line) {
+    ++number_;  // a line missing at the end is told by the number it would have had
     if (!std::getline(in_, line)) return false;
-    ++number_;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
   }

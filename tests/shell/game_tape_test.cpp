@@ -129,4 +129,106 @@ TEST_P(StoredGame, IsWhatItsScriptRecords) {
 
 INSTANTIATE_TEST_SUITE_P(Recordings, StoredGame, ::testing::ValuesIn(StoredNames(".script")));
 
+// A recording changed in one place no longer reaches its end: the replay
+// tells it went another way.
+TEST_F(GameTape, AChangedRecordingDoesNotReachItsEnd) {
+  const std::string stored = ReadText(kStored / "quit_in_the_second_room.rec");
+  struct TChange {
+    const char* what;
+    std::string from, to;
+  };
+  const TChange changes[] = {
+      {"a tick's states", "tick 8 186\n", "tick 4 186\n"},
+      {"a seed", "seed 27640\n", "seed 27641\n"},
+      {"a tick fewer", "tick 8 60\n", "tick 8 59\n"},
+      {"a key lost", "key 13\n", ""},
+      {"the end", "state 829bc72314894369", "state 829bc72314894368"},
+  };
+  for (const TChange& change : changes) {
+    SCOPED_TRACE(change.what);
+    std::string text = stored;
+    const size_t at = text.find(change.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, change.from.size(), change.to);
+    StartWithShippedRooms();
+    const TReplayOutcome outcome = Replay(text);
+    EXPECT_NE(outcome.kind, TReplayOutcome::SameEnd);
+    EXPECT_NE(outcome.kind, TReplayOutcome::None);
+    EXPECT_NE(outcome.message.find("game.rec"), std::string::npos) << outcome.message;
+    EXPECT_FALSE(Main.tape.Replaying());
+  }
+}
+
+// A key the player presses stops the replay: the title comes back, with the
+// player's own settings and room list.
+TEST_F(GameTape, AKeyStopsTheReplay) {
+  StartWithShippedRooms();
+  Main.world.settings.startLives = 3;
+  Main.world.roomCount = 2;  // the player's list is shorter than the recorded one
+  const TRecordingCheck check = LoadRecording((kStored / "quit_in_the_second_room.rec").string(), kTestVersion,
+                                              ListedRoomHash);
+  ASSERT_EQ(check.message, "");
+  Main.tape.StartReplay(Main, check.recording, "game.rec");
+  Ticks(30);
+  ASSERT_TRUE(Main.DXTimer.Enabled());
+  EXPECT_EQ(Main.world.roomCount, 5);
+  EXPECT_EQ(Main.world.settings.startLives, 10);
+  EXPECT_NE(Main.world.hero.x, 60) << "the recorded game walks right from the start";
+  Application.Guard([] { Main.KeyDown(vk::Letter('P'), false); });
+  Ticks(1);
+  EXPECT_EQ(Main.tape.Outcome().kind, TReplayOutcome::Stopped);
+  EXPECT_FALSE(Main.tape.Replaying());
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_EQ(Main.world.paused, 0) << "the key only stops the replay";
+  EXPECT_EQ(Main.world.roomCount, 2);
+  EXPECT_EQ(Main.world.settings.startLives, 3);
+}
+
+// Recording a game changes nothing of it: a scripted run prints the same
+// summaries with the tape on.
+TEST_F(GameTape, RecordingLeavesThePlayAsItWas) {
+  const fs::path run = fs::path(PELNORAT_SOURCE_DIR) / "tests/runs/own_blast_restarts_the_room";
+  const fs::path tapes = FreshFolder("unchanged");
+  Main.tape.SetFolder(tapes.string() + "/", kTestVersion);
+  const std::string summaries = RunFolder(run.string());
+  EXPECT_TRUE(Main.tape.Recording());
+  EXPECT_EQ(summaries, ReadText(run / "expected"));
+  Main.tape.Finish(Main);
+  EXPECT_EQ(FilesIn(tapes).size(), 1u);
+  fs::remove_all(tapes);
+}
+
+// Only the last ten games are kept, the newest by name.
+TEST_F(GameTape, KeepsTheLastTenGames) {
+  const fs::path tapes = FreshFolder("ten");
+  std::ofstream(tapes / "notes.txt") << "not a recording";
+  StartWithShippedRooms();
+  Main.tape.SetFolder(tapes.string() + "/", kTestVersion);
+  std::vector<std::string> written;
+  for (int game = 1; game <= 12; ++game) {
+    Main.world.lives = uint8_t(game);
+    Main.tape.RoomStarts(Main.world);
+    ASSERT_TRUE(Main.tape.Recording());
+    Main.tape.GameEnds(Main);
+    EXPECT_FALSE(Main.tape.Recording());
+  }
+  std::vector<fs::path> files = FilesIn(tapes);
+  ASSERT_EQ(files.size(), kRecordingsKept + 1);
+  EXPECT_EQ(files.back().filename(), "notes.txt");
+  files.pop_back();
+  for (size_t i = 0; i < files.size(); ++i) {
+    const TRecording r = ParseRecording(ReadText(files[i]), files[i].string()).recording;
+    EXPECT_EQ(r.lives, i + 3) << files[i];
+  }
+  fs::remove_all(tapes);
+}
+
+// Without a folder nothing is recorded: the tests and a game with no place
+// for its recordings play on as before.
+TEST_F(GameTape, NoFolderNoRecording) {
+  StartWithShippedRooms();
+  Main.tape.RoomStarts(Main.world);
+  EXPECT_FALSE(Main.tape.Recording());
+}
+
 }  // namespace
