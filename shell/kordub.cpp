@@ -61,7 +61,9 @@ int Run(const char* argv0, const TOptions& options) {
   }
   Main.tape.SetFolder(RecordingsFolder(), kVersion);
   Main.tape.onReplayEnd = [](const TReplayOutcome& outcome) {
-    std::fprintf(outcome.kind == TReplayOutcome::SameEnd ? stdout : stderr, "pelnorat: %s\n", outcome.message.c_str());
+    std::FILE* out = outcome.kind == TReplayOutcome::SameEnd ? stdout : stderr;
+    std::fprintf(out, "pelnorat: %s\n", outcome.message.c_str());
+    std::fflush(out);
   };
   std::unique_ptr<TPlatform> platform = CreateSdlPlatform("Pelnorat");
   if (!platform) return 1;  // the reason is already on stderr
