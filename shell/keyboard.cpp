@@ -41,6 +41,7 @@ void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
     titleScreen = 0;
     return;
   }
+  if (EditorKey(key)) return;
   if (DXTimer.Enabled()) tape.KeyInPlay(key);
   if (key == vk::Escape) Escape(*this);
   if (key == vk::Letter('M')) world.mapScale = uint8_t((world.mapScale + 1) % 4);
