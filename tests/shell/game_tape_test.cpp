@@ -198,6 +198,19 @@ TEST_F(GameTape, RecordingLeavesThePlayAsItWas) {
   fs::remove_all(tapes);
 }
 
+// A try of the editor's room is no game: nothing of it is recorded, and the
+// editor's run plays as it did.
+TEST_F(GameTape, AnEditorTryIsNotRecorded) {
+  const fs::path run = fs::path(PELNORAT_SOURCE_DIR) / "tests/runs/editor_try_and_back";
+  const fs::path tapes = FreshFolder("try");
+  Main.tape.SetFolder(tapes.string() + "/", kTestVersion);
+  EXPECT_EQ(RunFolder(run.string()), ReadText(run / "expected"));
+  EXPECT_FALSE(Main.tape.Recording());
+  Main.tape.Finish(Main);
+  EXPECT_TRUE(FilesIn(tapes).empty());
+  fs::remove_all(tapes);
+}
+
 // Only the last ten games are kept, the newest by name.
 TEST_F(GameTape, KeepsTheLastTenGames) {
   const fs::path tapes = FreshFolder("ten");
