@@ -67,13 +67,15 @@ void TApplication::Run(TForm& form) {
   form_ = &form;
   while (!terminated_) {
     ProcessMessages();
-    // Sleep until the running timer is next due, but wake at least every
-    // 10 ms so that keys and the pointer are answered at once.
-    uint32_t wait = 10;
-    if (hook_ && hook_->enabled_) {
-      const uint32_t since = Platform->Milliseconds() - hook_->lastTick_;
-      wait = since >= TTimer::kInterval ? 1 : std::min<uint32_t>(TTimer::kInterval - since, 10);
-    }
-    Platform->Delay(wait);
+    if (!terminated_) Platform->WaitEvent(WaitBeforeNext());
   }
+}
+
+uint32_t TApplication::WaitBeforeNext() const {
+  // With no timer to run (or one that waits for the program to become
+  // active), only an event can bring work.
+  constexpr uint32_t kNothingDue = 500;
+  if (!hook_ || !hook_->enabled_ || (hook_->activeOnly_ && !Platform->IsActive())) return kNothingDue;
+  const uint32_t since = Platform->Milliseconds() - hook_->lastTick_;
+  return since >= TTimer::kInterval ? 0 : TTimer::kInterval - since;
 }

@@ -53,6 +53,9 @@ class TApplication {
   void ProcessMessages();
   // Fires the hook's timer if its interval has passed (tests call it directly).
   void Idle();
+  // How long the loop may sleep: until the running timer is due, or until
+  // an event comes (the back end wakes at once for one).
+  uint32_t WaitBeforeNext() const;
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
 

@@ -54,18 +54,18 @@ bool MakeFolder(const std::string& path) {
 void WriteFileAtomic(const std::string& path, const std::string& bytes) {
   const std::string temporary = path + ".tmp";
   std::FILE* f = std::fopen(temporary.c_str(), "wb");
-  if (!f) throw EInOutError("Cannot write \"" + path + "\": " + std::strerror(errno));
+  if (!f) throw EInOutError("Failo „" + path + "“ įrašyti nepavyko: " + std::strerror(errno));
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   const bool flushed = std::fflush(f) == 0;
   const bool closed = std::fclose(f) == 0;
   if (!written || !flushed || !closed) {
     const int error = errno;
     std::remove(temporary.c_str());
-    throw EInOutError("Cannot write \"" + path + "\": " + std::strerror(error));
+    throw EInOutError("Failo „" + path + "“ įrašyti nepavyko: " + std::strerror(error));
   }
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     std::remove(temporary.c_str());
-    throw EInOutError("Cannot write \"" + path + "\": " + std::strerror(error));
+    throw EInOutError("Failo „" + path + "“ įrašyti nepavyko: " + std::strerror(error));
   }
 }

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
   try {
     return Run(argc > 0 ? argv[0] : nullptr, options);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "Pelnorat stopped: %s\n", error.what());
+    std::fprintf(stderr, "Pelnorat sustojo: %s\n", error.what());
     return 1;
   }
 }

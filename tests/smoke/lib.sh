@@ -116,9 +116,11 @@ smoke_start_wm() {
   sleep 0.5
 }
 
-# Starts the game silent (dummy sound driver) and waits for its window.
+# Starts the game and waits for its window. It runs silent (the dummy sound
+# driver) unless SMOKE_AUDIO names another driver, such as disk with
+# SDL_DISKAUDIOFILE saying where the sound goes.
 smoke_start_game() {
-  SDL_AUDIODRIVER=dummy "$SMOKE_GAME" >"$SMOKE_WORK/game.log" 2>&1 &
+  SDL_AUDIODRIVER="${SMOKE_AUDIO:-dummy}" "$SMOKE_GAME" >"$SMOKE_WORK/game.log" 2>&1 &
   SMOKE_GAME_PID=$!
   local _
   for _ in $(seq 1 100); do
