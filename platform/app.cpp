@@ -30,7 +30,15 @@ void TApplication::Guard(const std::function<void()>& handler) {
 
 void TApplication::Dispatch(const TEvent& event) {
   if (event.kind == TEvent::Quit) {
-    Terminate();
+    // A close while a box is open ends the program as it always did: the box
+    // closes as cancelled, and no question is stacked on top of it.
+    if (DialogOpen() || !form_) {
+      Terminate();
+      return;
+    }
+    bool mayClose = false;
+    Guard([&] { mayClose = form_->CloseQuery(); });
+    if (mayClose) Terminate();
     return;
   }
   if (DialogOpen()) {
@@ -39,7 +47,10 @@ void TApplication::Dispatch(const TEvent& event) {
   }
   if (!form_) return;
   switch (event.kind) {
-    case TEvent::KeyDown: Guard([&] { form_->KeyDown(event.key, event.alt); }); break;
+    case TEvent::KeyDown:
+      if (!event.repeat) form_->KeyPressed(event.key);
+      Guard([&] { form_->KeyDown(event.key, event.alt); });
+      break;
     case TEvent::MouseMove: Guard([&] { form_->MouseMove(event.x, event.y); }); break;
     case TEvent::MouseDown: Guard([&] { form_->MouseDown(event.x, event.y); }); break;
     case TEvent::Activate: Guard([&] { form_->FormActivate(); }); break;
@@ -64,7 +75,7 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::Run(TForm& form) {
-  form_ = &form;
+  SetForm(&form);
   while (!terminated_) {
     ProcessMessages();
     if (!terminated_) Platform->WaitEvent(WaitBeforeNext());

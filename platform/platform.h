@@ -43,15 +43,17 @@ struct TWave {
 };
 
 // What a dialog asks, for the headless back end's script and record.
-struct TDialogRequest {
-  enum Kind { Question, Warning, Message, Input, Error };
-  Kind kind = Question;
-  std::string caption, text, defaultText;
-};
 struct TDialogAnswer {
   enum Button { Yes, No, Cancel, Ok };
   Button button = Ok;
   std::string text;  // Input: the text given back
+};
+struct TDialogRequest {
+  enum Kind { Question, Warning, Message, Input, Error };
+  Kind kind = Question;
+  std::string caption, text, defaultText;
+  // The button focused when the box opens; a box without it focuses its first.
+  TDialogAnswer::Button focus = TDialogAnswer::Yes;
 };
 
 class TPlatform {

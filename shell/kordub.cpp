@@ -1,41 +1,60 @@
-// The program: reads its command line (--replay FILE), finds its own folder, opens the window, creates the main form
-// and runs the message loop until the form is closed.
+// The program: reads its command line (--room NAME, --replay FILE and the rest), finds its own folder and from it the
+// data and the player's folders, opens the window, creates the main form and
+// runs the message loop until the form is closed.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/sdl/sdl_platform.h"
+#include "shell/command_line.h"
+#include "shell/game_paths.h"
 #include "shell/main_form.h"
+#include "shell/settings_file.h"
+#include "shell/start_room.h"
 
 namespace {
 
-// A command line or a recording that cannot be used ends the program with this.
+// A usage error on the command line, or a recording that cannot be played,
+// ends the program with this status.
 constexpr int kUsageStatus = 2;
-const char* const kVersion = "0";
 
-// --replay FILE: the recording to play back; empty for a game.
-struct TOptions {
-  std::string replay;
-  bool bad = false;
-};
+// The player's recorded games, in the player's folder.
+const char* const kRecordings = "recordings/";
 
-TOptions ReadOptions(int argc, char** argv) {
-  TOptions options;
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--replay") {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0') options.bad = true;
-      else options.replay = argv[++i];
-    }
-  return options;
+// A recording given with --replay, checked whole before the window opens;
+// one that cannot be played is refused on stderr.
+bool CheckReplay(const std::string& file, TRecordingCheck& replay) {
+  if (file.empty()) return true;
+  replay = LoadRecording(file, GameVersion(), ListedRoomHash);
+  if (replay.message.empty()) return true;
+  std::fprintf(stderr, "pelnorat: %s\n", replay.message.c_str());
+  return false;
 }
 
-// Games are recorded beside the program.
-std::string RecordingsFolder() { return GamePath("recordings/"); }
+// How a replay ended, said when it ends.
+void SayReplayEnd(const TReplayOutcome& outcome) {
+  std::FILE* out = outcome.kind == TReplayOutcome::SameEnd ? stdout : stderr;
+  std::fprintf(out, "pelnorat: %s\n", outcome.message.c_str());
+  std::fflush(out);
+}
+
+// The list has been read: the named room starts, or the player is told that
+// the list has no such room.
+bool StartAtNamedRoom(const std::string& name) {
+  const uint16_t number = RoomNumberNamed(Main, name);
+  if (number == 0) {
+    std::fputs(NoSuchRoomMessage(Main, name).c_str(), stderr);
+    return false;
+  }
+  Application.Guard([&] { StartGameAtRoom(Main, number); });
+  return true;
+}
 
 // The folder of the running program, whatever folder it was started from:
 // its pictures, music and rooms lie beside it.
@@ -47,24 +66,24 @@ std::string ExecutableFolder(const char* argv0) {
   return exe.parent_path().string() + "/";
 }
 
-int Run(const char* argv0, const TOptions& options) {
-  SetProgramFolder(ExecutableFolder(argv0));
-  // A recording is checked whole before the window opens: one that cannot be
-  // played is refused on stderr.
+// The data, the rooms and the settings file; what could not be had is said
+// on stderr at once and in a box once the window is up.
+std::vector<std::string> UseGameLayout(const char* argv0) {
+  const TGameLayout layout = FindGameLayout(ExecutableFolder(argv0), InstalledDataFromProgram(), ProcessEnv);
+  SetProgramFolder(layout.dataFolder);
+  SetPlayerFolder(layout.playerFolder, layout.readOnlyReason);
+  SettingsKeeper().SetFile(layout.settingsFile);
+  // Games are recorded in the player's folder, when it may be written.
+  Main.tape.SetFolder(layout.readOnlyReason.empty() ? layout.playerFolder + kRecordings : "", GameVersion());
+  for (const std::string& problem : layout.problems) std::fprintf(stderr, "pelnorat: %s\n", problem.c_str());
+  return layout.problems;
+}
+
+int Run(const char* argv0, const TCommandLine& line) {
+  const std::vector<std::string> problems = UseGameLayout(argv0);
   TRecordingCheck replay;
-  if (!options.replay.empty()) {
-    replay = LoadRecording(options.replay, kVersion, ListedRoomHash);
-    if (!replay.message.empty()) {
-      std::fprintf(stderr, "pelnorat: %s\n", replay.message.c_str());
-      return kUsageStatus;
-    }
-  }
-  Main.tape.SetFolder(RecordingsFolder(), kVersion);
-  Main.tape.onReplayEnd = [](const TReplayOutcome& outcome) {
-    std::FILE* out = outcome.kind == TReplayOutcome::SameEnd ? stdout : stderr;
-    std::fprintf(out, "pelnorat: %s\n", outcome.message.c_str());
-    std::fflush(out);
-  };
+  if (!CheckReplay(line.replay, replay)) return kUsageStatus;
+  Main.tape.onReplayEnd = SayReplayEnd;
   std::unique_ptr<TPlatform> platform = CreateSdlPlatform("Pelnorat");
   if (!platform) return 1;  // the reason is already on stderr
   Platform = platform.get();
@@ -72,6 +91,12 @@ int Run(const char* argv0, const TOptions& options) {
   // Boxes are drawn over the form's display, from the first one on (a
   // start-up error box included).
   SetDialogDisplay(&Main.DXDraw);
+  // Everything the player must know about the folders, in one box.
+  if (!problems.empty()) {
+    std::string text;
+    for (const std::string& problem : problems) text += (text.empty() ? "" : " ") + problem;
+    ErrorBox(text);
+  }
 
   Main.CreateComponents();
   // A required picture or sound list that cannot be loaded has been shown in
@@ -88,9 +113,14 @@ int Run(const char* argv0, const TOptions& options) {
   }
   // The form is shown and becomes the active form: its first activation.
   Application.Guard([] { Main.FormActivate(); });
-  if (!options.replay.empty())
-    Application.Guard([&] { Main.tape.StartReplay(Main, replay.recording, options.replay); });
+  if (!line.room.empty() && !StartAtNamedRoom(line.room)) {
+    Platform = nullptr;
+    return kUsageStatus;
+  }
+  if (!line.replay.empty())
+    Application.Guard([&] { Main.tape.StartReplay(Main, replay.recording, line.replay); });
   Application.Run(Main);
+  // A game still in play is recorded as it stands.
   Main.tape.Finish(Main);
   Platform = nullptr;
   return 0;
@@ -99,13 +129,14 @@ int Run(const char* argv0, const TOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const TOptions options = ReadOptions(argc, argv);
-  if (options.bad) {
-    std::fputs("pelnorat: --replay needs the recording file to play\n", stderr);
-    return kUsageStatus;
+  const TCommandLine line = ParseCommandLine(argc, argv);
+  if (!line.run) {
+    std::fputs(line.out.c_str(), stdout);
+    std::fputs(line.err.c_str(), stderr);
+    return line.exitStatus;
   }
   try {
-    return Run(argc > 0 ? argv[0] : nullptr, options);
+    return Run(argc > 0 ? argv[0] : nullptr, line);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Pelnorat sustojo: %s\n", error.what());
     return 1;

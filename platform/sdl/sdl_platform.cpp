@@ -13,13 +13,14 @@
 
 namespace {
 
-// Brings SDL up for the window and the joystick and takes it down last,
-// after every part built on it.
+// Brings SDL up for the window, the gamepads and the joystick and takes it
+// down last, after every part built on it.
 class TSdlSession {
  public:
   bool Start(std::string& error) {
-    started_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0;
-    // A machine whose joystick support fails still gets its window.
+    started_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0;
+    // A machine whose gamepad or joystick support fails still gets its window.
+    if (!started_) started_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0;
     if (!started_) started_ = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!started_) {
       error = SDL_GetError();
