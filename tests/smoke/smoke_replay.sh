@@ -36,7 +36,7 @@ xdotool keyup Right >/dev/null 2>&1 || smoke_fail "xdotool could not let go of R
 sleep 0.5
 kill -TERM "$SMOKE_GAME_PID"
 smoke_expect_exit 10 0
-recording="$(ls "$recordings"/game-*.rec 2>/dev/null | head -n 1)"
+recording="$(ls -t "$recordings"/game-*.rec 2>/dev/null | head -n 1)"
 [ -n "$recording" ] || smoke_fail "no game was recorded in $recordings"
 grep -q '^tick 8 ' "$recording" || smoke_fail "the recording holds no tick with Right held"
 echo "recorded: $(wc -l <"$recording") lines"
