@@ -1,6 +1,7 @@
 #include "platform/random.h"
 
 #include <random>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -8,6 +9,11 @@ namespace {
 std::mt19937& Generator() {
   static std::mt19937 generator(12345u);
   return generator;
+}
+
+TSeedHook& SeedHook() {
+  static TSeedHook hook;
+  return hook;
 }
 }  // namespace
 
@@ -18,6 +24,12 @@ int32_t Random(int32_t n) {
 
 // The clock alone seeds the generator, so a headless run whose clock the test
 // drives plays the same rooms the same way every time.
-void Randomize() { Generator().seed(Platform ? Platform->Milliseconds() : 0); }
+void Randomize() {
+  uint32_t seed = Platform ? Platform->Milliseconds() : 0;
+  if (SeedHook()) seed = SeedHook()(seed);
+  Generator().seed(seed);
+}
 
 void SetRandSeed(uint32_t seed) { Generator().seed(seed); }
+
+void SetSeedHook(TSeedHook hook) { SeedHook() = std::move(hook); }

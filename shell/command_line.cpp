@@ -30,10 +30,13 @@ void ShowVersion(TCommandLine& line, const std::string&) {
 
 void StartAtRoom(TCommandLine& line, const std::string& name) { line.room = name; }
 
+void Replay(TCommandLine& line, const std::string& file) { line.replay = file; }
+
 constexpr TOption kOptions[] = {
     {"--help", "-h", nullptr, "show this help and end", ShowHelp},
     {"--version", nullptr, nullptr, "show the version and end", ShowVersion},
     {"--room", nullptr, "NAME", "start a game at the room NAME of the room list", StartAtRoom},
+    {"--replay", nullptr, "FILE", "play back the recorded game FILE; any key stops it", Replay},
 };
 
 std::string Usage() {

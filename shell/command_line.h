@@ -9,6 +9,7 @@ struct TCommandLine {
   std::string out;      // for standard output
   std::string err;      // for standard error
   std::string room;     // --room NAME: the room of the list a new game starts at
+  std::string replay;   // --replay FILE: the recorded game to play back
 };
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv);

@@ -17,7 +17,8 @@ void Escape(TMain& m) {
     // No even when P had paused it before. "Ne" is focused, so that Esc and
     // then Enter, the next-weapon key, out of habit keeps the game.
     m.world.paused = 1;
-    if (WarningBox("Ar tikrai išeinate?", TDialogAnswer::No) == TDialogAnswer::Yes) m.WalpaperAct(true);
+    if (m.tape.QuitAnswer([] { return WarningBox("Ar tikrai išeinate?", TDialogAnswer::No); }) == TDialogAnswer::Yes)
+      m.WalpaperAct(true);
     m.world.paused = 0;
   }
   if (m.info_clock.Enabled()) SwitchScreen(TScreen::Title);
@@ -50,6 +51,7 @@ void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
     return;
   }
   if (EditorKey(key)) return;
+  if (DXTimer.Enabled()) tape.KeyInPlay(key);
   if (key == vk::Escape) Escape(*this);
   if (key == vk::Letter('M')) world.mapScale = uint8_t((world.mapScale + 1) % 4);
   if (key == vk::Letter('P')) world.paused = uint8_t(1 - world.paused);

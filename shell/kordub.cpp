@@ -1,4 +1,4 @@
-// The program: reads its command line (--room NAME and the rest), finds its own folder and from it the
+// The program: reads its command line (--room NAME, --replay FILE and the rest), finds its own folder and from it the
 // data and the player's folders, opens the window, creates the main form and
 // runs the message loop until the form is closed.
 #include <cstdio>
@@ -20,8 +20,29 @@
 
 namespace {
 
-// A usage error on the command line ends the program with this status.
+// A usage error on the command line, or a recording that cannot be played,
+// ends the program with this status.
 constexpr int kUsageStatus = 2;
+
+// The player's recorded games, in the player's folder.
+const char* const kRecordings = "recordings/";
+
+// A recording given with --replay, checked whole before the window opens;
+// one that cannot be played is refused on stderr.
+bool CheckReplay(const std::string& file, TRecordingCheck& replay) {
+  if (file.empty()) return true;
+  replay = LoadRecording(file, GameVersion(), ListedRoomHash);
+  if (replay.message.empty()) return true;
+  std::fprintf(stderr, "pelnorat: %s\n", replay.message.c_str());
+  return false;
+}
+
+// How a replay ended, said when it ends.
+void SayReplayEnd(const TReplayOutcome& outcome) {
+  std::FILE* out = outcome.kind == TReplayOutcome::SameEnd ? stdout : stderr;
+  std::fprintf(out, "pelnorat: %s\n", outcome.message.c_str());
+  std::fflush(out);
+}
 
 // The list has been read: the named room starts, or the player is told that
 // the list has no such room.
@@ -52,12 +73,17 @@ std::vector<std::string> UseGameLayout(const char* argv0) {
   SetProgramFolder(layout.dataFolder);
   SetPlayerFolder(layout.playerFolder, layout.readOnlyReason);
   SettingsKeeper().SetFile(layout.settingsFile);
+  // Games are recorded in the player's folder, when it may be written.
+  Main.tape.SetFolder(layout.readOnlyReason.empty() ? layout.playerFolder + kRecordings : "", GameVersion());
   for (const std::string& problem : layout.problems) std::fprintf(stderr, "pelnorat: %s\n", problem.c_str());
   return layout.problems;
 }
 
-int Run(const char* argv0, const std::string& room) {
+int Run(const char* argv0, const TCommandLine& line) {
   const std::vector<std::string> problems = UseGameLayout(argv0);
+  TRecordingCheck replay;
+  if (!CheckReplay(line.replay, replay)) return kUsageStatus;
+  Main.tape.onReplayEnd = SayReplayEnd;
   std::unique_ptr<TPlatform> platform = CreateSdlPlatform("Pelnorat");
   if (!platform) return 1;  // the reason is already on stderr
   Platform = platform.get();
@@ -87,11 +113,15 @@ int Run(const char* argv0, const std::string& room) {
   }
   // The form is shown and becomes the active form: its first activation.
   Application.Guard([] { Main.FormActivate(); });
-  if (!room.empty() && !StartAtNamedRoom(room)) {
+  if (!line.room.empty() && !StartAtNamedRoom(line.room)) {
     Platform = nullptr;
     return kUsageStatus;
   }
+  if (!line.replay.empty())
+    Application.Guard([&] { Main.tape.StartReplay(Main, replay.recording, line.replay); });
   Application.Run(Main);
+  // A game still in play is recorded as it stands.
+  Main.tape.Finish(Main);
   Platform = nullptr;
   return 0;
 }
@@ -106,7 +136,7 @@ int main(int argc, char** argv) {
     return line.exitStatus;
   }
   try {
-    return Run(argc > 0 ? argv[0] : nullptr, line.room);
+    return Run(argc > 0 ? argv[0] : nullptr, line);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "Pelnorat sustojo: %s\n", error.what());
     return 1;

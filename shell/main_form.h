@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "platform/sound_list.h"
 #include "shell/editor_session.h"
+#include "shell/game_tape.h"
 #include "view/pictures.h"
 #include "world/world.h"
 
@@ -42,6 +43,7 @@ class TMain : public TForm {
   TTimer OPTIONS;           // options screen
   TMediaPlayer MediaPlayer;
   TPictureList desk;
+  TGameTape tape;           // every game recorded; a recording played back
 
   // ---- the game and the screens ---------------------------------------------
   World world;
@@ -67,7 +69,11 @@ class TMain : public TForm {
   void LoopMusic();
 
   // ---- events ------------------------------------------------------------
-  void KeyDown(uint16_t key, bool alt) override { DXDrawKeyDown(key, alt); }
+  // A key the player presses during a replay only stops it.
+  void KeyDown(uint16_t key, bool alt) override {
+    if (tape.Replaying()) tape.StopReplay(*this);
+    else DXDrawKeyDown(key, alt);
+  }
   // A key tapped between two refreshes of the input states still counts.
   void KeyPressed(uint16_t key) override { DXInput.Pressed(key); }
   void MouseMove(int32_t x, int32_t y) override { DXDrawMouseMove(x, y); }

@@ -30,6 +30,7 @@ void ChooseBackground(TMain& m) {
 }  // namespace
 
 void TMain::DXTimerTimer() {
+  if (!tape.BeforeTick(*this)) return;  // a replay ended there and left for the title
   LoopMusic();
   DXDraw.Fill(colours::Black);
   if (world.paused == 1) {
@@ -40,7 +41,7 @@ void TMain::DXTimerTimer() {
   const TPictures pictures = Pictures();
   TSurface& surface = DXDraw.Surface;
   world.events.Clear();
-  DXInput.Update();
+  tape.ReadInput(DXInput);
   PlayStep(world, DXInput);
   DrawPlayField(surface, pictures, world);
   PlayEventSounds();
@@ -97,6 +98,7 @@ void TMain::i_zaidima() {
     NextTry();
     return;
   }
+  tape.RoomStarts(world);
   Randomize();
   StartRoom(world);
   if (world.settings.randomRooms == 1) random_ka(true);

@@ -93,6 +93,7 @@ void TMain::WalpaperAct(bool toTitle) {
     EndTry();
     return;
   }
+  tape.GameEnds(*this);
   if (!toTitle) {
     titleScreen = 1;
     animCounter = 0;

@@ -1,0 +1,242 @@
+#include "shell/game_tape.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "rooms/room_store.h"
+#include "shell/main_form.h"
+#include "shell/screens.h"
+#include "world/room_start.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kPrefix = "game-";
+const char* const kExtension = ".rec";
+constexpr int kSameSecond = 100;
+
+// "game-20261215-214500-00.rec": names that sort in the order the games
+// ended, the last two digits telling apart games ended in the same second
+// (counted on from the highest there, which the oldest going may not free).
+std::string NewRecordingName(const std::string& folder) {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+  auto name = [&](int n) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s%s-%02d%s", kPrefix, stamp, n, kExtension);
+    return std::string(text);
+  };
+  int next = 0;
+  for (int n = 0; n < kSameSecond; ++n)
+    if (PathTaken(folder + name(n))) next = n + 1;
+  return name(std::min(next, kSameSecond - 1));
+}
+
+// Only the newest recordings stay.
+void KeepNewest(const std::string& folder) {
+  std::vector<fs::path> kept;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name.rfind(kPrefix, 0) == 0 && entry.path().extension() == kExtension)
+      kept.push_back(entry.path());
+  }
+  std::sort(kept.begin(), kept.end());
+  for (size_t i = 0; i + kRecordingsKept < kept.size(); ++i) fs::remove(kept[i], error);
+}
+
+uint64_t StatesOf(const TDXInput& input) {
+  uint64_t states = 0;
+  for (int s = 0; s < isStateCount; ++s)
+    if (input.Held(TInputState(s))) states |= uint64_t(1) << s;
+  return states;
+}
+
+}  // namespace
+
+std::string ListedRoomHash(const std::string& roomName) {
+  try {
+    return RoomHash(ReadRoomStoreFile(roomName, kMaxRoomFileBytes));
+  } catch (const EGameError&) {
+    return "-";
+  }
+}
+
+void TGameTape::SetFolder(const std::string& folder, const std::string& version) {
+  folder_ = folder;
+  version_ = version;
+}
+
+void TGameTape::RoomStarts(const World& w) {
+  if (recording_ || replaying_ || folder_.empty()) return;
+  tape_ = TRecording{};
+  tape_.version = version_;
+  tape_.settings = w.settings;
+  tape_.lives = w.lives;
+  tape_.roomNumber = w.roomNumber;
+  for (uint16_t i = 1; i <= w.roomCount; ++i) tape_.rooms.push_back({ListedRoomHash(w.roomFiles[i]), w.roomFiles[i]});
+  recording_ = true;
+  SetSeedHook([this](uint32_t clockSeed) { return Seed(clockSeed); });
+}
+
+uint32_t TGameTape::Seed(uint32_t clockSeed) {
+  if (recording_) tape_.Add({TRecord::Seed, clockSeed});
+  if (!replaying_) return clockSeed;
+  const TRecord* seed = NextRecord(TRecord::Seed);
+  return seed ? uint32_t(seed->value) : clockSeed;
+}
+
+void TGameTape::ReadInput(TDXInput& input) {
+  input.Update();
+  if (recording_) tape_.Add({TRecord::Tick, StatesOf(input)});
+  if (!replaying_) return;
+  const TRecord* tick = NextRecord(TRecord::Tick);
+  const uint64_t states = tick ? tick->value : 0;
+  for (int s = 0; s < isStateCount; ++s) input.Set(TInputState(s), (states >> s) & 1);
+}
+
+void TGameTape::KeyInPlay(uint16_t key) {
+  if (recording_) tape_.Add({TRecord::Key, key});
+}
+
+TDialogAnswer::Button TGameTape::QuitAnswer(const std::function<TDialogAnswer::Button()>& ask) {
+  if (replaying_) {
+    const TRecord* answer = NextRecord(TRecord::Answer);
+    return answer && answer->value == 1 ? TDialogAnswer::Yes : TDialogAnswer::No;
+  }
+  const TDialogAnswer::Button button = ask();
+  if (recording_) tape_.Add({TRecord::Answer, button == TDialogAnswer::Yes ? 1u : 0u});
+  return button;
+}
+
+void TGameTape::GameEnds(TMain& m) {
+  if (replaying_) {
+    EndReplay(m, EndKind(m.world));
+    return;
+  }
+  if (!recording_) return;
+  recording_ = false;
+  SetSeedHook({});
+  tape_.endState = EndState(m.world);
+  Write();
+}
+
+bool TGameTape::BeforeTick(TMain& m) {
+  if (!replaying_) return true;
+  while (replaying_ && next_ < tape_.records.size() && tape_.records[next_].kind == TRecord::Key) {
+    uint16_t key = uint16_t(tape_.records[next_++].value);
+    m.DXDrawKeyDown(key, false);
+  }
+  if (!replaying_) return m.DXTimer.Enabled();
+  // A game that went astray, or one cut off while it was played (the
+  // program closed), ends here.
+  if (outcome_.message.empty() && next_ < tape_.records.size()) return true;
+  EndReplay(m, EndKind(m.world));
+  m.WalpaperAct(true);
+  return false;
+}
+
+void TGameTape::Finish(TMain& m) {
+  if (replaying_) EndReplay(m, TReplayOutcome::Stopped);
+  GameEnds(m);
+}
+
+void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::string& name) {
+  World& w = m.world;
+  playerSettings_ = w.settings;
+  playerRooms_.assign(w.roomFiles.begin() + 1, w.roomFiles.begin() + 1 + w.roomCount);
+  tape_ = recording;
+  replayName_ = name;
+  next_ = 0;
+  ticksPlayed_ = 0;
+  outcome_ = {};
+  recording_ = false;
+  replaying_ = true;
+  SetSeedHook([this](uint32_t clockSeed) { return Seed(clockSeed); });
+
+  w.settings = recording.settings;
+  for (size_t i = 0; i < recording.rooms.size(); ++i) w.roomFiles[i + 1] = recording.rooms[i].name;
+  w.roomCount = uint16_t(recording.rooms.size());
+  m.titleScreen = 0;
+  ChooseScreen(TScreen::Play);
+  FreshWorld(w);
+  w.lives = recording.lives;
+  w.roomNumber = recording.roomNumber;
+  m.i_zaidima();
+}
+
+void TGameTape::StopReplay(TMain& m) {
+  if (!replaying_) return;
+  EndReplay(m, TReplayOutcome::Stopped);
+  m.WalpaperAct(true);
+}
+
+const TRecord* TGameTape::NextRecord(TRecord::Kind kind) {
+  static const char* const kWanted[] = {"a seed", "a tick", "a key", "an answer"};
+  if (next_ >= tape_.records.size() || tape_.records[next_].kind != kind) {
+    Astray(kWanted[kind]);
+    return nullptr;
+  }
+  const TRecord* record = &tape_.records[next_];
+  if (kind != TRecord::Tick || ++ticksPlayed_ >= record->count) {
+    ++next_;
+    ticksPlayed_ = 0;
+  }
+  return record;
+}
+
+void TGameTape::Astray(const char* wanted) {
+  if (!outcome_.message.empty()) return;
+  outcome_.message = replayName_ + ": the game wanted " + wanted + " where the recording has " +
+                     (next_ < tape_.records.size() ? "something else" : "nothing more") + " (record " +
+                     std::to_string(next_ + 1) + ")";
+}
+
+void TGameTape::Write() {
+  if (!MakeFolder(folder_)) {
+    std::fprintf(stderr, "pelnorat: the game could not be recorded: no folder %s\n", folder_.c_str());
+    return;
+  }
+  try {
+    WriteFileAtomic(folder_ + NewRecordingName(folder_), RecordingText(tape_));
+  } catch (const EGameError& error) {
+    std::fprintf(stderr, "pelnorat: the game could not be recorded: %s\n", error.what());
+    return;
+  }
+  KeepNewest(folder_);
+}
+
+TReplayOutcome::Kind TGameTape::EndKind(const World& w) const {
+  if (!outcome_.message.empty()) return TReplayOutcome::WentAstray;
+  return EndState(w) == tape_.endState ? TReplayOutcome::SameEnd : TReplayOutcome::OtherEnd;
+}
+
+void TGameTape::EndReplay(TMain& m, TReplayOutcome::Kind kind) {
+  replaying_ = false;
+  SetSeedHook({});
+  World& w = m.world;
+  w.settings = playerSettings_;
+  for (size_t i = 0; i < playerRooms_.size(); ++i) w.roomFiles[i + 1] = playerRooms_[i];
+  w.roomCount = uint16_t(playerRooms_.size());
+  playerRooms_.clear();
+  outcome_.kind = kind;
+  switch (kind) {
+    case TReplayOutcome::SameEnd: outcome_.message = replayName_ + ": replayed to the recorded end"; break;
+    case TReplayOutcome::OtherEnd:
+      outcome_.message = replayName_ + ": the replay ended in another state than the recorded game";
+      break;
+    case TReplayOutcome::Stopped: outcome_.message = replayName_ + ": the replay was stopped"; break;
+    default: break;
+  }
+  if (onReplayEnd) onReplayEnd(outcome_);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The game tape: every game is recorded as it is played, into the player's
+// recordings folder (the last ten kept), and a recording is played back tick
+// for tick to the same end. It hangs on a few points of the play screen:
+//
+//   RoomStarts  every room start, before its seed: a new game begins a recording
+//   Seed        every seed Randomize draws (through the seed hook)
+//   ReadInput   the play tick's input states, in place of a bare Update
+//   KeyInPlay   every key the play screen handles; QuitAnswer the quit question
+//   GameEnds    the way back to the title: the end state is kept, the file written
+//   BeforeTick  a replay hands over the keys recorded before the next tick
+//
+// A replay drives the real play screen: the keys go through the key handler,
+// the seeds and the input states come from the recording, and everything else
+// is the game's own. A key the player presses stops it.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "shell/recording.h"
+
+class TMain;
+
+constexpr size_t kRecordingsKept = 10;
+
+struct TReplayOutcome {
+  enum Kind : uint8_t {
+    None,       // no replay has ended yet
+    SameEnd,    // the replay ended in the state the recording ended in
+    OtherEnd,   // it ended, in another state
+    WentAstray, // the game asked for something other than the recording held next
+    Stopped,    // the player pressed a key
+  };
+  Kind kind = None;
+  std::string message;
+};
+
+class TGameTape {
+ public:
+  // Games are recorded into `folder` (ending in '/'); an empty folder records
+  // nothing. `version` is the game's, written into every recording.
+  void SetFolder(const std::string& folder, const std::string& version);
+  const std::string& Version() const { return version_; }
+  bool Recording() const { return recording_; }
+  bool Replaying() const { return replaying_; }
+
+  // ---- the hooks ---------------------------------------------------------------
+  void RoomStarts(const World& w);
+  uint32_t Seed(uint32_t clockSeed);
+  void ReadInput(TDXInput& input);
+  void KeyInPlay(uint16_t key);
+  TDialogAnswer::Button QuitAnswer(const std::function<TDialogAnswer::Button()>& ask);
+  void GameEnds(TMain& m);
+  // False when the replay ended there: the tick does not run.
+  bool BeforeTick(TMain& m);
+  // The program ends: a game still in play is kept as it stands, a replay
+  // gives the player's settings and list back.
+  void Finish(TMain& m);
+
+  // ---- replay ------------------------------------------------------------------
+  // Starts the game of a checked recording as the title menu starts one; the
+  // player's settings and room list come back when it ends. `name` names the
+  // recording in the outcome's message.
+  void StartReplay(TMain& m, const TRecording& recording, const std::string& name);
+  // A key during a replay: it stops, and the title comes back.
+  void StopReplay(TMain& m);
+  const TReplayOutcome& Outcome() const { return outcome_; }
+  // Told how every replay ended.
+  std::function<void(const TReplayOutcome&)> onReplayEnd;
+
+ private:
+  const TRecord* NextRecord(TRecord::Kind kind);
+  void Astray(const char* wanted);
+  void Write();
+  TReplayOutcome::Kind EndKind(const World& w) const;
+  void EndReplay(TMain& m, TReplayOutcome::Kind kind);
+
+  std::string folder_, version_;
+  bool recording_ = false, replaying_ = false;
+  TRecording tape_;
+  // The replay's place: the record next, and the ticks of it already played.
+  size_t next_ = 0;
+  uint32_t ticksPlayed_ = 0;
+  std::string replayName_;
+  TSettings playerSettings_;
+  std::vector<std::string> playerRooms_;
+  TReplayOutcome outcome_;
+};
+
+// The hash of a room file of the list as a recording keeps it.
+std::string ListedRoomHash(const std::string& roomName);

@@ -1,0 +1,83 @@
+#pragma once
+// A recorded game as a text file: what a game needs to be played again tick
+// for tick. The first line is "Pelnorat recording", the second the format and
+// the game's version; then the settings, the lives and room the game started
+// with, the room list with a hash of each room file's bytes, and the game
+// itself in order: every seed drawn, every key handled in play, every answer
+// to the quit question, and the input states of each play tick (runs of equal
+// ticks with no key between them share one line). The last line is the state
+// the game ended in, so that a replay can tell it reached the same end.
+//
+//   Pelnorat recording
+//   version 1 0.3.0
+//   settings startLives 10 respawnPerKill 1 corkAllowed 1 randomRooms 0 showBackground 1 musicOn 1 difficulty 1
+//   start lives 10 room 0
+//   rooms 2
+//   room 9f0c2a1b33d4e5f6 Pirmi žingsniai.MG      (hash "-": no such file)
+//   room 0123456789abcdef Tortų virtuvė.MG
+//   seed 1040
+//   tick 0 36                                     (states as hex bits, ticks)
+//   key 80
+//   answer no
+//   tick 8 12
+//   end room 1 lives 10 kills 0 hero 120,240 items 2/7 ... state 5e1d...
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "world/world.h"
+
+constexpr int32_t kRecordingFormat = 1;
+
+struct TRecordedRoom {
+  std::string hash;  // "-" when the file was missing
+  std::string name;
+};
+
+struct TRecord {
+  enum Kind : uint8_t { Seed, Tick, Key, Answer };
+  Kind kind = Tick;
+  uint64_t value = 0;  // the seed, the tick's states, the key's code, 1 for a Yes
+  uint32_t count = 1;  // ticks with these states
+  bool operator==(const TRecord&) const = default;
+};
+
+struct TRecording {
+  std::string version;  // the game's version that recorded it
+  TSettings settings;
+  uint8_t lives = 0;
+  uint16_t roomNumber = 0;  // before the first room starts
+  std::vector<TRecordedRoom> rooms;
+  std::vector<TRecord> records;
+  std::string endState;  // empty while the game goes on
+
+  // A record appended; a tick with the same states as the last record joins it.
+  void Add(TRecord record);
+};
+
+std::string RecordingText(const TRecording& recording);
+
+// What became of reading or checking a recording: an empty message when it
+// can be played, otherwise why not, naming the file.
+struct TRecordingCheck {
+  TRecording recording;
+  std::string message;
+};
+
+// The recording in `text`, read from the file `fileName` (named in messages).
+TRecordingCheck ParseRecording(const std::string& text, const std::string& fileName);
+
+// The hash of a room file as recorded: 16 hex digits of the bytes' FNV-1a
+// hash, or "-" when there is no file.
+using TRoomHasher = std::function<std::string(const std::string& roomName)>;
+std::string RoomHash(const std::vector<uint8_t>& bytes);
+
+// The whole check of a file given on the command line or chosen to watch:
+// read, a recording, of this version, and of rooms that are still the same.
+TRecordingCheck LoadRecording(const std::string& path, const std::string& version,
+                              const TRoomHasher& hashRoom);
+
+// The state of a game as a recording's last line: the counters and places in
+// words, and a hash of everything the rules keep of the room.
+std::string EndState(const World& w);
