@@ -9,11 +9,22 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_platform.h"
+#else
 #include "platform/sdl/sdl_platform.h"
+#endif
 #include "shell/main_form.h"
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// In a browser the game's folder is where the page unpacked its data.
+std::unique_ptr<TPlatform> OpenPlatform(const char*) {
+  SetProgramFolder(kWebProgramFolder);
+  return CreateWebPlatform();
+}
+#else
 // The folder of the running program, whatever folder it was started from:
 // its pictures, music and rooms lie beside it.
 std::string ExecutableFolder(const char* argv0) {
@@ -24,9 +35,14 @@ std::string ExecutableFolder(const char* argv0) {
   return exe.parent_path().string() + "/";
 }
 
-int Run(const char* argv0) {
+std::unique_ptr<TPlatform> OpenPlatform(const char* argv0) {
   SetProgramFolder(ExecutableFolder(argv0));
-  std::unique_ptr<TPlatform> platform = CreateSdlPlatform("Pelnorat");
+  return CreateSdlPlatform("Pelnorat");
+}
+#endif
+
+int Run(const char* argv0) {
+  std::unique_ptr<TPlatform> platform = OpenPlatform(argv0);
   if (!platform) return 1;  // the reason is already on stderr
   Platform = platform.get();
   Application.Title = "Pelnorat";

@@ -1,0 +1,78 @@
+# The browser build (em++): the game on the browser back end, packed into a
+# site, and the core test suites run under node. Pictures, sounds, rooms, the
+# glyph atlas and the rendered music come from a native build of the target
+# web_assets, named by PELNORAT_NATIVE_DIR.
+set(PELNORAT_NATIVE_DIR "" CACHE PATH "Native build folder holding game/ and web/ (target web_assets)")
+if(NOT EXISTS ${PELNORAT_NATIVE_DIR}/web/glyphs.atlas)
+  message(FATAL_ERROR "PELNORAT_NATIVE_DIR must name a native build folder where web_assets was built")
+endif()
+set(NATIVE_GAME ${PELNORAT_NATIVE_DIR}/game)
+set(NATIVE_WEB ${PELNORAT_NATIVE_DIR}/web)
+
+# The game raises and catches its own errors.
+target_compile_options(pelnorat_core PUBLIC -fexceptions)
+target_link_options(pelnorat_core PUBLIC -fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+# ---- the site ------------------------------------------------------------------
+set(SITE ${CMAKE_BINARY_DIR}/site)
+set(WEB_DATA ${CMAKE_BINARY_DIR}/data)
+file(GLOB WEB_MUSIC ${NATIVE_WEB}/Music/*.ogg)
+set(WEB_TRACKS)
+foreach(ogg ${WEB_MUSIC})
+  get_filename_component(name ${ogg} NAME)
+  list(APPEND WEB_TRACKS "'Music/${name}'")
+endforeach()
+list(JOIN WEB_TRACKS ", " WEB_TRACKS)
+configure_file(platform/web/page/pelnorat-page.js ${SITE}/pelnorat-page.js @ONLY)
+configure_file(platform/web/page/index.html ${SITE}/index.html COPYONLY)
+configure_file(platform/web/page/pelnorat.css ${SITE}/pelnorat.css COPYONLY)
+file(COPY ${WEB_MUSIC} DESTINATION ${SITE}/Music)
+
+# The data package: the game folder without the music renderings, the glyph
+# atlas beside it, and the shipped rooms apart (the page copies them into the
+# stored rooms folder where missing).
+file(GLOB_RECURSE NATIVE_FILES ${NATIVE_GAME}/Image/* ${NATIVE_GAME}/Music/* ${NATIVE_GAME}/Kambariai/*)
+add_custom_command(OUTPUT ${WEB_DATA}/stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DATA}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DATA}/game/Music ${WEB_DATA}/shipped
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${NATIVE_GAME}/Image ${WEB_DATA}/game/Image
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${NATIVE_GAME}/Kambariai ${WEB_DATA}/shipped/Kambariai
+  COMMAND sh -c "cp '${NATIVE_GAME}'/Music/*.mid '${NATIVE_GAME}'/Music/*.dxw '${WEB_DATA}/game/Music/'"
+  COMMAND ${CMAKE_COMMAND} -E copy ${NATIVE_WEB}/glyphs.atlas ${WEB_DATA}/game/glyphs.atlas
+  COMMAND ${CMAKE_COMMAND} -E touch ${WEB_DATA}/stamp
+  DEPENDS ${NATIVE_FILES} ${NATIVE_WEB}/glyphs.atlas
+  COMMENT "Gathering the data package")
+add_custom_target(web_data DEPENDS ${WEB_DATA}/stamp)
+
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
+add_executable(pelnorat shell/kordub.cpp ${WEB_SOURCES})
+target_link_libraries(pelnorat PRIVATE pelnorat_core)
+add_dependencies(pelnorat web_data)
+set_target_properties(pelnorat PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE} SUFFIX .js LINK_DEPENDS ${WEB_DATA}/stamp)
+target_link_options(pelnorat PRIVATE
+  -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_pelnorat_typed,_pelnorat_shown_texts
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString
+  "SHELL:--preload-file ${WEB_DATA}/game@/game" "SHELL:--preload-file ${WEB_DATA}/shipped@/shipped")
+
+# ---- the core test suites under node ------------------------------------------
+if(PELNORAT_TESTS)
+  enable_testing()
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
+  # The suites that play, load and save; the asset compiler's own test runs
+  # the compiler as a process, which a test under node cannot.
+  foreach(suite platform shell world rooms creatures weapons runs)
+    file(GLOB SUITE_SOURCES CONFIGURE_DEPENDS tests/${suite}/*.cpp)
+    list(FILTER SUITE_SOURCES EXCLUDE REGEX "/assets_test\\.cpp$")
+    add_executable(test_${suite} ${SUITE_SOURCES} ${SUPPORT_SOURCES})
+    target_include_directories(test_${suite} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_link_libraries(test_${suite} PRIVATE pelnorat_headless gtest_main)
+    target_compile_definitions(test_${suite} PRIVATE
+      PELNORAT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PELNORAT_GAME_DIR="${NATIVE_GAME}")
+    target_link_options(test_${suite} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sSTACK_SIZE=8MB)
+    add_test(NAME web_${suite} COMMAND node --no-experimental-fetch $<TARGET_FILE:test_${suite}>)
+  endforeach()
+endif()
