@@ -76,3 +76,15 @@ if(PELNORAT_TESTS)
     add_test(NAME web_${suite} COMMAND node --no-experimental-fetch $<TARGET_FILE:test_${suite}>)
   endforeach()
 endif()
+
+# ---- the heaviest play tick, measured by the same benchmark source as natively ----
+if(PELNORAT_BENCH)
+  file(GLOB BENCH_SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
+  add_executable(bench_heaviest bench/heaviest_bench.cpp tools/webbench/benchmark_main.cpp ${BENCH_SUPPORT_SOURCES})
+  target_include_directories(bench_heaviest PRIVATE ${CMAKE_SOURCE_DIR}/tools/webbench ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(bench_heaviest PRIVATE pelnorat_headless)
+  target_compile_definitions(bench_heaviest PRIVATE
+    PELNORAT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PELNORAT_GAME_DIR="${NATIVE_GAME}")
+  # Built as the game is (ASYNCIFY), so that the tick carries the same cost.
+  target_link_options(bench_heaviest PRIVATE -sASYNCIFY=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+endif()
