@@ -1,13 +1,6 @@
 # The browser build (em++): the game on the browser back end, packed into a
-# site, and the core test suites run under node. Pictures, sounds, rooms, the
-# glyph atlas and the rendered music come from a native build of the target
-# web_assets, named by PELNORAT_NATIVE_DIR.
-set(PELNORAT_NATIVE_DIR "" CACHE PATH "Native build folder holding game/ and web/ (target web_assets)")
-if(NOT EXISTS ${PELNORAT_NATIVE_DIR}/web/glyphs.atlas)
-  message(FATAL_ERROR "PELNORAT_NATIVE_DIR must name a native build folder where web_assets was built")
-endif()
-set(NATIVE_GAME ${PELNORAT_NATIVE_DIR}/game)
-set(NATIVE_WEB ${PELNORAT_NATIVE_DIR}/web)
+# site, and the core test suites run under node (cmake/web_inputs.cmake names
+# the native build they take their data from).
 
 # The game raises and catches its own errors.
 target_compile_options(pelnorat_core PUBLIC -fexceptions)

@@ -50,12 +50,3 @@ std::vector<uint8_t> TSoundList::SaveToBytes() const {
   }
   return out;
 }
-
-void TDXSound::Initialize() { initialized_ = Platform && Platform->OpenSound(); }
-void TDXSound::Load(const TSoundList& list) {
-  count_ = list.Count();
-  if (initialized_) Platform->LoadSounds(list.Waves());
-}
-void TDXSound::Play(int32_t index) const {
-  if (initialized_ && index >= 0 && index < count_) Platform->PlaySound(index);
-}

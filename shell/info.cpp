@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "asset_names.h"
 #include "platform/draw.h"
 #include "shell/main_form.h"
 
@@ -69,50 +70,50 @@ void TMain::info_clockTimer() {
       break;
     case 2:
       DXDraw.FontColor = colours::Yellow;
-      DrawRotatedAlpha(screen, Zmogai, 9 + (t / 4) % 3, 60, 90, 60, 60, 0.5, 0.5, Times(t, 2),
+      DrawRotatedAlpha(screen, Zmogai, Zmogai::HeroDown1 + (t / 4) % 3, 60, 90, 60, 60, 0.5, 0.5, Times(t, 2),
                        Swing(Times(t, 3)));
       DXDraw.TextOut(100, 80, "DROMAS, t.y. Jūs.");
-      DrawRotatedAlpha(screen, Zmogai, 14 + (t / 2) % 2, 60, 210, 60, 60, 0.5, 0.5, Times(t, -1),
+      DrawRotatedAlpha(screen, Zmogai, Zmogai::CakeRight1 + (t / 2) % 2, 60, 210, 60, 60, 0.5, 0.5, Times(t, -1),
                        Swing(t / 2));
       DXDraw.TextOut(100, 200, "Tortas. Blogietis. Kvailas kaip batų aulas...");
-      DrawRotatedAlpha(screen, Zmogai, 29 + (t / 4) % 2, 60, 330, 60, 60, 0.5, 0.5, Times(t, -2),
+      DrawRotatedAlpha(screen, Zmogai, Zmogai::FakeHeroRight1 + (t / 4) % 2, 60, 330, 60, 60, 0.5, 0.5, Times(t, -2),
                        Swing(t));
       DXDraw.TextOut(100, 320, "DROMAS apsimetelis, t.y. NE Jūs.");
-      DrawRotatedAlpha(screen, Zmogai, 16 + (t / 4) % 4, 60, 450, 60, 60, 0.5, 0.5, t,
+      DrawRotatedAlpha(screen, Zmogai, Zmogai::CupLeft1 + (t / 4) % 4, 60, 450, 60, 60, 0.5, 0.5, t,
                        Swing(Times(t, 3) / 2));
       DXDraw.TextOut(100, 440, "Puodukas. Ne visiškas idiotas, bet ir ne proto bokštas.");
       break;
     case 3:
       DXDraw.FontColor = colours::Olive;
-      DrawWavy(screen, Ginklai, t % 2, 30, 40, 60, 60, 20, 100, t);
+      DrawWavy(screen, Ginklai, Ginklai::Bomb1 + t % 2, 30, 40, 60, 60, 20, 100, t);
       DXDraw.TextOut(100, 60, "Bomba. Sprogimo galia - maža.");
-      DrawWavyAdd(screen, Ginklai, 8 + t % 2, 30, 140, 60, 60, 20, 50, Times(t, -1),
+      DrawWavyAdd(screen, Ginklai, Ginklai::Dynamite1 + t % 2, 30, 140, 60, 60, 20, 50, Times(t, -1),
                   Swing(Times(t, 2)));
       DXDraw.TextOut(100, 160, "Dinamitas. Sprogimo galia - didelė.");
-      DrawWavyAlpha(screen, Ginklai, 4, 30, 240, 60, 60, 20, 75, Times(t, 2), Swing(t / 2));
+      DrawWavyAlpha(screen, Ginklai, Ginklai::Super, 30, 240, 60, 60, 20, 75, Times(t, 2), Swing(t / 2));
       DXDraw.TextOut(100, 260, "Super ginklas. Šauna į abi puses lazerį.");
       // The cork is small: squeezed to 15 x 10.
-      DrawWavyAdd(screen, Ginklai, 7, 47, 365, 15, 10, 20, 25, Times(t, -3),
+      DrawWavyAdd(screen, Ginklai, Ginklai::Cork, 47, 365, 15, 10, 20, 25, Times(t, -3),
                   Swing(Times(t, 2) / 3));
       DXDraw.TextOut(100, 360, "Korka. Naudojama vietoj kulkos.");
-      DrawWavy(screen, Ginklai, 10 + (t / 50) % 2, 30, 440, 60, 60, 20, 60, Times(t, -2));
+      DrawWavy(screen, Ginklai, Ginklai::Net + (t / 50) % 2, 30, 440, 60, 60, 20, 60, Times(t, -2));
       DXDraw.TextOut(100, 460, "Tinklas. Sugauna ir laiko priešą.");
       break;
     case 4:
       DXDraw.FontColor = colours::Silver;
-      DrawWavyAlpha(screen, Siena, 0, 30, 60, 60, 60, 20, 50, t, Swing(t));
+      DrawWavyAlpha(screen, Siena, Siena::GreenMetal, 30, 60, 60, 60, 20, 50, t, Swing(t));
       DXDraw.TextOut(100, 80, "Siena. Iš žalio metalo (arba tik žaliai nudažyta).");
-      DrawRotated(screen, Siena, 1, 60, 210, 60, 60, 0.5, 0.5, t);
+      DrawRotated(screen, Siena, Siena::Ice, 60, 210, 60, 60, 0.5, 0.5, t);
       DXDraw.TextOut(100, 200, "Siena. Su varvekliais. Nukarusiais.");
-      DrawWavy(screen, Siena, 2, 30, 300, 60, 60, 20, 73, t);
+      DrawWavy(screen, Siena, Siena::Bricks, 30, 300, 60, 60, 20, 73, t);
       DXDraw.TextOut(100, 320, "Siena. Iš plytų. Rudų.");
-      DrawPicture(screen, Siena, 3, 30, 420);
+      DrawPicture(screen, Siena, Siena::Ladder, 30, 420);
       DXDraw.TextOut(100, 440, "Kopėčios. Skirtos lipimui.");
       break;
     case 5:
       DXDraw.FontColor = colours::White;
       // The beer mug swings about a point two thirds down its picture.
-      DrawRotatedAlpha(screen, Rinkimui, 0, 60, 270, 60, 60, 0.5, 2.0 / 3.0, Times(t, 5),
+      DrawRotatedAlpha(screen, Rinkimui, Rinkimui::Mug, 60, 270, 60, 60, 0.5, 2.0 / 3.0, Times(t, 5),
                        Swing(Times(t, 5)));
       DXDraw.TextOut(100, 260, "Bokalas. Alaus bokalas.");
       break;

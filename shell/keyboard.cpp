@@ -1,9 +1,10 @@
+#include "asset_names.h"
 #include "platform/dialogs.h"
 #include "shell/main_form.h"
 
 namespace {
 
-constexpr int32_t kSoundSelect = 0;
+constexpr int32_t kSoundSelect = Sound::Blip;
 
 // Esc leaves the screen that runs; each test sees the state the one before left.
 void Escape(TMain& m) {

@@ -3,6 +3,7 @@
 // background pictures and random rooms. Nothing here is saved.
 #include <string>
 
+#include "asset_names.h"
 #include "platform/draw.h"
 #include "shell/main_form.h"
 
@@ -55,12 +56,12 @@ void TMain::OPTIONSTimer() {
 
   // The values follow the preset unless it is the custom one; red says so.
   if (difficulty != kCustom) DXDraw.FontColor = colours::Red;
-  DrawPicture(screen, Zmogai, 9 + (animCounter / 4) % 3, 170, 160);
+  DrawPicture(screen, Zmogai, Zmogai::HeroDown1 + (animCounter / 4) % 3, 170, 160);
   DXDraw.TextOut(130, 180, std::to_string(startLives));
-  DrawPicture(screen, Zmogai, 16 + (animCounter / 5) % 4, 130, 240);
-  DrawPicture(screen, Zmogai, 20 + (animCounter / 5) % 4, 250, 240);
+  DrawPicture(screen, Zmogai, Zmogai::CupLeft1 + (animCounter / 5) % 4, 130, 240);
+  DrawPicture(screen, Zmogai, Zmogai::CupRight1 + (animCounter / 5) % 4, 250, 240);
   DXDraw.TextOut(200, 260, "-->" + std::to_string(respawnPerKill));
-  DrawPicture(screen, Ginklai, 7, 180, 350);
+  DrawPicture(screen, Ginklai, Ginklai::Cork, 180, 350);
   DXDraw.TextOut(140, 340, corkAllowed != 0 ? "+" : "-");
   if (difficulty != kCustom) DXDraw.FontColor = colours::Green;
 

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "asset_names.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -17,7 +18,7 @@ namespace {
 
 // The first picture of Pradziai made at start-up: the file holds the logo,
 // the five menu items and the emblem, 0..6.
-constexpr int32_t kFirstGlowFrame = 7;
+constexpr int32_t kFirstGlowFrame = Pradziai::kCount;
 constexpr int32_t kGlowSources = 6;       // the logo and the five items
 constexpr int32_t kGlowFramesEach = 10;
 
@@ -100,7 +101,7 @@ void TMain::FormCreate() {
     }
   }
 
-  DXSound1.Play(7);
+  DXSound1.Play(Sound::Jingle);
 
   roomNumber = 0;
   difficulty = 1;

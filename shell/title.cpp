@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "asset_names.h"
 #include "creatures/creature_list.h"
 #include "platform/dialogs.h"
 #include "platform/draw.h"
@@ -69,16 +70,16 @@ void TMain::WalpaperTimer() {
   TSurface& screen = DXDraw.Surface;
   DrawPicture(screen, desk, titleScreen, 0, 0);
   // The game-over picture shows alone for 4 s before its overlay joins it.
-  if (titleScreen == 1 && animCounter >= 100) DrawPicture(screen, desk, 3, 0, 0);
+  if (titleScreen == 1 && animCounter >= 100) DrawPicture(screen, desk, Desk::PressAKey, 0, 0);
   if (titleScreen == 0) {
     // The glows follow the system clock, so they jump to their new phase
     // when the program becomes active again.
     const int32_t now = int32_t(Platform->Milliseconds());
-    DrawRotatedAlpha(screen, Pradziai, 6, 145, 360, 220, 70, 0.5, 0.5, animCounter,
+    DrawRotatedAlpha(screen, Pradziai, Pradziai::Emblem, 145, 360, 220, 70, 0.5, 0.5, animCounter,
                      Opacity(animCounter));
     const int32_t wave = int32_t(uint32_t(animCounter) * 5u);
-    DrawWavy(screen, Pradziai, 7 + GlowStep(now / 25), 151, 5, Pradziai.Width(0),
-             Pradziai.Height(0), 20, 73, wave);
+    DrawWavy(screen, Pradziai, 7 + GlowStep(now / 25), 151, 5, Pradziai.Width(Pradziai::Logo),
+             Pradziai.Height(Pradziai::Logo), 20, 73, wave);
     for (int32_t item = 1; item <= kItems; ++item) {
       if (item != hoverItem)
         DrawPicture(screen, Pradziai, item, kMenuLeft, ItemTop(item));
@@ -96,7 +97,7 @@ void TMain::DXDrawMouseMove(int32_t x, int32_t y) {
   // Leaving the menu's column sideways drops the highlight without a sound.
   if (!Walpaper.Enabled() || titleScreen != 0 || x < kMenuLeft || x > kMenuRight) return;
   hoverItem = ItemAt(y);
-  if (hoverItem != previous) DXSound1.Play(0);
+  if (hoverItem != previous) DXSound1.Play(Sound::Blip);
 }
 
 void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
@@ -106,7 +107,7 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
       titleScreen = 0;
       return;
     }
-    DXSound1.Play(1);
+    DXSound1.Play(Sound::SmallBlast);
     // The click acts on the item the last pointer movement highlighted.
     switch (hoverItem) {
       case 1:

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "asset_names.h"
 #include "platform/media_player.h"
 #include "platform/picture_list.h"
 #include "platform/sound_list.h"
@@ -92,6 +93,27 @@ TEST(Assets, EveryListHoldsExactlyTheIndicesTheGameUses) {
   const int32_t backgrounds = Load("Image/fonai.dxg").Count();
   EXPECT_GE(backgrounds, 3);
   EXPECT_LE(backgrounds, 4);
+}
+
+// The generated names cover each built list exactly, and a name says the
+// picture it is written beside in the source.
+TEST(Assets, TheNamesCoverEveryBuiltList) {
+  struct TCase {
+    const char* file;
+    int32_t named;
+  };
+  const TCase cases[] = {{"Image/desk.dxg", Desk::kCount},     {"Image/zmogai.dxg", Zmogai::kCount},
+                         {"Image/siena.dxg", Siena::kCount},   {"Image/ginklai.dxg", Ginklai::kCount},
+                         {"Image/rinkimui.dxg", Rinkimui::kCount}, {"Image/pradziai.dxg", Pradziai::kCount},
+                         {"Image/fonai.dxg", Fonai::kCount}};
+  for (const TCase& c : cases) EXPECT_EQ(Load(c.file).Count(), c.named) << c.file;
+  TSoundList sounds;
+  sounds.LoadFromFile((kGame / "Music/garsas.dxw").string());
+  EXPECT_EQ(sounds.Count(), Sound::kCount);
+  // Names run in source order: the last of each list is its last picture.
+  EXPECT_EQ(Zmogai::FakeHeroRight2, Zmogai::kCount - 1);
+  EXPECT_EQ(Siena::IconNet, Siena::kCount - 1);
+  EXPECT_EQ(Sound::Jingle, Sound::kCount - 1);
 }
 
 TEST(Assets, PicturesHaveTheSizesTheScreensDrawThemAt) {
@@ -240,6 +262,10 @@ TEST(Assets, ABadSourceIsReportedWithItsFileAndLine) {
       {"images/mug.txt", ".kkkkkk...", ".kkkkkk..", "grid row is 9 letters long"},
       {"music/Info.txt", "  | F#5:4 A5:4 D6:4. C#6:8 |", "  | F#5:4 A5:4 D6:4 C#6:8 |", "bar line in the middle"},
       {"sounds/garsas.txt", "voice sine 660 to 990", "voice sin 660 to 990", "unknown wave"},
+      {"images/rinkimui.txt", "picture 1 20 20 name SmallMug", "picture 1 20 20 name Mug", "name 'Mug' is given twice"},
+      {"images/rinkimui.txt", "picture 1 20 20 name SmallMug", "picture 1 20 20", "picture INDEX WIDTH HEIGHT name NAME"},
+      {"sounds/garsas.txt", "\"footstep\" name Step", "\"footstep\" name step", "'step' is not a name"},
+      {"manifest.txt", "pictures  images/desk.txt", "picture  images/desk.txt", "unknown kind 'picture'"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.source);

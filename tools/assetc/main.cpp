@@ -1,7 +1,9 @@
 // The asset compiler: builds the game's picture lists, sound list and music
 // from the text sources in assets/.
 //
-//   assetc ASSET_FOLDER GAME_FOLDER            everything, into Image/ and Music/
+//   assetc ASSET_FOLDER GAME_FOLDER [NAMES.h]  everything in assets/manifest.txt,
+//                                              into Image/ and Music/, and the
+//                                              names of pictures and sounds
 //   assetc --sheet ASSET_FOLDER SOURCE OUT.png [SCALE]
 //                                              one picture source as a contact sheet
 //   assetc --png LIST.dxg OUT.png [SCALE]      a built picture list as a contact sheet
@@ -14,38 +16,14 @@
 #include "platform/errors.h"
 #include "platform/picture_list.h"
 #include "tools/assetc/lettering.h"
+#include "tools/assetc/manifest.h"
 #include "tools/assetc/music_recipe.h"
+#include "tools/assetc/names_header.h"
 #include "tools/assetc/picture_recipe.h"
 #include "tools/assetc/preview.h"
 #include "tools/assetc/sound_recipe.h"
 
 namespace {
-
-enum class TKind { Pictures, Sounds, Music };
-
-struct TOutput {
-  const char* source;  // under the asset folder
-  const char* output;  // under the game folder
-  TKind kind;
-};
-
-// Every file the game loads from Image/ and Music/, and the source it is made
-// from; the quick ones first, so that a fault in a source shows at once.
-constexpr TOutput kOutputs[] = {
-    {"music/Desktop.txt", "Music/Desktop.mid", TKind::Music},
-    {"music/Game1.txt", "Music/Game1.mid", TKind::Music},
-    {"music/Game2.txt", "Music/Game2.mid", TKind::Music},
-    {"music/Options.txt", "Music/Options.mid", TKind::Music},
-    {"music/Info.txt", "Music/Info.mid", TKind::Music},
-    {"sounds/garsas.txt", "Music/garsas.dxw", TKind::Sounds},
-    {"images/zmogai.txt", "Image/zmogai.dxg", TKind::Pictures},
-    {"images/siena.txt", "Image/siena.dxg", TKind::Pictures},
-    {"images/ginklai.txt", "Image/ginklai.dxg", TKind::Pictures},
-    {"images/rinkimui.txt", "Image/rinkimui.dxg", TKind::Pictures},
-    {"images/pradziai.txt", "Image/pradziai.dxg", TKind::Pictures},
-    {"images/fonai.txt", "Image/fonai.dxg", TKind::Pictures},
-    {"images/desk.txt", "Image/desk.dxg", TKind::Pictures},
-};
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -55,24 +33,33 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   if (!out) throw TAssetError(path + ": cannot be written");
 }
 
-TPictureList CompilePictures(const std::string& assets, const std::string& source) {
+TPictureList CompilePictures(const std::string& assets, const std::string& source,
+                             std::vector<std::string>* names = nullptr) {
   TArtBook book;
   ReadPalette(assets + "/images/palette.txt", book);
   TPictureCompiler compiler(assets, std::move(book));
-  return compiler.Compile(source);
+  TPictureList list = compiler.Compile(source);
+  if (names) *names = compiler.Names();
+  return list;
 }
 
-void CompileAll(const std::string& assets, const std::string& game) {
-  for (const TOutput& o : kOutputs) {
-    std::string source = assets + "/" + o.source;
+// Builds every asset of the list in its order; with a header path, also
+// writes the names of the pictures and sounds there.
+void CompileAll(const std::string& assets, const std::string& game, const std::string& header) {
+  std::vector<TNamedList> named;
+  for (const TManifestEntry& e : ReadManifest(assets)) {
+    std::string source = assets + "/" + e.source;
     std::vector<uint8_t> bytes;
-    switch (o.kind) {
-      case TKind::Pictures: bytes = CompilePictures(assets, o.source).SaveToBytes(); break;
-      case TKind::Sounds: bytes = CompileSounds(source).SaveToBytes(); break;
+    std::vector<std::string> names;
+    switch (e.kind) {
+      case TKind::Pictures: bytes = CompilePictures(assets, e.source, &names).SaveToBytes(); break;
+      case TKind::Sounds: bytes = CompileSounds(source, names).SaveToBytes(); break;
       case TKind::Music: bytes = CompileMusic(source); break;
     }
-    WriteBytes(game + "/" + o.output, bytes);
+    WriteBytes(game + "/" + e.output, bytes);
+    if (!e.names.empty()) named.push_back({e.names, e.source, std::move(names)});
   }
+  if (!header.empty()) WriteNamesHeader(header, named);
 }
 
 int32_t ScaleArgument(int argc, char** argv, int at) {
@@ -84,7 +71,7 @@ int32_t ScaleArgument(int argc, char** argv, int at) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: assetc ASSET_FOLDER GAME_FOLDER\n"
+               "usage: assetc ASSET_FOLDER GAME_FOLDER [NAMES.h]\n"
                "       assetc --sheet ASSET_FOLDER SOURCE OUT.png [SCALE]\n"
                "       assetc --png LIST.dxg OUT.png [SCALE]\n");
   return 2;
@@ -98,8 +85,8 @@ int Run(int argc, char** argv) {
     WriteContactSheet(list, argv[3], ScaleArgument(argc, argv, 4));
   } else if (first == "--sheet" && (argc == 5 || argc == 6)) {
     WriteContactSheet(CompilePictures(argv[2], argv[3]), argv[4], ScaleArgument(argc, argv, 5));
-  } else if (argc == 3 && first.rfind("--", 0) != 0) {
-    CompileAll(argv[1], argv[2]);
+  } else if ((argc == 3 || argc == 4) && first.rfind("--", 0) != 0) {
+    CompileAll(argv[1], argv[2], argc == 4 ? argv[3] : "");
   } else {
     return Usage();
   }

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "tools/assetc/names_header.h"
+
 namespace {
 
 float HexByte(const std::string& text, size_t at) {
@@ -61,6 +63,7 @@ void ReadPalette(const std::string& path, TArtBook& book) {
 
 TPictureList TPictureCompiler::Compile(const std::string& relative) {
   list_.Clear();
+  names_.clear();
   canvases_.clear();
   declared_ = -1;
   reading_.clear();
@@ -139,13 +142,17 @@ void TPictureCompiler::ReadPaletteBlock(TSourceFile& file, const TLine& header) 
 }
 
 void TPictureCompiler::ReadPicture(TSourceFile& file, const TLine& header) {
-  header.AtLeast(4, "picture INDEX WIDTH HEIGHT [key COLOUR|black] [dither 0|1]");
+  header.AtLeast(6, "picture INDEX WIDTH HEIGHT name NAME [key COLOUR|black] [dither 0|1]");
   int32_t index = header.Int(1);
   if (index != list_.Count())
     header.Fail("picture " + std::to_string(index) + " out of order: the next picture is " + std::to_string(list_.Count()));
   TCanvas canvas(header.Int(2, 1, 4096), header.Int(3, 1, 4096));
   TPictureForm form;
   TOptions options(header, 4);
+  std::string name = options.Word("name", "");
+  CheckName(header, name);
+  CheckUnique(header, name, names_);
+  names_.push_back(name);
   std::string key = options.Word("key", "#ff00ff");
   if (key == "black") {
     form.key = 0;

@@ -6,7 +6,9 @@
 //   use images/common.txt            grids and palettes kept in another source
 //   grid hero 30 30                  then 30 rows of 30 letters, then end
 //   palette fake from main           then lines "letter colour", then end
-//   picture 0 60 60 key #ff00ff      then drawing commands, then end
+//   picture 0 60 60 name Ladder key #ff00ff
+//                                    then drawing commands, then end; the name
+//                                    is the picture's in the generated header
 //
 // The drawing commands are listed in picture_commands.cpp.
 #include <map>
@@ -46,6 +48,8 @@ class TPictureCompiler {
 
   // Compiles a source (path relative to the asset folder) into its list.
   TPictureList Compile(const std::string& relative);
+  // The names of the pictures of the last list compiled, in index order.
+  const std::vector<std::string>& Names() const { return names_; }
 
  private:
   void ReadSource(const std::string& relative, bool picturesAllowed);
@@ -56,6 +60,7 @@ class TPictureCompiler {
   std::string assetFolder_;
   TArtBook book_;
   TPictureList list_;
+  std::vector<std::string> names_;
   std::vector<TCanvas> canvases_;
   int32_t declared_ = -1;
   std::vector<std::string> reading_;  // the sources being read, for `use` in a circle

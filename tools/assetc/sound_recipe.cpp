@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tools/assetc/names_header.h"
 #include "tools/assetc/scenery.h"
 #include "tools/assetc/source_text.h"
 
@@ -90,7 +91,8 @@ void Render(const TVoice& v, uint32_t rate, std::vector<double>& mix) {
 
 }  // namespace
 
-TSoundList CompileSounds(const std::string& path) {
+TSoundList CompileSounds(const std::string& path, std::vector<std::string>& names) {
+  names.clear();
   TSourceFile file(path);
   TSoundList list;
   int32_t declared = -1;
@@ -104,9 +106,13 @@ TSoundList CompileSounds(const std::string& path) {
       line.Expect(2, "rate HZ");
       rate = uint32_t(line.Int(1, 8000, 96000));
     } else if (line.Is(0, "sound")) {
-      line.Expect(3, "sound INDEX \"what it is\"");
+      line.Expect(5, "sound INDEX \"what it is\" name NAME");
       if (line.Int(1) != list.Count())
         line.Fail("sound " + line.Word(1) + " out of order: the next sound is " + std::to_string(list.Count()));
+      if (!line.Is(3, "name")) line.Fail("expected 'name NAME' after what the sound is");
+      CheckName(line, line.Word(4));
+      CheckUnique(line, line.Word(4), names);
+      names.push_back(line.Word(4));
       std::vector<double> mix;
       for (;;) {
         file.NotAtEnd("the end of the sound");

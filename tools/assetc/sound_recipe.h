@@ -3,7 +3,9 @@
 //
 //   sounds 8                    how many the list must hold
 //   rate 22050                  samples per second of every sound
-//   sound 0 "soft blip"         then voice lines, then end
+//   sound 0 "soft blip" name Blip
+//                               then voice lines, then end; the name is the
+//                               sound's in the generated header
 //   voice WAVE FREQ [to F] [start MS] [length MS] [volume V] [attack MS]
 //         [decay MS] [release MS] [duty D] [lowpass HZ] [vibrato HZ]
 //         [depth SEMITONES] [seed N]
@@ -13,9 +15,10 @@
 // drawn, so a low FREQ gives a dull rumble. `decay` is the time in which the
 // voice falls to a third of its level; `release` fades its last milliseconds.
 #include <string>
+#include <vector>
 
 #include "platform/sound_list.h"
 
 // Throws TAssetError with file and line for a bad source, and when a sound's
-// mix would clip.
-TSoundList CompileSounds(const std::string& path);
+// mix would clip. `names` receives the sounds' names in index order.
+TSoundList CompileSounds(const std::string& path, std::vector<std::string>& names);
