@@ -2,9 +2,9 @@
 # site, and the core test suites run under node (cmake/web_inputs.cmake names
 # the native build they take their data from).
 
-# The game raises and catches its own errors.
-target_compile_options(pelnorat_core PUBLIC -fexceptions)
-target_link_options(pelnorat_core PUBLIC -fexceptions -sALLOW_MEMORY_GROWTH=1)
+# The game raises and catches its own errors, down to the file readers.
+target_compile_options(pelnorat_formats PUBLIC -fexceptions)
+target_link_options(pelnorat_formats PUBLIC -fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 # ---- the site ------------------------------------------------------------------
 set(SITE ${CMAKE_BINARY_DIR}/site)
@@ -65,8 +65,11 @@ if(PELNORAT_TESTS)
     target_link_libraries(test_${suite} PRIVATE pelnorat_headless gtest_main)
     target_compile_definitions(test_${suite} PRIVATE
       PELNORAT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PELNORAT_GAME_DIR="${NATIVE_GAME}")
-    target_link_options(test_${suite} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sSTACK_SIZE=8MB)
+    target_link_options(test_${suite} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sTOTAL_STACK=8388608)
     add_test(NAME web_${suite} COMMAND node --no-experimental-fetch $<TARGET_FILE:test_${suite}>)
+    # Every program under node has the same process number, and the tests
+    # name their scratch folders by it: one suite at a time.
+    set_tests_properties(web_${suite} PROPERTIES RUN_SERIAL ON)
   endforeach()
 endif()
 

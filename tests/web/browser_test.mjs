@@ -128,6 +128,16 @@ try {
     expect(await page.locator('#loading').isHidden(), 'the loading bar still shows');
   });
 
+  await check('Alt+Enter switches to full screen and back', async () => {
+    const fullScreen = () => page.evaluate(() => document.fullscreenElement && document.fullscreenElement.id);
+    await page.keyboard.press('Alt+Enter');
+    await waitFor(page, 'full screen', async () => (await fullScreen()) === 'stage', 5000);
+    const box = await page.locator('#canvas').boundingBox();
+    expect(Math.abs(box.width / box.height - 4 / 3) < 0.01, `the canvas is shown ${box.width}x${box.height}`);
+    await page.keyboard.press('Alt+Enter');
+    await waitFor(page, 'the window again', async () => !(await fullScreen()), 5000);
+  });
+
   await check('the first menu item starts a game', async () => {
     await clickAt(page, 400, menuItem(1));
     await waitFor(page, 'the hidden pointer of play',

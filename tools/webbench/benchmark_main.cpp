@@ -7,9 +7,25 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+
+// Under node: the process's user and system time.
+EM_JS(double, node_cpu_seconds, (), {
+  const used = process.cpuUsage();
+  return (used.user + used.system) / 1e6;
+});
+#else
+#include <ctime>
 #endif
 
 namespace benchmark {
+double CpuSeconds() {
+#ifdef __EMSCRIPTEN__
+  return node_cpu_seconds();
+#else
+  return double(std::clock()) / CLOCKS_PER_SEC;
+#endif
+}
+
 std::vector<Benchmark*>& Registered() {
   static std::vector<Benchmark*> all;
   return all;

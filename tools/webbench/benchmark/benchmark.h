@@ -2,9 +2,9 @@
 // The part of Google Benchmark's interface the game's benchmarks use, for a
 // build that has no Google Benchmark (the browser's, run under node): the same
 // benchmark sources then measure the same work there. Each benchmark runs for
-// about half a second of measured time (or its fixed iterations) and prints
-// its mean time per iteration.
-#include <chrono>
+// about half a second of measured processor time (or its fixed iterations)
+// and prints its mean processor time per iteration, as Google Benchmark's
+// "CPU" column does.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +12,9 @@
 #include <vector>
 
 namespace benchmark {
+
+// Processor time the process has used, in seconds.
+double CpuSeconds();
 
 enum TimeUnit { kNanosecond, kMicrosecond, kMillisecond };
 
@@ -30,8 +33,8 @@ class State {
   Iterator begin() { return {this}; }
   Iterator end() { return {this}; }
 
-  void PauseTiming() { measured_ += Clock::now() - started_; }
-  void ResumeTiming() { started_ = Clock::now(); }
+  void PauseTiming() { measured_ += CpuSeconds() - started_; }
+  void ResumeTiming() { started_ = CpuSeconds(); }
   void SkipWithError(const char* message) {
     error_ = message;
     max_ = 0;
@@ -41,27 +44,26 @@ class State {
   int64_t range(size_t = 0) const { return 0; }
 
   std::map<std::string, double> counters;
-  double Seconds() const { return std::chrono::duration<double>(measured_).count(); }
+  double Seconds() const { return measured_; }
   const std::string& Error() const { return error_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
   static constexpr double kMinSeconds = 0.5;
 
   // Closes the iteration that ran (if any) and tells whether another runs.
   bool KeepRunning() {
-    if (done_ > 0) measured_ += Clock::now() - started_;
+    if (done_ > 0) measured_ += CpuSeconds() - started_;
     const bool more = max_ == kUntilTime ? Seconds() < kMinSeconds : done_ < max_;
     if (!more) return false;
     ++done_;
-    started_ = Clock::now();
+    started_ = CpuSeconds();
     return true;
   }
 
   int64_t max_;
   int64_t done_ = 0;
-  Clock::time_point started_{};
-  Clock::duration measured_{};
+  double started_ = 0;
+  double measured_ = 0;
   std::string error_;
 };
 
