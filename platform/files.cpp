@@ -13,15 +13,7 @@ std::string& Folder() {
   static std::string folder = "./";
   return folder;
 }
-
-TFileWrittenHook fileWritten = nullptr;
-
-void Written(const std::string& path) {
-  if (fileWritten) fileWritten(path);
-}
 }  // namespace
-
-void SetFileWrittenHook(TFileWrittenHook hook) { fileWritten = hook; }
 
 const std::string& ProgramFolder() { return Folder(); }
 
@@ -45,9 +37,7 @@ bool FileExists(const std::string& path) {
 bool CreateEmptyFile(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
-  if (std::fclose(f) != 0) return false;
-  Written(path);
-  return true;
+  return std::fclose(f) == 0;
 }
 
 bool MakeFolder(const std::string& path) {
@@ -73,5 +63,4 @@ void WriteFileAtomic(const std::string& path, const std::string& bytes) {
     std::remove(temporary.c_str());
     throw EInOutError("Cannot write \"" + path + "\": " + std::strerror(error));
   }
-  Written(path);
 }

@@ -22,8 +22,3 @@ bool MakeFolder(const std::string& path);
 // to a temporary file in the same folder, which is then renamed over the old
 // one. Throws EInOutError naming the file on failure; the old file is intact.
 void WriteFileAtomic(const std::string& path, const std::string& bytes);
-
-// Called with the path of every file written or created, once it is complete:
-// a back end whose files live in memory (the browser's) stores them then.
-using TFileWrittenHook = void (*)(const std::string& path);
-void SetFileWrittenHook(TFileWrittenHook hook);

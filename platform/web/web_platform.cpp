@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/files.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_display.h"
 #include "platform/web/web_input.h"
@@ -17,23 +16,12 @@ namespace {
 // A frame shown again without new text (a box closing) keeps them.
 std::string shownTexts, drawingTexts;
 
-EM_JS(void, web_store_rooms, (), { Module.pelnorat.storeRooms(); });
 EM_JS(void, web_ended, (), { Module.pelnorat.ended(); });
-
-// The rooms folder lives in the browser's storage: a room or list the editor
-// wrote is stored there at once, so it outlives a reload or a closed tab.
-void StoreWrittenRoom(const std::string& path) {
-  if (path.find("/Kambariai/") != std::string::npos) web_store_rooms();
-}
 
 class TWebPlatform : public TPlatform {
  public:
-  TWebPlatform() : text_(std::string(kWebProgramFolder) + "glyphs.atlas") {
-    input_.Start();
-    SetFileWrittenHook(StoreWrittenRoom);
-  }
+  TWebPlatform() : text_(std::string(kWebProgramFolder) + "glyphs.atlas") { input_.Start(); }
   ~TWebPlatform() override {
-    SetFileWrittenHook(nullptr);
     // The program has ended: the page says so and offers to start again.
     web_ended();
   }

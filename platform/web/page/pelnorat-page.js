@@ -119,7 +119,19 @@
   };
 
   // ---- the rooms folder in the browser's storage ----
-  let storing = false, storeAgain = false;
+  // A save creates and renames files in the folder, which changes its time:
+  // looked at with every frame, so each save is stored within a tick, however
+  // the game wrote it.
+  let storing = false, storeAgain = false, roomsTime = 0;
+  function roomsFolderTime() {
+    try { return FS.stat(ROOMS).mtime.getTime(); } catch (e) { return 0; }
+  }
+  function storeChangedRooms() {
+    const time = roomsFolderTime();
+    if (time === roomsTime) return;
+    roomsTime = time;
+    storeRooms();
+  }
   function storeRooms() {
     if (storing) { storeAgain = true; return; }
     storing = true;
@@ -143,6 +155,7 @@
   const page = {
     frames: 0, firstFrameAt: 0, stored: 0, audio,
     frameShown() {
+      storeChangedRooms();
       if (page.frames++ === 0) {
         page.firstFrameAt = performance.now();
         $('loading').hidden = true;
@@ -158,7 +171,6 @@
       typing.addEventListener('compositionend', () => { handTyped(typing.value); typing.value = ''; });
       focusTyping();
     },
-    storeRooms,
     // The texts on the canvas now, one a line.
     shownTexts: () => Module.UTF8ToString(Module._pelnorat_shown_texts()),
     ended() {
@@ -188,6 +200,7 @@
     }],
     onRuntimeInitialized: () => {
       copyShippedRooms();
+      roomsTime = roomsFolderTime();
       $('loading-bar').style.width = '100%';
     },
     onAbort: (what) => showMessage('Pelnorat stopped because of an error: ' + what),
