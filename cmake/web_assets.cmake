@@ -1,6 +1,13 @@
 # What the browser build takes from the native build: the glyph atlas set by
 # the native font engine, and the music rendered to Ogg Vorbis (a browser has
-# no MIDI synthesiser). Built on demand by the target web_assets.
+# no MIDI synthesiser). Built on demand by the target web_assets, where the
+# native font engine, SDL2_ttf, is there to set the atlas.
+find_package(SDL2 QUIET)
+find_package(SDL2_ttf QUIET)
+if(NOT SDL2_FOUND OR NOT SDL2_ttf_FOUND)
+  message(STATUS "No SDL2_ttf: the browser build's glyph atlas (target web_assets) cannot be made here")
+  return()
+endif()
 file(GLOB GLYPHATLAS_SOURCES CONFIGURE_DEPENDS tools/glyphatlas/*.cpp)
 add_executable(glyphatlas EXCLUDE_FROM_ALL ${GLYPHATLAS_SOURCES})
 target_link_libraries(glyphatlas PRIVATE pelnorat_core SDL2::SDL2 SDL2_ttf::SDL2_ttf)

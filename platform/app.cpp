@@ -1,6 +1,7 @@
 #include "platform/app.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/dialogs.h"
 #include "platform/platform.h"
@@ -21,6 +22,9 @@ void TApplication::Guard(const std::function<void()>& handler) {
     handler();
   } catch (const EGameError& error) {
     ErrorBox(error.what());
+  } catch (const std::bad_alloc&) {
+    // The handler stops where memory ran out; the box tells the player why.
+    ErrorBox("Pritrūko atminties: veiksmas nutrauktas.");
   }
 }
 

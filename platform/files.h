@@ -14,6 +14,9 @@ void SetProgramFolder(const std::string& folder);
 std::string GamePath(const std::string& relative);
 
 bool FileExists(const std::string& path);
+// True when anything is there (a file, folder, FIFO, device or link), so that
+// nothing in the way is taken for a missing file and written over.
+bool PathTaken(const std::string& path);
 // Creates the file empty; returns false when it cannot (nothing is reported).
 bool CreateEmptyFile(const std::string& path);
 bool MakeFolder(const std::string& path);

@@ -10,8 +10,11 @@
 #include "platform/dialogs.h"
 #include "platform/draw.h"
 #include "platform/text_file.h"
+#include "rooms/room_file.h"
 #include "rooms/room_name.h"
+#include "rooms/room_store.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 #include "world/hero.h"
 
 namespace {
@@ -124,23 +127,46 @@ bool InRoomList(const TMain& m, const std::string& fileName) {
 }
 
 // The name box, asked until the name is one that can be written and is not
-// in the room list yet. Returns the room file name, or an empty text when the
-// player cancels the box (back to the editor: a cancelled box must neither
-// save under its default name nor ask again for ever once that name is taken)
-// or the program is being closed while the box is open.
+// in the room list yet (a taken name is said so). Returns the room file name,
+// or an empty text when the player cancels the box (back to the editor: a
+// cancelled box must neither save under its default name nor ask again for
+// ever once that name is taken) or the program is being closed while the box
+// is open.
 std::string AskRoomFileName(const TMain& m) {
   for (;;) {
     const TDialogAnswer answer = InputBoxAnswer("Naujas failas", "Naujas pavadinimas:", "Wow");
     if (Application.Terminated() || answer.button != TDialogAnswer::Ok) return {};
     const std::string& name = answer.text;
-    const std::string fault = RoomNameFault(name);
-    if (!fault.empty()) {
-      ErrorBox(fault);
-      continue;
-    }
+    std::string fault = RoomNameFault(name);
     const std::string fileName = name + ".MG";
-    if (!InRoomList(m, fileName)) return fileName;
+    if (fault.empty() && InRoomList(m, fileName))
+      fault = "Kambarys „" + ShownName(fileName) + "“ jau yra sąraše. Įveskite kitą pavadinimą.";
+    if (fault.empty()) return fileName;
+    ErrorBox(fault);
   }
+}
+
+// One save under a name, with the question before an unlisted file of that
+// name is replaced. True when the name box is to be asked again.
+bool SaveUnder(TMain& m, const std::string& fileName) {
+  TSaveRequest request;
+  request.fileName = fileName;
+  request.roomText = RoomFileText();
+  TSaveResult result = SaveRoomFiles(request);
+  if (result.outcome == TSaveResult::FileUnlisted) {
+    if (QuestionBox(result.message) != TDialogAnswer::Yes) return true;
+    request.overwriteUnlisted = true;
+    result = SaveRoomFiles(request);
+  }
+  if (result.outcome == TSaveResult::Saved) {
+    KeepRoomList(result.names);
+    m.WalpaperAct(true);
+    return false;
+  }
+  // A failed save keeps the room in the editor, so the player can mend the
+  // cause (free some space) and save again.
+  ErrorBox(result.message);
+  return result.outcome == TSaveResult::NameListed;
 }
 
 void SaveRoom(TMain& m) {
@@ -149,12 +175,10 @@ void SaveRoom(TMain& m) {
     ErrorBox("Kambarių sąrašas pilnas: naujo kambario įrašyti negalima.");
     return;
   }
-  const std::string fileName = AskRoomFileName(m);
-  if (fileName.empty()) return;
-  // The writer raises the input/output error before the list is touched, so
-  // a room that was not written never joins the list; the editor stays open.
-  m.kurti_nauja_kambari(fileName);
-  m.redaguoti(fileName);
+  for (;;) {
+    const std::string fileName = AskRoomFileName(m);
+    if (fileName.empty() || !SaveUnder(m, fileName)) return;
+  }
 }
 
 void AskToSave(TMain& m) {
@@ -224,8 +248,7 @@ void TMain::i_kurima() {
       cells[c][r].tile = -1;
       cells[c][r].occupied = 0;
     }
-  Walpaper.SetEnabled(false);
-  DXTimer1.SetEnabled(true);
+  StartScreen(TScreen::Editor);
 }
 
 void TMain::DXTimer1Timer() {

@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
+#include "rooms/room_store.h"
 #include "shell/main_form.h"
 #include "world/hero.h"
 
@@ -154,7 +155,7 @@ void CheckRoomName(const std::string& name) {
   bool plain = !name.empty() && FitsCp1257(name);
   for (char c : name)
     if (c == '/' || c == '\\' || c == '\r' || c == '\n' || c == 26) plain = false;
-  if (!plain) throw EInOutError("\"" + name + "\" cannot be the name of a room file.");
+  if (!plain) throw EInOutError("„" + ShownName(name) + "“ negali būti kambario failo vardas.");
 }
 
 void WriteCell(TTextWriter& out, const TCell& cell) {
@@ -259,23 +260,39 @@ std::string RoomListText(const std::string* names, int32_t count) {
 
 std::string RoomPath(const std::string& fileName) { return GamePath("Kambariai/" + fileName); }
 
+// A room saved without the list: it replaces a file of that name. The write
+// is whole or not at all, and a failure leaves the editor open.
 void TMain::kurti_nauja_kambari(const std::string& name) {
   CheckRoomName(name);
-  WriteFileAtomic(RoomPath(name), RoomFileText());
+  TSaveRequest request;
+  request.fileName = name;
+  request.roomText = RoomFileText();
+  request.addToList = false;
+  const TSaveResult result = SaveRoomFiles(request);
+  if (result.outcome != TSaveResult::Saved) throw EInOutError(result.message);
   WalpaperAct(true);
 }
 
-// The list on disk is rewritten first and the name joins the list in memory
-// only once it is safely stored, so a failed write changes nothing.
+// The name joins the list on disk, read again there so that nothing another
+// copy of the game added is lost, and only then the list in memory.
 void TMain::redaguoti(const std::string& name) {
   CheckRoomName(name);
-  if (roomCount >= kMaxRoomFiles) throw EInOutError("The room list is full: it holds 65535 rooms.");
-  roomFiles[roomCount + 1] = name;
-  try {
-    WriteFileAtomic(RoomPath("info.MG"), RoomListText(roomFiles, roomCount + 1));
-  } catch (...) {
-    roomFiles[roomCount + 1].clear();
-    throw;
+  if (roomCount >= kMaxRoomFiles) throw EInOutError("Kambarių sąrašas pilnas: jame jau 65535 kambariai.");
+  TSaveRequest request;
+  request.fileName = name;
+  const TSaveResult result = SaveRoomFiles(request);
+  if (result.outcome != TSaveResult::Saved) throw EInOutError(result.message);
+  KeepRoomList(result.names);
+}
+
+void KeepRoomList(const std::vector<std::string>& names) {
+  Main.roomCount = 0;
+  for (const std::string& name : names) {
+    if (Main.roomCount == kMaxRoomFiles) break;
+    Main.roomFiles[++Main.roomCount] = name;
   }
-  ++roomCount;
+}
+
+void ReadListedRoom(const std::string& fileName, TRoom& room) {
+  ReadRoomBytes(ReadRoomStoreFile(fileName, kMaxRoomFileBytes), RoomPath(ShownName(fileName)), room);
 }

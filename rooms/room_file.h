@@ -38,6 +38,10 @@ struct TRoom {
 // is not a number), each naming the file.
 void ReadRoomFile(const std::string& path, TRoom& room);
 void ReadRoomBytes(const std::vector<uint8_t>& bytes, const std::string& name, TRoom& room);
+// Reads the room file of a name from the list: only a plain file in
+// Kambariai, at most kMaxRoomFileBytes long, opened without blocking; the
+// messages show the name cut to a length a box can hold.
+void ReadListedRoom(const std::string& fileName, TRoom& room);
 // Puts a room read by ReadRoomFile into the world model.
 void ApplyRoom(const TRoom& room);
 // The room file text of the room now in the world model.
@@ -48,6 +52,9 @@ std::string RoomFileText();
 std::vector<std::string> ReadRoomList(const std::vector<uint8_t>& bytes);
 // The list file's text of names[1..count], as roomFiles holds them.
 std::string RoomListText(const std::string* names, int32_t count);
+
+// Makes names the list in memory (roomFiles, roomCount).
+void KeepRoomList(const std::vector<std::string>& names);
 
 // The folder of the room files and the path of a room file or the list.
 std::string RoomPath(const std::string& fileName);

@@ -3,12 +3,22 @@
 #include <cstdint>
 
 #include "platform/codepage.h"
+#include "rooms/room_store.h"
 
 namespace {
 
 const std::string kRefused = "Netinkamas pavadinimas";
 
-std::string Quoted(const std::string& name) { return kRefused + " „" + name + "“"; }
+std::string Quoted(const std::string& name) { return kRefused + " „" + ShownName(name) + "“"; }
+
+// The list's own name, in any case: a room file of that name would be written
+// over the list (and on a system that ignores case, "INFO.MG" is the list).
+bool NamesTheList(const std::string& name) {
+  std::string lower = name;
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return lower == "info" || lower == "info.mg";
+}
 
 // Walks the UTF-8 text one character at a time. False at the first byte
 // sequence that is not a well-formed character (overlong forms, surrogates
@@ -60,6 +70,8 @@ std::string RoomNameFault(const std::string& name) {
     if (cp == '/' || cp == '\\') separator = true;
   }
   if (separator) return Quoted(name) + ": jame negali būti ženklų / ir \\.";
+  if (NamesTheList(name))
+    return Quoted(name) + ": šiuo vardu saugomas kambarių sąrašas „info.MG“. Įveskite kitą pavadinimą.";
   if (!FitsCp1257(name))
     return Quoted(name) + ": jame yra ženklų, kurių negalima išsaugoti.";
   return {};

@@ -8,6 +8,7 @@
 // Empty when the name can be used; otherwise the message that tells the
 // player why it cannot. Refused: an empty name, "." and "..", a name holding
 // '/' or '\' (either would lead out of Kambariai), control characters
-// (NUL and line ends among them), text that is not valid UTF-8, and letters
-// that Windows-1257 has no byte for.
+// (NUL and line ends among them), text that is not valid UTF-8, letters
+// that Windows-1257 has no byte for, and "info" or "info.MG" in any case
+// (the room list's own file).
 std::string RoomNameFault(const std::string& utf8Name);

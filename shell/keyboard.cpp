@@ -1,6 +1,7 @@
 #include "asset_names.h"
 #include "platform/dialogs.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 
 namespace {
 
@@ -16,17 +17,8 @@ void Escape(TMain& m) {
     if (WarningBox("Ar tikrai išeinate?") == TDialogAnswer::Yes) m.WalpaperAct(true);
     m.paused = 0;
   }
-  if (m.info_clock.Enabled()) {
-    m.info_clock.SetEnabled(false);
-    m.PlayMusic("Music\\Desktop.mid");
-    m.SetPointer(TPointer::Hand);
-    m.Walpaper.SetEnabled(true);
-  }
-  if (m.OPTIONS.Enabled()) {
-    m.OPTIONS.SetEnabled(false);
-    m.PlayMusic("Music\\Desktop.mid");
-    m.Walpaper.SetEnabled(true);
-  }
+  if (m.info_clock.Enabled()) SwitchScreen(TScreen::Title);
+  if (m.OPTIONS.Enabled()) SwitchScreen(TScreen::Title);
 }
 
 // Enter or the backquote key steps through the tools, the weapons or the pages.

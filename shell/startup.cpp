@@ -12,7 +12,9 @@
 #include "platform/files.h"
 #include "platform/text_file.h"
 #include "rooms/room_file.h"
+#include "rooms/room_store.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 
 namespace {
 
@@ -114,16 +116,17 @@ void TMain::FormCreate() {
   if (fonai.Count() >= 1) showBackground = 1;
 
   MakeGlowFrames(Pradziai);
+  // A save cut off in an earlier run is finished or forgotten before the
+  // list is read.
+  RecoverRoomStore();
 
-  PlayMusic("Music\\Desktop.mid");
-  SetPointer(TPointer::Hand);
-  Walpaper.SetEnabled(true);
+  SwitchScreen(TScreen::Title);
 }
 
 void TMain::FormActivate() {
   roomCount = 0;
   const std::string list = GamePath(kRoomListFile);
-  if (!FileExists(list)) {
+  if (!PathTaken(list)) {
     // A missing list is made empty, and so is a missing rooms folder, so that
     // the editor has a list to add its rooms to. If even that fails the list
     // simply stays empty.
@@ -132,11 +135,7 @@ void TMain::FormActivate() {
     return;
   }
   try {
-    const std::vector<std::string> names = ReadRoomList(ReadFileBytes(list));
-    for (const std::string& name : names) {
-      if (roomCount == 65535) break;
-      roomFiles[++roomCount] = name;
-    }
+    KeepRoomList(ReadRoomList(ReadRoomStoreFile("info.MG", kMaxRoomListBytes)));
   } catch (const EGameError& error) {
     ErrorBox(error.what());
   }

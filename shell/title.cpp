@@ -8,12 +8,17 @@
 #include "platform/dialogs.h"
 #include "platform/draw.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 
 namespace {
 
 constexpr int32_t kMenuLeft = 290, kMenuRight = 510;
 constexpr int32_t kItems = 5;
 constexpr int32_t kHighlightShift = 20;  // the highlighted item steps right
+
+const char* const kNoRooms =
+    "Kambarių sąraše nėra nė vieno kambario. Kambarį sukurkite redaktoriumi (antrasis meniu punktas) "
+    "ir jį įrašykite, arba nustatymuose įjunkite atsitiktinius kambarius.";
 
 int32_t ItemTop(int32_t item) { return 80 * item + 80; }
 
@@ -46,7 +51,7 @@ void TMain::WalpaperAct(bool toTitle) {
     titleScreen = 1;
     animCounter = 0;
   }
-  PlayMusic("Music\\Desktop.mid");
+  SwitchScreen(TScreen::Title);
   roomNumber = 0;
   for (int32_t column = 1; column <= roomWidth; ++column)
     for (int32_t row = 1; row <= roomHeight; ++row) {
@@ -58,10 +63,6 @@ void TMain::WalpaperAct(bool toTitle) {
   tortai.count = 0;
   kazkas.count = 0;
   puodukai.count = 0;
-  DXTimer.SetEnabled(false);
-  DXTimer1.SetEnabled(false);
-  SetPointer(TPointer::Hand);
-  Walpaper.SetEnabled(true);
 }
 
 void TMain::WalpaperTimer() {
@@ -111,32 +112,38 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
     // The click acts on the item the last pointer movement highlighted.
     switch (hoverItem) {
       case 1:
-        PlayMusic("Music\\Game1.mid");
-        SetPointer(TPointer::Hidden);
+        if (roomCount == 0 && randomRooms == 0) {
+          // Nothing to play: the menu stays, with its pointer, and says how to
+          // get a room.
+          ErrorBox(kNoRooms);
+          break;
+        }
+        ChooseScreen(TScreen::Play);
         lives = startLives;
         i_zaidima();
         break;
       case 2:
-        PlayMusic("Music\\Game2.mid");
-        SetPointer(TPointer::Hidden);
+        ChooseScreen(TScreen::Editor);
         mapScale = 0;
         selection = 0;
         if (QuestionBox("Ar kambarį daryti random?") == TDialogAnswer::Yes) {
           random_ka(false);
           return;
         }
-        i_kurima();
+        try {
+          i_kurima();
+        } catch (...) {
+          // A size that is not a number keeps the title menu, which the mouse
+          // works: its pointer comes back.
+          SetPointer(TPointer::Hand);
+          throw;
+        }
         break;
       case 3:
-        PlayMusic("Music\\Options.mid");
-        Walpaper.SetEnabled(false);
-        OPTIONS.SetEnabled(true);
+        SwitchScreen(TScreen::Options);
         break;
       case 4:
-        PlayMusic("Music\\Info.mid");
-        SetPointer(TPointer::Hidden);
-        Walpaper.SetEnabled(false);
-        info_clock.SetEnabled(true);
+        SwitchScreen(TScreen::Info);
         selection = 0;
         break;
       case 5:

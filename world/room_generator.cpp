@@ -9,6 +9,7 @@
 #include "creatures/creature_list.h"
 #include "platform/random.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 #include "world/hero.h"
 
 namespace {
@@ -152,8 +153,7 @@ void TMain::random_ka(bool toGame) {
   const int32_t height = Random(90) + kMinRoomHeight;
   LayOutRandomRoom(width, height);
   cameraX = cameraY = 0;
-  Walpaper.SetEnabled(false);
-  (toGame ? DXTimer : DXTimer1).SetEnabled(true);
+  StartScreen(toGame ? TScreen::Play : TScreen::Editor);
 }
 
 // Is something already at (x, y): a creature at exactly this position, a

@@ -2,6 +2,7 @@
 #include "platform/random.h"
 #include "rooms/room_file.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 #include "weapons/charges.h"
 #include "weapons/cork.h"
 #include "weapons/nets.h"
@@ -58,12 +59,11 @@ void TMain::i_zaidima() {
   // a half-read world.
   TRoom room;
   try {
-    ReadRoomFile(RoomPath(roomFiles[roomNumber]), room);
+    ReadListedRoom(roomFiles[roomNumber], room);
   } catch (const EGameError&) {
     WalpaperAct(true);  // also puts roomNumber back to 0, so the next game starts at room 1
     throw;
   }
   ApplyRoom(room);
-  Walpaper.SetEnabled(false);
-  DXTimer.SetEnabled(true);
+  StartScreen(TScreen::Play);
 }

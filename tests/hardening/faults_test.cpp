@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -136,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Damaged, RequiredFile, ::testing::ValuesIn(RequiredCase
 // ---- music and sound --------------------------------------------------------------
 
 // Every screen with its track: the title at start-up, the new game item
-// (its track starts before the room list is looked at; with no rooms the
-// title stays), then the options and the info screen, each left with Esc.
+// (with no rooms the title stays and a box says so, before any track
+// starts), then the options and the info screen, each left with Esc.
 void VisitEveryScreen() {
   Ticks(2);
   for (int32_t y : {kNewGameY, 350, 435}) {
@@ -156,7 +157,8 @@ TEST_F(Faults, WithoutMusicEveryScreenRunsSilentAndAsksNothing) {
   VisitEveryScreen();
   EXPECT_FALSE(Application.Terminated());
   EXPECT_TRUE(Headless().musicOpened.empty());
-  EXPECT_EQ(Errors(), 0u);
+  EXPECT_EQ(ErrorsNaming("nėra nė vieno kambario"), 1u);
+  EXPECT_EQ(Errors(), 1u) << "the box that there are no rooms, and nothing about music";
   EXPECT_GT(Headless().presents, 0);
 }
 
@@ -170,11 +172,23 @@ TEST_F(Faults, BrokenMusicIsReportedAndTheGameGoesOn) {
   EXPECT_TRUE(Main.Walpaper.Enabled());
   VisitEveryScreen();
   EXPECT_FALSE(Application.Terminated());
-  EXPECT_EQ(ErrorsNaming("Game1.mid"), 1u);
+  EXPECT_EQ(ErrorsNaming("Game1.mid"), 0u) << "with no rooms a new game starts no track";
   EXPECT_EQ(ErrorsNaming("Options.mid"), 1u);
   EXPECT_EQ(ErrorsNaming("Info.mid"), 1u);
   EXPECT_TRUE(Main.Walpaper.Enabled());
   EXPECT_TRUE(Main.MediaPlayer.FileName.empty()) << "a broken track is never looped";
+}
+
+TEST_F(Faults, BrokenGameMusicIsReportedAndTheGamePlays) {
+  WriteGameFile("Music/Game1.mid", "MThd\x00\x00\x00\x06rubbish that is no song");
+  WriteGameFile("Kambariai/info.MG", "Pirmi.MG\r\n");
+  fs::copy_file(fs::path(PELNORAT_GAME_DIR) / "Kambariai" / "Pirmi žingsniai.MG",
+                fs::path(folder_) / "Kambariai" / "Pirmi.MG");
+  StartGame();
+  ClickItem(kNewGameY);
+  EXPECT_EQ(ErrorsNaming("Game1.mid"), 1u);
+  EXPECT_EQ(Errors(), 1u);
+  EXPECT_TRUE(Main.DXTimer.Enabled());
 }
 
 TEST_F(Faults, WithoutASoundDeviceTheGamePlaysSilent) {
@@ -247,27 +261,78 @@ TEST_F(Faults, ARoomFileThatCannotBeWrittenNeverJoinsTheList) {
   EXPECT_TRUE(fs::is_directory(GamePath("Kambariai/Naujas.MG")));
 }
 
-// A list that cannot be read or made (a folder in its place): the game
-// starts with an empty list, as with no list at all. A room saved then is
-// written whole and the editor gives way to the title, but the room cannot
-// join the list: the message says so, and the folder in the list's place is
-// untouched.
-TEST_F(Faults, AnUnreadableRoomListLeavesAnEmptyListAndTheGameRuns) {
-  fs::create_directories(GamePath("Kambariai/info.MG"));
+// A list that cannot be read (a folder, a FIFO or a file far too large in
+// its place): the start says so and the game runs with an empty list. A room
+// saved then is not written and the list's place is never written over: the
+// message names the list and the room stays in the editor.
+TEST_F(Faults, AnUnreadableRoomListIsNeverWrittenOver) {
+  const std::string list = GamePath("Kambariai/info.MG");
+  const std::vector<std::function<void()>> spoil = {
+      [&] { fs::create_directories(list); },
+      [&] { ASSERT_EQ(::mkfifo(list.c_str(), 0644), 0); },
+      [&] {
+        WriteGameFile("Kambariai/info.MG", "Pirmas.MG\r\n");
+        fs::resize_file(list, (uint64_t(32) << 20) + 1);
+      },
+  };
+  for (size_t i = 0; i < spoil.size(); ++i) {
+    SCOPED_TRACE(i);
+    ResetWorld();
+    spoil[i]();
+    StartGame();
+    EXPECT_EQ(ErrorsNaming("info.MG"), 1u);
+    EXPECT_FALSE(Application.Terminated());
+    EXPECT_EQ(Main.roomCount, 0);
+    ClickItem(kNewGameY);  // no rooms: the new game item leaves the title on
+    EXPECT_TRUE(Main.Walpaper.Enabled());
+    Headless().ClearRecord();
+    ASSERT_NO_FATAL_FAILURE(BuildAndSave("Naujas"));
+    EXPECT_EQ(ErrorsNaming("info.MG"), 1u);
+    EXPECT_TRUE(Main.DXTimer1.Enabled()) << "the room stays in the editor";
+    EXPECT_EQ(Main.roomCount, 0);
+    EXPECT_FALSE(fs::exists(GamePath("Kambariai/Naujas.MG")));
+    EXPECT_FALSE(fs::is_regular_file(list) && fs::file_size(list) < 100) << "the list's place is untouched";
+    Main.WalpaperAct(true);
+    fs::remove_all(list);
+  }
+}
+
+// Rooms the list names that are no plain files of Kambariai (a FIFO, a file
+// far too large, a way out of the folder, a name of 10 MB) are refused at
+// once with a message that fits the screen; the player is back on the menu.
+TEST_F(Faults, ListedRoomsThatAreNoPlainRoomFilesAreRefusedAtOnce) {
+  const std::string rooms = GamePath("Kambariai/");
+  ASSERT_EQ(::mkfifo((rooms + "Fifo.MG").c_str(), 0644), 0);
+  WriteGameFile("Kambariai/Didelis.MG", "");
+  fs::resize_file(rooms + "Didelis.MG", (uint64_t(1) << 20) + 1);
+  for (const std::string& entry :
+       {std::string("Fifo.MG"), std::string("Didelis.MG"), std::string("../../../../dev/zero"),
+        std::string(10 << 20, 'x')}) {
+    SCOPED_TRACE(entry.substr(0, 30));
+    ResetWorld();
+    WriteGameFile("Kambariai/info.MG", entry + "\r\n");
+    StartGame();
+    Headless().ClearRecord();
+    ClickItem(kNewGameY);
+    ASSERT_EQ(Errors(), 1u);
+    EXPECT_LT(Headless().dialogsAsked[0].text.size(), 400u);
+    EXPECT_TRUE(Main.Walpaper.Enabled());
+    EXPECT_FALSE(Main.DXTimer.Enabled());
+    EXPECT_EQ(Headless().pointer, TPointer::Hand);
+  }
+}
+
+// A save cut off in an earlier run leaves no temporary file after the start.
+TEST_F(Faults, StaleTemporaryFilesAreRemovedAtStart) {
+  WriteGameFile("Kambariai/info.MG", "Pirmas.MG\r\n");
+  WriteGameFile("Kambariai/info.MG.tmp", "Pirmas.MG\r\nPusiau\r\n");
+  WriteGameFile("Kambariai/Pusiau.MG.tmp", "[kambario dydis]\r\n13");
   StartGame();
   EXPECT_EQ(Errors(), 0u);
-  EXPECT_FALSE(Application.Terminated());
-  EXPECT_EQ(Main.roomCount, 0);
-  ClickItem(kNewGameY);  // no rooms: the new game item leaves the title on
-  EXPECT_TRUE(Main.Walpaper.Enabled());
-  ASSERT_NO_FATAL_FAILURE(BuildAndSave("Naujas"));
-  EXPECT_EQ(ErrorsNaming("info.MG"), 1u);
-  EXPECT_TRUE(Main.Walpaper.Enabled());
-  EXPECT_EQ(Main.roomCount, 0);
-  EXPECT_TRUE(fs::is_directory(GamePath("Kambariai/info.MG")));
-  TRoom saved;
-  EXPECT_NO_THROW(ReadRoomFile(GamePath("Kambariai/Naujas.MG"), saved)) << "the room is written whole";
-  EXPECT_FALSE(Application.Terminated());
+  EXPECT_FALSE(fs::exists(GamePath("Kambariai/info.MG.tmp")));
+  EXPECT_FALSE(fs::exists(GamePath("Kambariai/Pusiau.MG.tmp")));
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
+  EXPECT_EQ(Main.roomCount, 1);
 }
 
 // A room file deleted after the list was read: the message names it, the

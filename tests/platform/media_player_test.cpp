@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/errors.h"
 #include "platform/media_player.h"
 #include "platform/text_file.h"
@@ -155,7 +157,9 @@ class MediaPlayerTest : public ::testing::Test {
     h.ClearRecord();
     h.failMusicOpen = false;
     h.now = 5000;
-    folder = std::filesystem::temp_directory_path() / "pelnorat_media_player";
+    // One folder per process: ctest runs the cases of this suite side by side.
+    folder = std::filesystem::temp_directory_path() /
+             ("pelnorat_media_player_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     song = Write("song.mid", OneNote());
   }

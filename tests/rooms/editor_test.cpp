@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -9,6 +11,7 @@
 #include "creatures/creature_list.h"
 #include "platform/files.h"
 #include "rooms/room_file.h"
+#include "rooms/room_store.h"
 #include "shell/main_form.h"
 #include "support/test_support.h"
 #include "world/hero.h"
@@ -663,20 +666,26 @@ INSTANTIATE_TEST_SUITE_P(Names, EditorSavedRoom,
                                            TNameCase{"Ąžuolų giraitė", "\xC0\xFEuol\xF8 girait\xEB.MG\r\n"},
                                            TNameCase{"ČĘĖĮŠŲŪŽ čęėįšųūž", "\xC8\xC6\xCB\xC1\xD0\xD8\xDB\xDE \xE8\xE6\xEB\xE1\xF0\xF8\xFB\xFE.MG\r\n"}));
 
-TEST_F(Editor, NameAlreadyInTheListIsAskedAgain) {
+TEST_F(Editor, NameAlreadyInTheListIsRefusedWithAMessageAndAskedAgain) {
   WriteGameFile("Kambariai/info.MG", "Wow.MG\r\nKitas.MG\r\n");
   Main.FormActivate();
   Open("13", "10");
   PlaceAt(0, 1, 1);
-  Headless().answers = {Button(TDialogAnswer::Yes), Typed("Wow"), Typed("Kitas"), Typed("wow")};
+  const TDialogAnswer ok = Button(TDialogAnswer::Ok);
+  Headless().answers = {Button(TDialogAnswer::Yes), Typed("Wow"), ok, Typed("Kitas"), ok, Typed("wow")};
   Hold({vk::Escape});
   Ticks(1);
   Hold({});
   const auto& asked = Headless().dialogsAsked;
-  ASSERT_EQ(asked.size(), 4u);
-  for (size_t i = 1; i < 4; ++i) {
+  ASSERT_EQ(asked.size(), 6u);
+  for (size_t i : {1u, 3u, 5u}) {
     EXPECT_EQ(asked[i].kind, TDialogRequest::Input);
     EXPECT_EQ(asked[i].defaultText, "Wow");
+  }
+  for (const auto& [i, name] : {std::pair{2u, "„Wow.MG“"}, std::pair{4u, "„Kitas.MG“"}}) {
+    EXPECT_EQ(asked[i].kind, TDialogRequest::Error);
+    EXPECT_NE(asked[i].text.find(name), std::string::npos) << asked[i].text;
+    EXPECT_NE(asked[i].text.find("jau yra sąraše"), std::string::npos) << asked[i].text;
   }
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), (std::set<std::string>{"info.MG", "wow.MG"}));
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Wow.MG\r\nKitas.MG\r\nwow.MG\r\n");
@@ -728,7 +737,70 @@ INSTANTIATE_TEST_SUITE_P(Names, EditorRefusedName,
                          ::testing::Values("", ".", "..", "a/b", "Kambariai\\x", "../pelnorat-escape",
                                            "..\\..\\pelnorat-escape", "/tmp/pelnorat-escape", "du\r\neilutės",
                                            "tab\tas", std::string("nu\0lis", 6), "del\x7f", "\xC4\x85\xC4",
-                                           "日本", "Ωmega"));
+                                           "日本", "Ωmega", "info", "INFO.mg"));
+
+// A file of the name that the list does not hold is replaced only after a
+// question: Yes replaces it, No asks for another name and leaves it alone.
+class EditorUnlistedFile : public Editor, public ::testing::WithParamInterface<TDialogAnswer::Button> {};
+
+TEST_P(EditorUnlistedFile, IsReplacedOnlyAfterYes) {
+  const bool yes = GetParam() == TDialogAnswer::Yes;
+  WriteGameFile("Kambariai/info.MG", "Pirmas.MG\r\n");
+  WriteGameFile("Kambariai/Senas.MG", "a file the list does not hold");
+  Main.FormActivate();
+  Open("13", "10");
+  BuildSmallRoom();
+  Headless().answers = {Button(TDialogAnswer::Yes), Typed("Senas"), Button(GetParam()), Typed("Kitas")};
+  Hold({vk::Escape});
+  Ticks(1);
+  Hold({});
+  const auto& asked = Headless().dialogsAsked;
+  ASSERT_EQ(asked.size(), yes ? 3u : 4u);
+  EXPECT_EQ(asked[2].kind, TDialogRequest::Question);
+  EXPECT_NE(asked[2].text.find("„Senas.MG“"), std::string::npos) << asked[2].text;
+  EXPECT_NE(asked[2].text.find("perrašyti"), std::string::npos) << asked[2].text;
+  const std::string saved = yes ? "Senas.MG" : "Kitas.MG";
+  EXPECT_EQ(ReadGameFile("Kambariai/" + saved), kSmallRoomFile);
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n" + saved + "\r\n");
+  if (!yes) {
+    EXPECT_EQ(ReadGameFile("Kambariai/Senas.MG"), "a file the list does not hold");
+  }
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+  ASSERT_EQ(Main.roomCount, 2);
+  EXPECT_EQ(Main.roomFiles[2], saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, EditorUnlistedFile, ::testing::Values(TDialogAnswer::Yes, TDialogAnswer::No));
+
+// A save that fails keeps the room in the editor with a message saying what
+// failed; the player saves again once the cause is gone, under the same name.
+TEST_F(Editor, AFailedSaveKeepsTheRoomToBeSavedAgain) {
+  WriteGameFile("Kambariai/info.MG", "Pirmas.MG\r\n");
+  Main.FormActivate();
+  Open("13", "10");
+  BuildSmallRoom();
+  SetSaveFault([](TSaveStep step) { return step == TSaveStep::RenameList ? ENOSPC : 0; });
+  Headless().answers = {Button(TDialogAnswer::Yes), Typed("Mazas")};
+  Hold({vk::Escape});
+  Ticks(1);
+  Hold({});
+  SetSaveFault({});
+  ASSERT_EQ(Headless().dialogsAsked.size(), 3u);
+  EXPECT_EQ(Headless().dialogsAsked[2].kind, TDialogRequest::Error);
+  EXPECT_NE(Headless().dialogsAsked[2].text.find(std::strerror(ENOSPC)), std::string::npos);
+  EXPECT_TRUE(Main.DXTimer1.Enabled());
+  EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
+
+  Headless().ClearRecord();
+  Headless().answers = {Button(TDialogAnswer::Yes), Typed("Mazas")};
+  Hold({vk::Escape});
+  Ticks(1);
+  Hold({});
+  EXPECT_EQ(ReadGameFile("Kambariai/Mazas.MG"), kSmallRoomFile);
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\nMazas.MG\r\n");
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+}
 
 // A room that could not be written stays in the editor and never joins the list.
 TEST_F(Editor, FailedWriteLeavesTheListAlone) {

@@ -170,17 +170,33 @@ TEST_F(Title, TheExitItemEndsTheProgram) {
 }
 
 // With no rooms and random rooms off a new game starts nothing: the title
-// runs on, with the game's music and the pointer hidden.
-TEST_F(Title, ANewGameWithNoRoomsStaysOnTheTitle) {
+// runs on with its music and its pointer, and a box says how to get a room.
+TEST_F(Title, ANewGameWithNoRoomsSaysSoAndKeepsThePointer) {
   startLives = 7;
   Main.lives = 0;
   Main.DXDrawMouseMove(400, 160);
   Main.DXDrawMouseDown(400, 160);
-  EXPECT_EQ(Main.lives, 7);
-  EXPECT_EQ(h.pointer, TPointer::Hidden);
-  EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Game1.mid")});
+  EXPECT_EQ(Main.lives, 0);
+  EXPECT_EQ(h.pointer, TPointer::Hand);
+  EXPECT_TRUE(h.musicOpened.empty());
+  ASSERT_EQ(h.dialogsAsked.size(), 1u);
+  EXPECT_NE(h.dialogsAsked[0].text.find("nėra nė vieno kambario"), std::string::npos);
+  EXPECT_NE(h.dialogsAsked[0].text.find("redaktoriumi"), std::string::npos);
   EXPECT_TRUE(Main.Walpaper.Enabled());
   EXPECT_FALSE(Main.DXTimer.Enabled());
+}
+
+// A room size that is not a number leaves the title menu on, and the menu is
+// worked with the mouse: the pointer is shown again.
+TEST_F(Title, ASizeThatIsNotANumberBringsThePointerBack) {
+  h.answers = {{TDialogAnswer::No, ""}, {TDialogAnswer::Ok, "keturiasdešimt"}};
+  Main.DXDrawMouseMove(400, 300);
+  Application.Guard([] { Main.DXDrawMouseDown(400, 300); });
+  ASSERT_EQ(h.dialogsAsked.size(), 3u);
+  EXPECT_EQ(h.dialogsAsked[2].kind, TDialogRequest::Error);
+  EXPECT_EQ(h.pointer, TPointer::Hand);
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_FALSE(Main.DXTimer1.Enabled());
 }
 
 TEST_F(Title, TheEditorItemAsksWhetherToMakeARandomRoom) {

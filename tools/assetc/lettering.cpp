@@ -1,7 +1,9 @@
 #include "tools/assetc/lettering.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +12,10 @@
 
 #include "tools/assetc/source_text.h"
 
+// The lettering is laid out by HarfBuzz and rasterised by FreeType with light
+// hinting, the way the title pictures have always been made: the words are
+// shaped left to right, each glyph is rendered to 8-bit coverage, and where
+// glyphs overlap their coverages are or-ed together.
 namespace {
 
 const char* FontFile(const std::string& face) {
@@ -19,23 +25,118 @@ const char* FontFile(const std::string& face) {
   return nullptr;
 }
 
-std::map<std::pair<std::string, int32_t>, TTF_Font*>& Fonts() {
-  static std::map<std::pair<std::string, int32_t>, TTF_Font*> fonts;
+constexpr FT_Int32 kLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT;
+
+int32_t Floor26(int64_t v) { return int32_t((v & -64) / 64); }
+int32_t Ceil26(int64_t v) { return Floor26(v + 63); }
+
+struct TFont {
+  FT_Face face = nullptr;
+  hb_font_t* shaper = nullptr;
+  int32_t ascent = 0;  // pixels above the base line
+  int32_t height = 0;  // pixels from the highest ascent to the lowest descent
+};
+
+FT_Library& Library() {
+  static FT_Library library = nullptr;
+  return library;
+}
+
+std::map<std::pair<std::string, int32_t>, TFont>& Fonts() {
+  static std::map<std::pair<std::string, int32_t>, TFont> fonts;
   return fonts;
 }
 
-TTF_Font* OpenFont(const std::string& face, int32_t size) {
+// Prefers a full Unicode character map, then any Unicode or symbol map.
+void ChooseCharMap(FT_Face face) {
+  for (int i = 0; i < face->num_charmaps; ++i)
+    if (face->charmaps[i]->platform_id == 3 && face->charmaps[i]->encoding_id == 10) {
+      FT_Set_Charmap(face, face->charmaps[i]);
+      return;
+    }
+  for (int i = 0; i < face->num_charmaps; ++i) {
+    const FT_CharMap map = face->charmaps[i];
+    if ((map->platform_id == 3 && (map->encoding_id == 1 || map->encoding_id == 0)) ||
+        (map->platform_id == 2 && map->encoding_id == 1) || map->platform_id == 0) {
+      FT_Set_Charmap(face, map);
+      return;
+    }
+  }
+}
+
+const TFont& OpenFont(const std::string& face, int32_t size) {
   auto key = std::make_pair(face, size);
   auto it = Fonts().find(key);
   if (it != Fonts().end()) return it->second;
   const char* file = FontFile(face);
   if (!file) throw TAssetError("unknown type face '" + face + "' (sans, sans-bold, serif-bold)");
-  if (!TTF_WasInit() && TTF_Init() != 0) throw TAssetError(std::string("font engine: ") + TTF_GetError());
-  TTF_Font* font = TTF_OpenFont(file, size);
-  if (!font) throw TAssetError(std::string(file) + ": " + TTF_GetError());
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  Fonts()[key] = font;
-  return font;
+  if (!Library() && FT_Init_FreeType(&Library()) != 0) throw TAssetError("font engine: cannot start FreeType");
+  TFont font;
+  if (FT_New_Face(Library(), file, 0, &font.face) != 0) throw TAssetError(std::string(file) + ": cannot be opened as a font");
+  ChooseCharMap(font.face);
+  // The size is in points at 72 dots per inch, so points and pixels agree.
+  if (FT_Set_Char_Size(font.face, 0, FT_F26Dot6(size) * 64, 0, 0) != 0) {
+    FT_Done_Face(font.face);
+    throw TAssetError(std::string(file) + ": cannot be set to size " + std::to_string(size));
+  }
+  const FT_Fixed scale = font.face->size->metrics.y_scale;
+  font.ascent = Ceil26(FT_MulFix(font.face->ascender, scale));
+  font.height = Ceil26(FT_MulFix(font.face->ascender - font.face->descender, scale));
+  font.shaper = hb_ft_font_create(font.face, nullptr);
+  hb_ft_font_set_load_flags(font.shaper, kLoadFlags);
+  return Fonts()[key] = font;
+}
+
+// One shaped glyph: its index in the face and its pen position (26.6 pixels,
+// y down from the top of the line).
+struct TPlacedGlyph {
+  FT_UInt index;
+  int64_t x, y;
+};
+
+std::vector<TPlacedGlyph> Shape(const TFont& font, const std::string& utf8) {
+  hb_buffer_t* buffer = hb_buffer_create();
+  hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer, HB_SCRIPT_UNKNOWN);
+  hb_buffer_add_utf8(buffer, utf8.c_str(), -1, 0, -1);
+  hb_shape(font.shaper, buffer, nullptr, 0);
+  unsigned int count = 0;
+  const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
+  std::vector<TPlacedGlyph> placed;
+  int64_t x = 0, y = 0;
+  for (unsigned int g = 0; g < count; ++g) {
+    placed.push_back({info[g].codepoint, x + position[g].x_offset, y + int64_t(font.ascent) * 64 - position[g].y_offset});
+    x += position[g].x_advance;
+    y += position[g].y_advance;
+  }
+  hb_buffer_destroy(buffer);
+  // The pen's end, for the width of a line that ends in blanks.
+  placed.push_back({0, x, 0});
+  return placed;
+}
+
+FT_GlyphSlot LoadGlyph(const TFont& font, FT_UInt index, bool render, const std::string& utf8) {
+  if (FT_Load_Glyph(font.face, index, kLoadFlags) != 0 ||
+      (render && FT_Render_Glyph(font.face->glyph, FT_RENDER_MODE_NORMAL) != 0))
+    throw TAssetError("cannot render '" + utf8 + "'");
+  return font.face->glyph;
+}
+
+// The box a glyph's bitmap will take, as FreeType predicts it on loading.
+struct TGlyphBox {
+  int32_t left, top, width, rows;
+};
+
+TGlyphBox PredictedBox(FT_GlyphSlot slot) {
+  TGlyphBox box{slot->bitmap_left, slot->bitmap_top, int32_t(slot->bitmap.width), int32_t(slot->bitmap.rows)};
+  if (box.left == 0 && box.top == 0 && box.width == 0 && box.rows == 0) {
+    const FT_Glyph_Metrics& m = slot->metrics;
+    int32_t minx = Floor26(m.horiBearingX), maxx = Ceil26(m.horiBearingX + m.width);
+    int32_t maxy = Floor26(m.horiBearingY), miny = maxy - Ceil26(m.height);
+    box = {minx, maxy, maxx - minx, maxy - miny};
+  }
+  return box;
 }
 
 }  // namespace
@@ -55,22 +156,44 @@ TInkBox InkBox(const TMask& mask) {
 }
 
 TMask RenderText(const std::string& utf8, const std::string& face, int32_t size) {
-  TTF_Font* font = OpenFont(face, size);
-  SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
-  if (!rendered) throw TAssetError("cannot render '" + utf8 + "': " + TTF_GetError());
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(rendered);
-  if (!argb) throw TAssetError(std::string("cannot convert lettering: ") + SDL_GetError());
-  TMask mask;
-  mask.width = argb->w;
-  mask.height = argb->h;
-  mask.cover.resize(size_t(mask.width) * size_t(mask.height));
-  for (int32_t y = 0; y < argb->h; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-    for (int32_t x = 0; x < argb->w; ++x) mask.cover[size_t(y) * size_t(mask.width) + size_t(x)] = float(row[x] >> 24) / 255.0f;
+  const TFont& font = OpenFont(face, size);
+  std::vector<TPlacedGlyph> placed = Shape(font, utf8);
+  const TPlacedGlyph pen = placed.back();
+  placed.pop_back();
+  // The line's box: from the left of the leftmost ink (or the pen's start) to
+  // the right of the rightmost ink (or the pen's end), and at least the
+  // font's height.
+  int32_t minx = 0, maxx = 0, miny = 0, maxy = font.height;
+  for (const TPlacedGlyph& g : placed) {
+    TGlyphBox box = PredictedBox(LoadGlyph(font, g.index, false, utf8));
+    int32_t x = Floor26(g.x) + box.left, y = Floor26(g.y) - box.top;
+    minx = std::min(minx, x);
+    maxx = std::max(maxx, x + box.width);
+    miny = std::min(miny, y);
+    maxy = std::max(maxy, y + box.rows);
   }
-  SDL_FreeSurface(argb);
+  maxx = std::max(maxx, Floor26(pen.x));
+  if (maxx - minx == 0) throw TAssetError("cannot render '" + utf8 + "': it has no width");
+  const int32_t xstart = -minx, ystart = -miny;
+  TMask mask;
+  mask.width = maxx - minx;
+  mask.height = maxy - miny;
+  std::vector<uint8_t> alpha(size_t(mask.width) * size_t(mask.height), 0);
+  for (const TPlacedGlyph& g : placed) {
+    FT_GlyphSlot slot = LoadGlyph(font, g.index, true, utf8);
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) throw TAssetError("cannot render '" + utf8 + "': not a grey glyph");
+    const int32_t left = xstart + Floor26(g.x) + slot->bitmap_left;
+    const int32_t top = ystart + Floor26(g.y) - slot->bitmap_top;
+    for (int32_t r = 0; r < int32_t(bitmap.rows); ++r)
+      for (int32_t c = 0; c < int32_t(bitmap.width); ++c) {
+        const int32_t x = left + c, y = top + r;
+        if (x < 0 || y < 0 || x >= mask.width || y >= mask.height) continue;
+        alpha[size_t(y) * size_t(mask.width) + size_t(x)] |= bitmap.buffer[r * bitmap.pitch + c];
+      }
+  }
+  mask.cover.resize(alpha.size());
+  for (size_t i = 0; i < alpha.size(); ++i) mask.cover[i] = float(alpha[i]) / 255.0f;
   return mask;
 }
 
@@ -130,7 +253,11 @@ void DrawLettering(TCanvas& canvas, const TMask& mask, int32_t x, int32_t y, con
 }
 
 void CloseFonts() {
-  for (auto& [key, font] : Fonts()) TTF_CloseFont(font);
+  for (auto& [key, font] : Fonts()) {
+    hb_font_destroy(font.shaper);
+    FT_Done_Face(font.face);
+  }
   Fonts().clear();
-  if (TTF_WasInit()) TTF_Quit();
+  if (Library()) FT_Done_FreeType(Library());
+  Library() = nullptr;
 }

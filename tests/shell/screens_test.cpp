@@ -1,0 +1,123 @@
+// The one switch between screens: one screen timer runs after every switch,
+// and each screen brings its music and pointer.
+#include "shell/screens.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "shell/main_form.h"
+#include "support/test_support.h"
+
+namespace {
+
+TTimer* const kTimers[] = {&Main.Walpaper, &Main.DXTimer, &Main.DXTimer1, &Main.OPTIONS, &Main.info_clock};
+
+int32_t TimersOn() {
+  int32_t on = 0;
+  for (const TTimer* t : kTimers) on += t->Enabled() ? 1 : 0;
+  return on;
+}
+
+class Screens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetWorld();
+    MakeGameFolder();
+    StartGame();
+    h.ClearRecord();
+  }
+
+  THeadlessPlatform& h = Headless();
+};
+
+}  // namespace
+
+TEST_F(Screens, StartUpShowsTheTitle) {
+  EXPECT_EQ(RunningScreen(), TScreen::Title);
+  EXPECT_EQ(TimersOn(), 1);
+  EXPECT_EQ(h.pointer, TPointer::Hand);
+}
+
+TEST_F(Screens, EachScreenRunsAloneWithItsMusicAndPointer) {
+  const struct {
+    TScreen screen;
+    TTimer* timer;
+    const char* music;
+    TPointer pointer;  // after leaving the title, whose pointer is the hand
+  } cases[] = {
+      {TScreen::Play, &Main.DXTimer, "Music/Game1.mid", TPointer::Hidden},
+      {TScreen::Editor, &Main.DXTimer1, "Music/Game2.mid", TPointer::Hidden},
+      {TScreen::Options, &Main.OPTIONS, "Music/Options.mid", TPointer::Hand},
+      {TScreen::Info, &Main.info_clock, "Music/Info.mid", TPointer::Hidden},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.music);
+    SwitchScreen(TScreen::Title);
+    h.pointer = TPointer::Hand;
+    h.ClearRecord();
+    SwitchScreen(c.screen);
+    EXPECT_EQ(RunningScreen(), c.screen);
+    EXPECT_EQ(TimersOn(), 1);
+    EXPECT_TRUE(c.timer->Enabled());
+    EXPECT_EQ(Application.Hook(), c.timer);
+    EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath(c.music)});
+    EXPECT_EQ(h.pointer, c.pointer);
+
+    h.ClearRecord();
+    SwitchScreen(TScreen::Title);
+    EXPECT_EQ(RunningScreen(), TScreen::Title);
+    EXPECT_EQ(TimersOn(), 1);
+    EXPECT_EQ(Application.Hook(), &Main.Walpaper);
+    EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Desktop.mid")});
+    EXPECT_EQ(h.pointer, TPointer::Hand);
+  }
+}
+
+// The options screen is opened over the title and shares its pointer: it
+// neither sets one on the way in nor on the way out.
+TEST_F(Screens, TheOptionsScreenLeavesThePointerAsItFindsIt) {
+  h.pointer = TPointer::Hidden;
+  SwitchScreen(TScreen::Options);
+  EXPECT_EQ(h.pointer, TPointer::Hidden);
+  SwitchScreen(TScreen::Title);
+  EXPECT_EQ(h.pointer, TPointer::Hidden);
+  SwitchScreen(TScreen::Info);
+  EXPECT_EQ(h.pointer, TPointer::Hidden);
+  SwitchScreen(TScreen::Title);
+  EXPECT_EQ(h.pointer, TPointer::Hand);
+}
+
+// A chosen screen's music and pointer come at the choice; the title runs on
+// until the screen starts, which then changes neither. A screen started
+// again (the next room) keeps its music playing.
+TEST_F(Screens, AChosenScreenStartsWithTheMusicAndPointerOfTheChoice) {
+  ChooseScreen(TScreen::Editor);
+  EXPECT_EQ(RunningScreen(), TScreen::Title);
+  EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Game2.mid")});
+  EXPECT_EQ(h.pointer, TPointer::Hidden);
+
+  h.ClearRecord();
+  StartScreen(TScreen::Editor);
+  EXPECT_EQ(RunningScreen(), TScreen::Editor);
+  EXPECT_EQ(TimersOn(), 1);
+  EXPECT_EQ(Application.Hook(), &Main.DXTimer1);
+  EXPECT_TRUE(h.musicOpened.empty());
+  EXPECT_EQ(h.pointer, TPointer::Hidden);
+
+  StartScreen(TScreen::Play);
+  StartScreen(TScreen::Play);
+  EXPECT_EQ(RunningScreen(), TScreen::Play);
+  EXPECT_EQ(TimersOn(), 1);
+  EXPECT_TRUE(h.musicOpened.empty());
+}
+
+TEST_F(Screens, WithEveryTimerOffNoScreenRuns) {
+  for (TTimer* t : kTimers) t->SetEnabled(false);
+  EXPECT_EQ(RunningScreen(), TScreen::None);
+  SwitchScreen(TScreen::Info);
+  EXPECT_EQ(RunningScreen(), TScreen::Info);
+  EXPECT_EQ(TimersOn(), 1);
+}
