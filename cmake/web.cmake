@@ -56,7 +56,10 @@ if(PELNORAT_TESTS)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS tests/support/*.cpp)
   # The suites that play, load and save; the asset compiler's own test runs
-  # the compiler as a process, which a test under node cannot.
+  # the compiler as a process, which a test under node cannot. Left out too:
+  # the room store's cases that need other processes (two copies saving, a
+  # copy killed) or a FIFO, things a browser's file system does not have.
+  set(WEB_LEFT_OUT_rooms "-RoomStore.TwoCopiesSavingAtOnceLoseNoName:RoomStore.AKillAtAnyMomentLeavesTheOldOrTheNewPair:RoomStore.AListThatCannotBeReadIsNeverReplaced:RoomStore.ListedRoomsAreReadWithBounds")
   foreach(suite platform shell world rooms creatures weapons runs)
     file(GLOB SUITE_SOURCES CONFIGURE_DEPENDS tests/${suite}/*.cpp)
     list(FILTER SUITE_SOURCES EXCLUDE REGEX "/assets_test\\.cpp$")
@@ -66,7 +69,11 @@ if(PELNORAT_TESTS)
     target_compile_definitions(test_${suite} PRIVATE
       PELNORAT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PELNORAT_GAME_DIR="${NATIVE_GAME}")
     target_link_options(test_${suite} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sTOTAL_STACK=8388608)
-    add_test(NAME web_${suite} COMMAND node --no-experimental-fetch $<TARGET_FILE:test_${suite}>)
+    set(filter)
+    if(WEB_LEFT_OUT_${suite})
+      set(filter --gtest_filter=${WEB_LEFT_OUT_${suite}})
+    endif()
+    add_test(NAME web_${suite} COMMAND node --no-experimental-fetch $<TARGET_FILE:test_${suite}> ${filter})
     # Every program under node has the same process number, and the tests
     # name their scratch folders by it: one suite at a time.
     set_tests_properties(web_${suite} PROPERTIES RUN_SERIAL ON)
