@@ -29,19 +29,19 @@ void BuildBusyRoom() {
   }
   roomWidth = roomHeight = 99;
   for (int32_t c = 1; c <= 99; ++c)
-    for (int32_t r = 1; r <= 99; ++r) Main.cells[c][r] = TCell{(c + r) % 4, 1, 0, 0};
+    for (int32_t r = 1; r <= 99; ++r) Main.world.cells[c][r] = TCell{(c + r) % 4, 1, 0, 0};
   hero.Init(49 * kBlock + 25, 49 * kBlock + 35);  // between blocks: the partly shown column and row too
   const int32_t heroColumn = hero.x / kBlock + 1, heroRow = hero.y / kBlock + 1;
-  Main.itemCount = 0;
-  for (int32_t c = heroColumn - 6; c <= heroColumn + 7 && Main.itemCount < 255; ++c)
-    for (int32_t r = heroRow - 4; r <= heroRow + 6 && Main.itemCount < 255; ++r) {
+  Main.world.itemCount = 0;
+  for (int32_t c = heroColumn - 6; c <= heroColumn + 7 && Main.world.itemCount < 255; ++c)
+    for (int32_t r = heroRow - 4; r <= heroRow + 6 && Main.world.itemCount < 255; ++r) {
       if (std::abs(c - heroColumn) <= 1 && std::abs(r - heroRow) <= 1) continue;
-      for (int k = 0; k < 2 && Main.itemCount < 255; ++k)
-        Main.items[++Main.itemCount] = TItem{(c - 1) * kBlock, (r - 1) * kBlock, 0, 0};
+      for (int k = 0; k < 2 && Main.world.itemCount < 255; ++k)
+        Main.world.items[++Main.world.itemCount] = TItem{(c - 1) * kBlock, (r - 1) * kBlock, 0, 0};
     }
-  Main.collected = 0;
-  Main.mapScale = 3;
-  Main.paused = 0;
+  Main.world.collected = 0;
+  Main.world.mapScale = 3;
+  Main.world.paused = 0;
   showBackground = 1;
   Main.DXTimer.SetEnabled(true);
 }
@@ -52,7 +52,7 @@ void BM_GameTickLargestRoom(benchmark::State& state) {
     Main.DXTimerTimer();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
-  if (Main.collected != 0 || !Main.DXTimer.Enabled()) state.SkipWithError("the room changed while measured");
+  if (Main.world.collected != 0 || !Main.DXTimer.Enabled()) state.SkipWithError("the room changed while measured");
 }
 BENCHMARK(BM_GameTickLargestRoom)->Unit(benchmark::kMicrosecond);
 
@@ -71,14 +71,14 @@ BENCHMARK(BM_MapLargestRoomScale3)->Unit(benchmark::kMicrosecond);
 // rows below the hero, where every flame and beam is drawn, none reaching it.
 void ArmEveryWeapon() {
   for (int32_t c = 1; c <= 99; ++c)
-    for (int32_t r = 53; r <= 99; ++r) Main.cells[c][r] = TCell{3, 1, 0, 0};
+    for (int32_t r = 53; r <= 99; ++r) Main.world.cells[c][r] = TCell{3, 1, 0, 0};
   int32_t cell = 0;
   auto fill = [&cell](TChargeList& list, int32_t n, uint16_t firstActionAge, uint16_t span) {
     list.count = uint8_t(n);
     for (int32_t i = 1; i <= n; ++i, ++cell) {
       const int32_t c = 44 + cell % 14, r = 53 + cell / 14;  // from the view's left edge down
       list.entries[i] = TCharge{(c - 1) * kBlock, (r - 1) * kBlock, uint16_t(firstActionAge + i % span)};
-      Main.cells[c][r].weaponHere = 1;
+      Main.world.cells[c][r].weaponHere = 1;
     }
   };
   fill(Bombs, 71, 50, 19);
@@ -101,7 +101,7 @@ void BM_GameTickEveryWeaponAtItsMost(benchmark::State& state) {
   const TChargeList bombs = Bombs, dynamites = Dynamites, superWeapons = SuperWeapons;
   const TNetList nets = Nets;
   const TCork cork = Cork;
-  const uint8_t lives = Main.lives;
+  const uint8_t lives = Main.world.lives;
   for (auto _ : state) {
     Bombs = bombs;
     Dynamites = dynamites;
@@ -111,7 +111,7 @@ void BM_GameTickEveryWeaponAtItsMost(benchmark::State& state) {
     Main.DXTimerTimer();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
-  if (Main.lives != lives || Bombs.count != 71 || Cork.active == 0)
+  if (Main.world.lives != lives || Bombs.count != 71 || Cork.active == 0)
     state.SkipWithError("the weapons changed while measured");
   Bombs.count = Dynamites.count = SuperWeapons.count = Nets.count = 0;
   Cork.active = 0;
@@ -124,7 +124,7 @@ BENCHMARK(BM_GameTickEveryWeaponAtItsMost)->Unit(benchmark::kMicrosecond);
 void FillCreatureFloors() {
   for (int32_t c = 1; c <= 99; ++c)
     for (int32_t r = 57; r <= 99; ++r)
-      Main.cells[c][r] = r % 2 == 0 ? TCell{-1, 0, 0, 0} : TCell{c % 10 == 5 ? kLadder : 0, 1, 0, 0};
+      Main.world.cells[c][r] = r % 2 == 0 ? TCell{-1, 0, 0, 0} : TCell{c % 10 == 5 ? kLadder : 0, 1, 0, 0};
   int32_t spot = 0;
   for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) {
     list->count = 0;
@@ -141,19 +141,19 @@ void BM_GameTickFullCreatureLists(benchmark::State& state) {
   BuildBusyRoom();
   FillCreatureFloors();
   // Every round starts from the same creatures and the same marks.
-  const std::vector<TCell> cells(&Main.cells[0][0], &Main.cells[0][0] + kGridSize * kGridSize);
+  const std::vector<TCell> cells(&Main.world.cells[0][0], &Main.world.cells[0][0] + kGridSize * kGridSize);
   const TCreatureList cakes = tortai, fakes = kazkas, cups = puodukai;
   const THero start = hero;
-  const uint8_t lives = Main.lives;
+  const uint8_t lives = Main.world.lives;
   for (auto _ : state) {
     state.PauseTiming();
-    std::copy(cells.begin(), cells.end(), &Main.cells[0][0]);
+    std::copy(cells.begin(), cells.end(), &Main.world.cells[0][0]);
     tortai = cakes, kazkas = fakes, puodukai = cups, hero = start;
     state.ResumeTiming();
     Main.DXTimerTimer();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
-  if (Main.lives != lives || tortai.count + kazkas.count + puodukai.count != 3 * TCreatureList::kCapacity)
+  if (Main.world.lives != lives || tortai.count + kazkas.count + puodukai.count != 3 * TCreatureList::kCapacity)
     state.SkipWithError("the creatures changed while measured");
   tortai.count = kazkas.count = puodukai.count = 0;
 }

@@ -50,7 +50,7 @@ void BuildFloors() {
       if (r >= kFirstWeaponRow) cell = TCell{kLadder, 1, 0, 0};
       else if (r > kHeroRow || r % 4 == 1) cell = TCell{(c + r) % 3, 1, 0, 0};  // a thick floor above the weapons
       else if (c % 10 == 5) cell = TCell{kLadder, 1, 0, 0};
-      Main.cells[c][r] = cell;
+      Main.world.cells[c][r] = cell;
     }
 }
 
@@ -80,7 +80,7 @@ void ArmEveryWeapon() {
     for (int32_t i = 1; i <= n; ++i, ++cell) {
       const int32_t c = 44 + cell % 14, r = kFirstWeaponRow + cell / 14;
       list.entries[i] = TCharge{(c - 1) * kBlock, (r - 1) * kBlock, uint16_t(firstActionAge + i % span)};
-      Main.cells[c][r].weaponHere = 1;
+      Main.world.cells[c][r].weaponHere = 1;
     }
   };
   fill(Bombs, 71, 50, 19);
@@ -104,33 +104,33 @@ struct TSnapshot {
   TNetList nets = Nets;
   TCork cork = Cork;
   THero theHero = hero;
-  uint8_t earned = netsEarned, lives = Main.lives;
-  uint16_t kills = Main.kills;
+  uint8_t earned = netsEarned, lives = Main.world.lives;
+  uint16_t kills = Main.world.kills;
 
-  TSnapshot() : cells(&Main.cells[0][0], &Main.cells[0][0] + kGridSize * kGridSize) {}
+  TSnapshot() : cells(&Main.world.cells[0][0], &Main.world.cells[0][0] + kGridSize * kGridSize) {}
   void Restore() const {
-    std::copy(cells.begin(), cells.end(), &Main.cells[0][0]);
+    std::copy(cells.begin(), cells.end(), &Main.world.cells[0][0]);
     tortai = cakes, kazkas = fakes, puodukai = cups;
     Bombs = bombs, Dynamites = dynamites, SuperWeapons = superWeapons;
     Nets = nets, Cork = cork, hero = theHero;
-    netsEarned = earned, Main.lives = lives, Main.kills = kills;
+    netsEarned = earned, Main.world.lives = lives, Main.world.kills = kills;
   }
 };
 
 void BM_PlayTickHeaviestRoom(benchmark::State& state) {
   StartOnce();
-  Main.roomCount = 0;  // a death restarts nothing: measured rounds stay alike
+  Main.world.roomCount = 0;  // a death restarts nothing: measured rounds stay alike
   randomRooms = 0;
   BuildFloors();
   hero.Init((kHeroColumn - 1) * kBlock, (kHeroRow - 1) * kBlock);
-  Main.itemCount = 1;
-  Main.items[1] = TItem{0, 0, 0, 0};  // far away: the room is never completed
-  Main.collected = 0;
+  Main.world.itemCount = 1;
+  Main.world.items[1] = TItem{0, 0, 0, 0};  // far away: the room is never completed
+  Main.world.collected = 0;
   FillCreatures();
   ArmEveryWeapon();
-  Main.lives = 200;
-  Main.mapScale = 3;
-  Main.paused = 0;
+  Main.world.lives = 200;
+  Main.world.mapScale = 3;
+  Main.world.paused = 0;
   showBackground = 1;
   Main.Walpaper.SetEnabled(false);
   Main.DXTimer.SetEnabled(true);
@@ -143,7 +143,7 @@ void BM_PlayTickHeaviestRoom(benchmark::State& state) {
     Main.DXTimerTimer();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
     state.PauseTiming();
-    deaths += Main.lives != start.lives;
+    deaths += Main.world.lives != start.lives;
     state.ResumeTiming();
   }
   // A rare tick where a creature's decision reaches the hero ends in a death,
@@ -163,11 +163,11 @@ bool StartShippedRoom(const std::string& name) {
   const fs::path room = fs::path(PELNORAT_GAME_DIR) / "Kambariai" / name;
   if (!fs::exists(room)) return false;
   fs::copy_file(room, fs::path(GamePath("Kambariai")) / name, fs::copy_options::overwrite_existing);
-  Main.roomFiles[1] = name;
-  Main.roomCount = 1;
-  Main.roomNumber = 0;
+  Main.world.roomFiles[1] = name;
+  Main.world.roomCount = 1;
+  Main.world.roomNumber = 0;
   randomRooms = 0;
-  Main.lives = 200;
+  Main.world.lives = 200;
   Main.i_zaidima();
   return Main.DXTimer.Enabled();
 }
@@ -185,7 +185,7 @@ void BM_PlayTickShippedRoom(benchmark::State& state) {
   int64_t tick = 0;
   for (auto _ : state) {
     h.held = (tick / 50) % 2 ? std::set<uint16_t>{vk::Left, vk::Space} : std::set<uint16_t>{vk::Right};
-    Main.lives = 200;
+    Main.world.lives = 200;
     h.now += 40;
     Main.DXTimerTimer();
     if (++tick % 200 == 0) h.ClearRecord();
@@ -203,9 +203,9 @@ void BM_EditorTick(benchmark::State& state) {
   h.answers = {TDialogAnswer{TDialogAnswer::Ok, "99"}, TDialogAnswer{TDialogAnswer::Ok, "99"}};
   Main.i_kurima();
   for (int32_t c = 1; c <= kSide; ++c)
-    for (int32_t r = 1; r <= kSide; ++r) Main.cells[c][r] = TCell{(c * 7 + r) % 4, 1, 0, 0};
+    for (int32_t r = 1; r <= kSide; ++r) Main.world.cells[c][r] = TCell{(c * 7 + r) % 4, 1, 0, 0};
   FillCreatures();
-  Main.mapScale = 3;
+  Main.world.mapScale = 3;
   int64_t tick = 0;
   for (auto _ : state) {
     const int64_t phase = (tick++ / 100) % 4;

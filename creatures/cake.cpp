@@ -3,8 +3,6 @@
 #include "creatures/creature_list.h"
 #include "platform/random.h"
 #include "world/grid_move.h"
-#include "world/hero.h"
-#include "world/world.h"
 
 namespace {
 constexpr uint8_t kDecideAfter = 14;  // a walk of one block takes 15 ticks
@@ -13,11 +11,11 @@ constexpr int32_t kFallSpeed = 6;
 constexpr uint8_t kLastFallStep = 9;  // a block of falling takes 10 ticks
 }  // namespace
 
-void CakeAdvance(TCreatureList& list, uint8_t i) {
+void CakeAdvance(World& w, TCreatureList& list, uint8_t i) {
   TCreature& c = list.slots[i];
   if (++c.step > kDecideAfter) {
     c.step = 0;
-    if (!StartFallIfLoose(c)) CakeDecide(list, i);
+    if (!StartFallIfLoose(w, c)) CakeDecide(w, list, i);
   }
   c.frame = (c.step / 2) % 2;
   if (c.falling) {
@@ -30,18 +28,18 @@ void CakeAdvance(TCreatureList& list, uint8_t i) {
     c.frame += 2;
     c.x += kWalkSpeed;
   }
-  CatchHero(c);
+  CatchHero(w, c);
 }
 
-void CakeDecide(TCreatureList& list, uint8_t i) {
+void CakeDecide(World& w, TCreatureList& list, uint8_t i) {
   TCreature& c = list.slots[i];
   bool left;
-  if ((c.y - hero.y) / kBlock != 0)
+  if ((c.y - w.hero.y) / kBlock != 0)
     left = Random(2) == 0;  // the hero is a block or more above or below
   else
-    left = c.x > hero.x;
+    left = c.x > w.hero.x;
   if (left)
-    TryLeft(c.x, c.y, c.step, c.direction);
+    TryLeft(w, c.x, c.y, c.step, c.direction);
   else
-    TryRight(c.x, c.y, c.step, c.direction);
+    TryRight(w, c.x, c.y, c.step, c.direction);
 }

@@ -1,59 +1,28 @@
 #pragma once
-// The creature lists: slots 1..count of each kind, kept contiguous. The three
-// kinds share the list operations and the shape of a creature's tick; they
-// differ in their constants and in how they decide their next move.
+// The creature lists' operations: slots 1..count of each kind, kept
+// contiguous (the records are in world/world.h). The three kinds share the
+// list operations and the shape of a creature's tick; they differ in their
+// constants and in how they decide their next move.
 #include <cstdint>
 
-enum class TCreatureKind : uint8_t { Cake, FakeHero, Cup };
+#include "world/world.h"
 
-struct TCreature {
-  int32_t x, y;
-  uint8_t step;       // ticks into the current move
-  uint8_t frame;      // picture of Zmogai before the kind's offset
-  uint8_t direction;  // 0 none, 1 left, 2 right, 3 up, 4 down
-  uint8_t falling;
-  uint8_t netted;  // held by a net until it dies
-};
-
-struct TCreatureList {
-  static constexpr int32_t kCapacity = 255;
-  static constexpr int32_t kRespawnLimit = 250;  // no respawn into a list above this
-  // Starts of a cup pass over in one tick. Each start gives every cup before
-  // the eater another tick, and a standing cup decides again on it, so a
-  // crowd of cups eating each other costs a whole pass per start: a few are
-  // plenty for cups that meet now and then.
-  static constexpr int32_t kMaxRestarts = 4;
-
-  explicit TCreatureList(TCreatureKind k) : kind(k) {}
-
-  TCreature slots[256]{};  // slot 0 is never used
-  uint8_t count = 0;
-  TCreatureKind kind;
-
-  // Fills slot i with a new creature at (x, y) rounded down to the block grid;
-  // the caller sets count.
-  void Add(int32_t x, int32_t y, uint8_t i);
-  // Takes creature i out, releasing its reserved cell and the net holding it.
-  void Remove(uint8_t i);
-  // Creature i dies: removed, and respawnPerKill new ones at free cells (as
-  // many as the room has room for) while the list holds at most 250.
-  void Kill(uint8_t i);
-  // One tick of every creature of the list.
-  void UpdateAll();
-  // One creature's tick; returns true when a cup ate another cup (its pass restarts).
-  bool Advance(uint8_t i);
-  // The choice of the next move; returns true when a cup ate another cup.
-  bool Decide(uint8_t i);
-
-  // The picture of Zmogai drawn for a frame: frame + 12, + 27 or + 16.
-  int32_t PictureOffset() const;
-};
-
-static_assert(sizeof(TCreatureList::slots) / sizeof(TCreature) == TCreatureList::kCapacity + 1);
-
-inline TCreatureList tortai(TCreatureKind::Cake);
-inline TCreatureList kazkas(TCreatureKind::FakeHero);
-inline TCreatureList puodukai(TCreatureKind::Cup);
+// Takes creature i out, releasing its reserved cell and the net holding it.
+void Remove(World& w, TCreatureList& list, uint8_t i);
+// Creature i dies: removed, and respawnPerKill new ones at free cells (as
+// many as the room has room for) while the list holds at most 250.
+void Kill(World& w, TCreatureList& list, uint8_t i);
+// One tick of every creature of the list.
+void UpdateAll(World& w, TCreatureList& list);
+// The ticks of creatures first..count, `restarts` counting the starts over
+// of the pass. A creature that catches the hero ends the pass there: its
+// index is returned (0 when the pass went through), and the pass goes on
+// from the next slot once the death has been acted on.
+int32_t UpdateFrom(World& w, TCreatureList& list, int32_t first, int32_t& restarts);
+// One creature's tick; returns true when a cup ate another cup (its pass restarts).
+bool Advance(World& w, TCreatureList& list, uint8_t i);
+// The choice of the next move; returns true when a cup ate another cup.
+bool Decide(World& w, TCreatureList& list, uint8_t i);
 
 // Contact distance between two positions: |dx| + |dy| <= 70.
 constexpr int32_t kContactDistance = 70;
@@ -62,21 +31,25 @@ inline bool Touches(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   return (dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy) <= kContactDistance;
 }
 
+// The hero's death, recorded where it happens; the play tick acts on it once,
+// after every list has been walked. A second death in the same tick is the
+// same death.
+void HeroDies(World& w);
+
 // The pieces of a creature's tick that every kind shares (creature_list.cpp).
 // At a decision tick: starts a fall when nothing carries the creature (the
 // cell below is reserved, its own released) and returns true; otherwise
 // clears `falling` and returns false, and the kind decides.
-bool StartFallIfLoose(TCreature& c);
+bool StartFallIfLoose(World& w, TCreature& c);
 // A creature that is not falling catches a hero that is not falling within
-// the contact distance: the hero dies. The lists may be reloaded or emptied
-// by then, so nothing of the creature may be used after this call.
-void CatchHero(const TCreature& c);
+// the contact distance: the hero dies.
+void CatchHero(World& w, const TCreature& c);
 
-// Each kind's tick and decision (TCreatureList::Advance and Decide hand
-// them on); the cup's return true when it ate another cup.
-void CakeAdvance(TCreatureList& list, uint8_t i);      // cake.cpp
-void CakeDecide(TCreatureList& list, uint8_t i);
-void FakeHeroAdvance(TCreatureList& list, uint8_t i);  // fake_hero.cpp
-void FakeHeroDecide(TCreatureList& list, uint8_t i);
-bool CupAdvance(TCreatureList& list, uint8_t i);       // cup.cpp
-bool CupDecide(TCreatureList& list, uint8_t i);
+// Each kind's tick and decision (Advance and Decide hand them on); the cup's
+// return true when it ate another cup.
+void CakeAdvance(World& w, TCreatureList& list, uint8_t i);      // cake.cpp
+void CakeDecide(World& w, TCreatureList& list, uint8_t i);
+void FakeHeroAdvance(World& w, TCreatureList& list, uint8_t i);  // fake_hero.cpp
+void FakeHeroDecide(World& w, TCreatureList& list, uint8_t i);
+bool CupAdvance(World& w, TCreatureList& list, uint8_t i);       // cup.cpp
+bool CupDecide(World& w, TCreatureList& list, uint8_t i);

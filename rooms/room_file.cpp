@@ -1,18 +1,14 @@
 #include "rooms/room_file.h"
 
-#include "creatures/creature_list.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text_file.h"
 #include "rooms/room_store.h"
-#include "shell/main_form.h"
-#include "world/hero.h"
 
 namespace {
 
 constexpr int32_t kMaxCount = 255;        // every count of a room is 8-bit in the world
-constexpr int32_t kMaxRoomFiles = 65535;  // the room list's 16-bit count
 
 // Reads a room file line by line. The layout is positional: a section line is
 // skipped without being looked at, so an edited section title changes nothing.
@@ -149,6 +145,8 @@ class TRoomReader {
   int32_t line_ = 1;
 };
 
+}  // namespace
+
 // A room or list name goes into a path and into a line of the list: it must
 // stay one file in the room folder and come back from the list unchanged.
 void CheckRoomName(const std::string& name) {
@@ -157,6 +155,8 @@ void CheckRoomName(const std::string& name) {
     if (c == '/' || c == '\\' || c == '\r' || c == '\n' || c == 26) plain = false;
   if (!plain) throw EInOutError("„" + ShownName(name) + "“ negali būti kambario failo vardas.");
 }
+
+namespace {
 
 void WriteCell(TTextWriter& out, const TCell& cell) {
   if (cell.solid == 1) {
@@ -188,28 +188,28 @@ void ReadRoomBytes(const std::vector<uint8_t>& bytes, const std::string& name, T
   TRoomReader(bytes, name).Read(room);
 }
 
-void ApplyRoom(const TRoom& room) {
-  roomWidth = room.width;
-  roomHeight = room.height;
+void ApplyRoom(World& w, const TRoom& room) {
+  w.roomWidth = room.width;
+  w.roomHeight = room.height;
   for (int32_t c = 1; c <= room.width; ++c)
     for (int32_t r = 1; r <= room.height; ++r) {
-      TCell& cell = Main.cells[c][r];
+      TCell& cell = w.cells[c][r];
       cell.occupied = 0;
       cell.weaponHere = 0;
       cell.tile = room.tiles[c][r];
       cell.solid = room.tiles[c][r] >= 0 ? 1 : 0;
     }
-  hero.Init(room.hero.x, room.hero.y);
+  w.hero.Init(room.hero.x, room.hero.y);
   const std::pair<TCreatureList*, const std::vector<TRoomPoint>*> lists[] = {
-      {&tortai, &room.tortai}, {&kazkas, &room.kazkas}, {&puodukai, &room.puodukai}};
+      {&w.tortai, &room.tortai}, {&w.kazkas, &room.kazkas}, {&w.puodukai, &room.puodukai}};
   for (const auto& [list, points] : lists) {
     list->count = uint8_t(points->size());
     for (size_t i = 0; i < points->size(); ++i)
       list->Add((*points)[i].x, (*points)[i].y, uint8_t(i + 1));
   }
-  Main.itemCount = uint8_t(room.items.size());
+  w.itemCount = uint8_t(room.items.size());
   for (size_t i = 0; i < room.items.size(); ++i) {
-    TItem& item = Main.items[i + 1];
+    TItem& item = w.items[i + 1];
     item.x = room.items[i].x;
     item.y = room.items[i].y;
     item.kind = room.items[i].kind;
@@ -217,28 +217,28 @@ void ApplyRoom(const TRoom& room) {
   }
 }
 
-std::string RoomFileText() {
+std::string RoomFileText(const World& w) {
   TTextWriter out;
   out.WriteLine("[kambario dydis]");
-  out.WriteInt(roomWidth, 2);
-  out.WriteInt(roomHeight, 2);
+  out.WriteInt(w.roomWidth, 2);
+  out.WriteInt(w.roomHeight, 2);
   out.WriteLine();
-  for (int32_t r = 1; r <= roomHeight; ++r) {
-    for (int32_t c = 1; c <= roomWidth; ++c) WriteCell(out, Main.cells[c][r]);
+  for (int32_t r = 1; r <= w.roomHeight; ++r) {
+    for (int32_t c = 1; c <= w.roomWidth; ++c) WriteCell(out, w.cells[c][r]);
     out.WriteLine();
   }
   out.WriteLine("[zmones]");
-  WritePosition(out, hero.x, hero.y);
-  WriteCreatures(out, "[tortai]", tortai);
-  WriteCreatures(out, "[kazkas]", kazkas);
-  WriteCreatures(out, "[puodukai]", puodukai);
+  WritePosition(out, w.hero.x, w.hero.y);
+  WriteCreatures(out, "[tortai]", w.tortai);
+  WriteCreatures(out, "[kazkas]", w.kazkas);
+  WriteCreatures(out, "[puodukai]", w.puodukai);
   out.WriteLine("[deimantai]");
-  out.WriteInt(Main.itemCount);
+  out.WriteInt(w.itemCount);
   out.WriteLine();
-  for (int32_t i = 1; i <= Main.itemCount; ++i) {
-    out.WriteInt(Main.items[i].x, 4);
-    out.WriteInt(Main.items[i].y, 4);
-    out.WriteInt(Main.items[i].kind);
+  for (int32_t i = 1; i <= w.itemCount; ++i) {
+    out.WriteInt(w.items[i].x, 4);
+    out.WriteInt(w.items[i].y, 4);
+    out.WriteInt(w.items[i].kind);
     out.WriteLine();
   }
   return out.Text();
@@ -260,36 +260,11 @@ std::string RoomListText(const std::string* names, int32_t count) {
 
 std::string RoomPath(const std::string& fileName) { return GamePath("Kambariai/" + fileName); }
 
-// A room saved without the list: it replaces a file of that name. The write
-// is whole or not at all, and a failure leaves the editor open.
-void TMain::kurti_nauja_kambari(const std::string& name) {
-  CheckRoomName(name);
-  TSaveRequest request;
-  request.fileName = name;
-  request.roomText = RoomFileText();
-  request.addToList = false;
-  const TSaveResult result = SaveRoomFiles(request);
-  if (result.outcome != TSaveResult::Saved) throw EInOutError(result.message);
-  WalpaperAct(true);
-}
-
-// The name joins the list on disk, read again there so that nothing another
-// copy of the game added is lost, and only then the list in memory.
-void TMain::redaguoti(const std::string& name) {
-  CheckRoomName(name);
-  if (roomCount >= kMaxRoomFiles) throw EInOutError("Kambarių sąrašas pilnas: jame jau 65535 kambariai.");
-  TSaveRequest request;
-  request.fileName = name;
-  const TSaveResult result = SaveRoomFiles(request);
-  if (result.outcome != TSaveResult::Saved) throw EInOutError(result.message);
-  KeepRoomList(result.names);
-}
-
-void KeepRoomList(const std::vector<std::string>& names) {
-  Main.roomCount = 0;
+void KeepRoomList(World& w, const std::vector<std::string>& names) {
+  w.roomCount = 0;
   for (const std::string& name : names) {
-    if (Main.roomCount == kMaxRoomFiles) break;
-    Main.roomFiles[++Main.roomCount] = name;
+    if (w.roomCount == kMaxRoomFiles) break;
+    w.roomFiles[++w.roomCount] = name;
   }
 }
 

@@ -42,10 +42,10 @@ void ReadRoomBytes(const std::vector<uint8_t>& bytes, const std::string& name, T
 // Kambariai, at most kMaxRoomFileBytes long, opened without blocking; the
 // messages show the name cut to a length a box can hold.
 void ReadListedRoom(const std::string& fileName, TRoom& room);
-// Puts a room read by ReadRoomFile into the world model.
-void ApplyRoom(const TRoom& room);
-// The room file text of the room now in the world model.
-std::string RoomFileText();
+// Puts a room read by ReadRoomFile into the world.
+void ApplyRoom(World& w, const TRoom& room);
+// The room file text of the room now in the world.
+std::string RoomFileText(const World& w);
 
 // The room list: names 1..count (at most 65535); ends at the first empty line.
 // Names are UTF-8 in memory and Windows-1257 in the list file.
@@ -53,8 +53,11 @@ std::vector<std::string> ReadRoomList(const std::vector<uint8_t>& bytes);
 // The list file's text of names[1..count], as roomFiles holds them.
 std::string RoomListText(const std::string* names, int32_t count);
 
+// Throws EInOutError when `name` cannot be the name of a room file: it must
+// stay one file in the room folder and come back from the list unchanged.
+void CheckRoomName(const std::string& name);
 // Makes names the list in memory (roomFiles, roomCount).
-void KeepRoomList(const std::vector<std::string>& names);
+void KeepRoomList(World& w, const std::vector<std::string>& names);
 
 // The folder of the room files and the path of a room file or the list.
 std::string RoomPath(const std::string& fileName);

@@ -1,5 +1,6 @@
 #include "asset_names.h"
 #include "platform/dialogs.h"
+#include "rooms/editor.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
 
@@ -9,13 +10,13 @@ constexpr int32_t kSoundSelect = Sound::Blip;
 
 // Esc leaves the screen that runs; each test sees the state the one before left.
 void Escape(TMain& m) {
-  if (m.Walpaper.Enabled() && titleScreen == 0) m.Close();
+  if (m.Walpaper.Enabled() && m.titleScreen == 0) m.Close();
   if (m.DXTimer.Enabled()) {
     // The game stands still behind the question, and goes on unpaused after a
     // No even when P had paused it before.
-    m.paused = 1;
+    m.world.paused = 1;
     if (WarningBox("Ar tikrai išeinate?") == TDialogAnswer::Yes) m.WalpaperAct(true);
-    m.paused = 0;
+    m.world.paused = 0;
   }
   if (m.info_clock.Enabled()) SwitchScreen(TScreen::Title);
   if (m.OPTIONS.Enabled()) SwitchScreen(TScreen::Title);
@@ -23,12 +24,12 @@ void Escape(TMain& m) {
 
 // Enter or the backquote key steps through the tools, the weapons or the pages.
 void Next(TMain& m) {
-  if (m.DXTimer1.Enabled()) m.selection = (m.selection + 1) % 10;
+  if (m.DXTimer1.Enabled()) m.world.selection = (m.world.selection + 1) % kToolCount;
   if (m.DXTimer.Enabled()) {
     m.DXSound1.Play(kSoundSelect);
-    m.selection = (m.selection + 1) % 5;
+    m.world.selection = (m.world.selection + 1) % 5;
   }
-  if (m.info_clock.Enabled()) m.selection = (m.selection + 1) % 6;
+  if (m.info_clock.Enabled()) m.world.selection = (m.world.selection + 1) % 6;
 }
 
 }  // namespace
@@ -40,9 +41,9 @@ void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
     return;
   }
   if (key == vk::Escape) Escape(*this);
-  if (key == vk::Letter('M')) mapScale = uint8_t((mapScale + 1) % 4);
-  if (key == vk::Letter('P')) paused = uint8_t(1 - paused);
-  if (key == vk::Letter('F')) showBackground = uint8_t(1 - showBackground);
+  if (key == vk::Letter('M')) world.mapScale = uint8_t((world.mapScale + 1) % 4);
+  if (key == vk::Letter('P')) world.paused = uint8_t(1 - world.paused);
+  if (key == vk::Letter('F')) world.settings.showBackground = uint8_t(1 - world.settings.showBackground);
   if (key == vk::Return || key == vk::Backquote) Next(*this);
   if (key == vk::Return && alt) DXDraw.ToggleFullScreen();
 }

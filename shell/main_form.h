@@ -1,11 +1,15 @@
 #pragma once
 // The main form: its components (display, screen timers, input, picture
-// lists, sound, media player), its own fields, and the methods that are the
-// game's event handlers and operations. Each method is implemented with the
-// subsystem it belongs to:
-//   shell/   start-up, music, title, keyboard, options, info
-//   world/   room start, game tick, map, room generator
-//   rooms/   room file writer and list writer, editor
+// lists, sound, media player), the world of the game it owns, the state of
+// its screens, and the methods that are the program's event handlers and the
+// flows between screens. Each method is implemented with its screen:
+//   startup.cpp        start-up, resources, music
+//   title.cpp          title screen, WalpaperAct
+//   play_screen.cpp    play tick, room start, map
+//   editor_screen.cpp  editor tick, its dialogs and the save
+//   keyboard.cpp, options.cpp, info.cpp
+// The rules of play are in world/, creatures/, weapons/, play/ and rooms/;
+// the drawing of play and of the editor in view/.
 #include <cstdint>
 #include <string>
 
@@ -16,6 +20,7 @@
 #include "platform/picture_list.h"
 #include "platform/platform.h"
 #include "platform/sound_list.h"
+#include "view/pictures.h"
 #include "world/world.h"
 
 class TMain : public TForm {
@@ -37,24 +42,14 @@ class TMain : public TForm {
   TMediaPlayer MediaPlayer;
   TPictureList desk;
 
-  // ---- fields ------------------------------------------------------------
+  // ---- the game and the screens ---------------------------------------------
+  World world;
   int32_t animCounter = 0;  // ticks of the title, options and info screens
   int32_t hoverItem = 0;    // title menu item under the pointer, 0 none
-  int32_t selection = 0;    // weapon in play, tool in the editor, page on the info screen
-  TCell cells[kGridSize][kGridSize]{};  // [column][row]
-  std::string roomFiles[65536];         // 1..roomCount
-  uint16_t roomCount = 0;
-  uint16_t roomNumber = 0;
-  uint8_t itemCount = 0;
-  TItem items[256]{};  // 1..itemCount
-  uint8_t collected = 0;
-  uint16_t cameraX = 0, cameraY = 0;
-  uint8_t mapScale = 0;
-  uint8_t paused = 0;
-  int32_t auxX = 0, auxY = 0;
-  uint8_t difficulty = 0;
-  uint8_t lives = 0;
-  uint16_t kills = 0;
+  uint8_t titleScreen = 0;  // 0 the menu, 1 game over, 2 all rooms done
+
+  // The picture lists a frame of play or of the editor is drawn from.
+  TPictures Pictures() const { return {Zmogai, Siena, Ginklai, Rinkimui, fonai}; }
 
   // ---- program start (shell/startup.cpp) -----------------------------------
   // Loads the components: sound device, timers' handlers. Then FormCreate.
@@ -77,25 +72,30 @@ class TMain : public TForm {
 
   // ---- screen ticks ------------------------------------------------------
   void WalpaperTimer();    // shell/title.cpp
-  void DXTimerTimer();     // world/game_tick.cpp
-  void DXTimer1Timer();    // rooms/editor.cpp
+  void DXTimerTimer();     // shell/play_screen.cpp
+  void DXTimer1Timer();    // shell/editor_screen.cpp
   void OPTIONSTimer();     // shell/options.cpp
   void info_clockTimer();  // shell/info.cpp
 
   // ---- operations --------------------------------------------------------
   void WalpaperAct(bool toTitle);                   // shell/title.cpp
-  void i_zaidima();                                 // world/room_start.cpp
-  void MAPAS(bool showHero);                        // world/map_view.cpp
+  void i_zaidima();                                 // shell/play_screen.cpp
+  void MAPAS(bool showHero);
   void taskas(int32_t x, int32_t y, TColor16 colour);
-  void random_ka(bool toGame);                      // world/room_generator.cpp
-  bool ar_jau_yra_kas(int32_t x, int32_t y);
-  void i_kurima();                                  // rooms/editor.cpp
+  void random_ka(bool toGame);
+  // The sounds the rules reported, played in their order and taken off the list.
+  void PlayEventSounds();
+  // A death the rules recorded, acted on once: WalpaperAct(false). False
+  // when there was none.
+  bool ActOnDeath();
+  bool ar_jau_yra_kas(int32_t x, int32_t y);        // shell/editor_screen.cpp
+  void i_kurima();
   void tikrink(int32_t x, int32_t y);
-  void kurti_nauja_kambari(const std::string& name);  // rooms/room_file.cpp
+  void kurti_nauja_kambari(const std::string& name);
   void redaguoti(const std::string& name);
 
   // The cell a pixel position lies in.
-  TCell& CellAt(int32_t x, int32_t y) { return cells[x / kBlock + 1][y / kBlock + 1]; }
+  TCell& CellAt(int32_t x, int32_t y) { return world.CellAt(x, y); }
 };
 
 inline TMain Main;

@@ -52,27 +52,27 @@ void TMain::OPTIONSTimer() {
 
   DXDraw.FontColor = colours::Green;
   for (int32_t i = 0; i < 4; ++i) DXDraw.TextOut(100, 20 + 30 * i, kPresets[i].label);
-  DXDraw.TextOut(90, 30 * difficulty + 20, "+");
+  DXDraw.TextOut(90, 30 * world.settings.difficulty + 20, "+");
 
   // The values follow the preset unless it is the custom one; red says so.
-  if (difficulty != kCustom) DXDraw.FontColor = colours::Red;
+  if (world.settings.difficulty != kCustom) DXDraw.FontColor = colours::Red;
   DrawPicture(screen, Zmogai, Zmogai::HeroDown1 + (animCounter / 4) % 3, 170, 160);
-  DXDraw.TextOut(130, 180, std::to_string(startLives));
+  DXDraw.TextOut(130, 180, std::to_string(world.settings.startLives));
   DrawPicture(screen, Zmogai, Zmogai::CupLeft1 + (animCounter / 5) % 4, 130, 240);
   DrawPicture(screen, Zmogai, Zmogai::CupRight1 + (animCounter / 5) % 4, 250, 240);
-  DXDraw.TextOut(200, 260, "-->" + std::to_string(respawnPerKill));
+  DXDraw.TextOut(200, 260, "-->" + std::to_string(world.settings.respawnPerKill));
   DrawPicture(screen, Ginklai, Ginklai::Cork, 180, 350);
-  DXDraw.TextOut(140, 340, corkAllowed != 0 ? "+" : "-");
-  if (difficulty != kCustom) DXDraw.FontColor = colours::Green;
+  DXDraw.TextOut(140, 340, world.settings.corkAllowed != 0 ? "+" : "-");
+  if (world.settings.difficulty != kCustom) DXDraw.FontColor = colours::Green;
 
   const struct {
     int32_t y;
     const char* label;
     uint8_t on;
   } switches[] = {
-      {420, "Ar yra muzika?:", musicOn},
-      {460, "Ar yra fonas?:", showBackground},
-      {500, "Kambariai atsitiktiniai:", randomRooms},
+      {420, "Ar yra muzika?:", world.settings.musicOn},
+      {460, "Ar yra fonas?:", world.settings.showBackground},
+      {500, "Kambariai atsitiktiniai:", world.settings.randomRooms},
   };
   for (const auto& s : switches) {
     DXDraw.TextOut(130, s.y, s.label);
@@ -88,32 +88,32 @@ void TMain::OptionsMouseDown(int32_t x, int32_t y) {
   if (!OPTIONS.Enabled()) return;
 
   if (OnSwitchRow(x, y, 420)) {
-    musicOn = Toggled(musicOn);
+    world.settings.musicOn = Toggled(world.settings.musicOn);
     if (!MediaPlayer.FileName.empty()) {
       // Off stops the track at once; on leaves it at its end, so the next
       // tick's LoopMusic starts it again from the beginning.
-      if (musicOn == 0)
+      if (world.settings.musicOn == 0)
         MediaPlayer.Stop();
       else
         MediaPlayer.Seek(MediaPlayer.Length());
     }
   }
-  if (fonai.Count() >= 1 && OnSwitchRow(x, y, 460)) showBackground = Toggled(showBackground);
-  if (OnSwitchRow(x, y, 500)) randomRooms = Toggled(randomRooms);
+  if (fonai.Count() >= 1 && OnSwitchRow(x, y, 460)) world.settings.showBackground = Toggled(world.settings.showBackground);
+  if (OnSwitchRow(x, y, 500)) world.settings.randomRooms = Toggled(world.settings.randomRooms);
 
   if (Within(x, 100, 280)) {
     const int32_t preset = PresetAt(y);
     if (preset >= 0) {
-      difficulty = uint8_t(preset);
-      startLives = kPresets[preset].lives;
-      respawnPerKill = kPresets[preset].respawn;
-      corkAllowed = kPresets[preset].cork;
+      world.settings.difficulty = uint8_t(preset);
+      world.settings.startLives = kPresets[preset].lives;
+      world.settings.respawnPerKill = kPresets[preset].respawn;
+      world.settings.corkAllowed = kPresets[preset].cork;
     }
   }
 
-  if (difficulty == kCustom) {
-    if (Within(x, 130, 160) && Within(y, 180, 200)) ++startLives;  // 255 wraps to 0
-    if (Within(x, 200, 240) && Within(y, 260, 280)) respawnPerKill = uint8_t((respawnPerKill + 1) % 5);
-    if (Within(x, 130, 160) && Within(y, 340, 360)) corkAllowed = Toggled(corkAllowed);
+  if (world.settings.difficulty == kCustom) {
+    if (Within(x, 130, 160) && Within(y, 180, 200)) ++world.settings.startLives;  // 255 wraps to 0
+    if (Within(x, 200, 240) && Within(y, 260, 280)) world.settings.respawnPerKill = uint8_t((world.settings.respawnPerKill + 1) % 5);
+    if (Within(x, 130, 160) && Within(y, 340, 360)) world.settings.corkAllowed = Toggled(world.settings.corkAllowed);
   }
 }

@@ -105,15 +105,16 @@ void TMain::FormCreate() {
 
   DXSound1.Play(Sound::Jingle);
 
-  roomNumber = 0;
-  difficulty = 1;
-  startLives = 10;
-  respawnPerKill = 1;
-  netsEarned = 0;
-  corkAllowed = 1;
-  randomRooms = 0;
-  musicOn = 1;
-  if (fonai.Count() >= 1) showBackground = 1;
+  TSettings& settings = world.settings;
+  world.roomNumber = 0;
+  settings.difficulty = 1;
+  settings.startLives = 10;
+  settings.respawnPerKill = 1;
+  world.netsEarned = 0;
+  settings.corkAllowed = 1;
+  settings.randomRooms = 0;
+  settings.musicOn = 1;
+  if (fonai.Count() >= 1) settings.showBackground = 1;
 
   MakeGlowFrames(Pradziai);
   // A save cut off in an earlier run is finished or forgotten before the
@@ -124,6 +125,7 @@ void TMain::FormCreate() {
 }
 
 void TMain::FormActivate() {
+  uint16_t& roomCount = world.roomCount;
   roomCount = 0;
   const std::string list = GamePath(kRoomListFile);
   if (!PathTaken(list)) {
@@ -135,7 +137,7 @@ void TMain::FormActivate() {
     return;
   }
   try {
-    KeepRoomList(ReadRoomList(ReadRoomStoreFile("info.MG", kMaxRoomListBytes)));
+    KeepRoomList(world, ReadRoomList(ReadRoomStoreFile("info.MG", kMaxRoomListBytes)));
   } catch (const EGameError& error) {
     ErrorBox(error.what());
   }
@@ -147,7 +149,7 @@ void TMain::SetPointer(TPointer pointer) { Platform->SetPointer(pointer); }
 
 void TMain::PlayMusic(const std::string& name) {
   const std::string path = GamePath(name);
-  if (!FileExists(path) || musicOn != 1) {
+  if (!FileExists(path) || world.settings.musicOn != 1) {
     // A track already playing plays on to its end and is not repeated.
     MediaPlayer.FileName.clear();
     return;
@@ -165,7 +167,7 @@ void TMain::PlayMusic(const std::string& name) {
 }
 
 void TMain::LoopMusic() {
-  if (MediaPlayer.FileName.empty() || !MediaPlayer.IsOpen() || musicOn != 1) return;
+  if (MediaPlayer.FileName.empty() || !MediaPlayer.IsOpen() || world.settings.musicOn != 1) return;
   if (MediaPlayer.Position() < MediaPlayer.Length()) return;
   try {
     MediaPlayer.Rewind();

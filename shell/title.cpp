@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "asset_names.h"
-#include "creatures/creature_list.h"
 #include "platform/dialogs.h"
 #include "platform/draw.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
+#include "world/room_start.h"
 
 namespace {
 
@@ -39,11 +39,9 @@ int32_t Opacity(int32_t phase) { return int32_t(126 * turnCos(phase) + 127); }
 }  // namespace
 
 void TMain::WalpaperAct(bool toTitle) {
-  if (!toTitle && lives > 0) {
+  if (!toTitle && LoseLife(world)) {
     // A life is lost and the same room starts again at once; the screen,
     // the music and the pointer stay as they are.
-    --lives;
-    --roomNumber;
     i_zaidima();
     return;
   }
@@ -52,17 +50,7 @@ void TMain::WalpaperAct(bool toTitle) {
     animCounter = 0;
   }
   SwitchScreen(TScreen::Title);
-  roomNumber = 0;
-  for (int32_t column = 1; column <= roomWidth; ++column)
-    for (int32_t row = 1; row <= roomHeight; ++row) {
-      TCell& cell = cells[column][row];
-      cell.solid = 0;
-      cell.occupied = 0;
-      cell.weaponHere = 0;
-    }
-  tortai.count = 0;
-  kazkas.count = 0;
-  puodukai.count = 0;
+  LeaveRoom(world);
 }
 
 void TMain::WalpaperTimer() {
@@ -112,20 +100,21 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
     // The click acts on the item the last pointer movement highlighted.
     switch (hoverItem) {
       case 1:
-        if (roomCount == 0 && randomRooms == 0) {
+        if (world.roomCount == 0 && world.settings.randomRooms == 0) {
           // Nothing to play: the menu stays, with its pointer, and says how to
           // get a room.
           ErrorBox(kNoRooms);
           break;
         }
         ChooseScreen(TScreen::Play);
-        lives = startLives;
+        FreshWorld(world);
+        world.lives = world.settings.startLives;
         i_zaidima();
         break;
       case 2:
         ChooseScreen(TScreen::Editor);
-        mapScale = 0;
-        selection = 0;
+        world.mapScale = 0;
+        world.selection = 0;
         if (QuestionBox("Ar kambarį daryti random?") == TDialogAnswer::Yes) {
           random_ka(false);
           return;
@@ -144,7 +133,7 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
         break;
       case 4:
         SwitchScreen(TScreen::Info);
-        selection = 0;
+        world.selection = 0;
         break;
       case 5:
         Close();

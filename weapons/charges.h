@@ -1,44 +1,57 @@
 #pragma once
-// The fused charges: bomb, dynamite and super weapon. A charge is put down in
-// the cell nearest to the hero, falls when nothing holds it, waits out its
-// fuse, acts for a fixed number of ticks and vanishes.
+// The fused charges: bomb, dynamite and super weapon, one mechanism with a
+// table per kind. A charge is put down in the cell nearest to the hero,
+// falls when nothing holds it, waits out its fuse, acts (a blast over a
+// pattern of cells, or a laser along its row) until its spent age and
+// vanishes.
 #include <cstdint>
 
-enum class TChargeKind : uint8_t { Bomb, Dynamite, SuperWeapon };
+#include "world/world.h"
 
-struct TCharge {
-  int32_t x, y;
-  uint16_t age;  // ticks since the charge was put down
+// Is (ox, oy) inside the reach of a weapon at (x, y)?
+using THitTest = bool (*)(int32_t x, int32_t y, int32_t ox, int32_t oy);
+
+// A blast cell as (columns, rows) from the charge's own cell.
+struct TCellOffset {
+  int32_t dc, dr;
 };
 
-struct TChargeList {
-  explicit TChargeList(TChargeKind k) : kind(k) {}
-
-  uint8_t count = 0;
-  TCharge entries[256]{};  // live charges 1..count, oldest first
-  TChargeKind kind;
-
-  void Place(int32_t x, int32_t y);
-  void Update();
-  void Step(uint8_t i);
-  uint16_t ExpiryAge() const;
+struct TChargeShape {
+  uint16_t actAge;    // the fuse burns for ages 1..actAge - 1; the sound plays at actAge
+  uint16_t spentAge;  // from this age on the charge does nothing, and the list takes it out
+  int32_t sound;
+  int32_t fusePicture;   // picture of Ginklai while the fuse burns
+  bool fuseFlickers;     // fusePicture and the next one in turn
+  int32_t actPicture;    // flames or beam, with the next one in turn
+  // The blast cells in drawing order; none for a laser, which crosses the
+  // whole row through walls.
+  const TCellOffset* pattern;
+  int32_t patternSize;
+  THitTest inside;
+  // A laser device keeps sinking while it fires, and shows over its beam.
+  bool fallsWhileActing;
 };
 
-inline TChargeList Bombs(TChargeKind::Bomb);
-inline TChargeList Dynamites(TChargeKind::Dynamite);
-inline TChargeList SuperWeapons(TChargeKind::SuperWeapon);
+const TChargeShape& ShapeOf(TChargeKind kind);
+
+void Place(World& w, TChargeList& list, int32_t x, int32_t y);
+// One tick of every charge of the list: the spent one taken out, then each
+// charge's step (StepFrom 1, whose result it returns).
+int32_t Update(World& w, TChargeList& list);
+// The steps of charges first..count. A step whose blast reaches the hero
+// ends the walk there: the index of that charge is returned (0 when the walk
+// went through), and the walk goes on from the next one once the death has
+// been acted on.
+int32_t StepFrom(World& w, TChargeList& list, int32_t first);
+void Step(World& w, TChargeList& list, uint8_t i);
+uint16_t ExpiryAge(const TChargeList& list);
 
 // True when a charge or net whose top-left pixel is (x, y) has nothing to rest on.
-bool CanFall(int32_t x, int32_t y);
+bool CanFall(const World& w, int32_t x, int32_t y);
 // Hit tests: is (ox, oy) inside the blast or beam of a charge at (x, y)?
 bool InBombBlast(int32_t x, int32_t y, int32_t ox, int32_t oy);
 bool InDynamiteBlast(int32_t x, int32_t y, int32_t ox, int32_t oy);
 bool InLaserRow(int32_t x, int32_t y, int32_t ox, int32_t oy);
-
-// Each kind's tick of one charge (charges.cpp hands Step to them).
-void BombStep(TCharge& charge);          // bomb.cpp
-void DynamiteStep(TCharge& charge);      // dynamite.cpp
-void SuperWeaponStep(TCharge& charge);   // super_weapon.cpp
 // A charge that has nothing to rest on sinks 5 pixels, its weaponHere mark
 // following it to the cell nearest to it.
-void FallIfLoose(TCharge& charge);
+void FallIfLoose(World& w, TCharge& charge);

@@ -3,16 +3,14 @@
 // walking direction, knocking out every creature it passes.
 #include <cstdint>
 
-struct TCork {
-  int32_t x, y;
-  uint16_t age;
-  uint16_t direction;  // 1 left, 2 right, 3 up, 4 down
-  uint8_t active;
+#include "asset_names.h"
+#include "world/world.h"
 
-  void Fire(int32_t heroX, int32_t heroY, uint8_t heroDirection);
-  void Update();
-  void Move();
-  void HitCreatures();
-};
+// The cork's picture of Ginklai, drawn 22 pixels right of and 3 below its position.
+constexpr int32_t kCorkPicture = Ginklai::Cork;
+constexpr int32_t kCorkPictureDx = 22, kCorkPictureDy = 3;
 
-inline TCork Cork{};
+void Fire(World& w, TCork& cork, int32_t heroX, int32_t heroY, uint8_t heroDirection);
+void Update(World& w, TCork& cork);
+void Move(World& w, TCork& cork);
+void HitCreatures(World& w, TCork& cork);

@@ -1,28 +1,24 @@
 #pragma once
 // What every weapon shares in its dealings with the world: reaching a cell of
-// the grid by its indices, drawing a weapon picture at a room position, and
-// the frame in which a blast or laser hits the creatures and the hero.
+// the grid by its indices, and the frame in which a blast or laser hits the
+// creatures and the hero.
 #include <cstdint>
 
-struct TCell;
+#include "weapons/charges.h"
+#include "world/world.h"
 
 // Cell [column][row] of the grid, or null when the indices lie outside it.
 // A charge near the room's first column or row reaches past the grid's
 // border, and those cells simply do not exist.
-TCell* GridCell(int32_t column, int32_t row);
+TCell* GridCell(World& w, int32_t column, int32_t row);
+const TCell* GridCell(const World& w, int32_t column, int32_t row);
 // The cell a pixel position lies in, or null outside the grid.
-TCell* CellOfPixel(int32_t x, int32_t y);
-
-// Picture `index` of Ginklai at room position (x, y), seen through the camera.
-void DrawWeapon(int32_t index, int32_t x, int32_t y);
-
-// Is (ox, oy) inside the reach of a weapon at (x, y)?
-using THitTest = bool (*)(int32_t x, int32_t y, int32_t ox, int32_t oy);
+TCell* CellOfPixel(World& w, int32_t x, int32_t y);
 
 // One blast or laser tick of a weapon at (x, y): every creature of tortai,
 // kazkas and puodukai that `inside` reaches is killed and counted in kills,
-// then the hero, if reached, loses a life. Each list's count is read once
-// before its pass; a kill moves the later creatures down one place, so the
-// pass tests whatever stands at each index when it gets there and stops once
-// the index passes the list's current count.
-void HitCreaturesAndHero(THitTest inside, int32_t x, int32_t y);
+// then the hero, if reached, dies. Each list's count is read once before its
+// pass; a kill moves the later creatures down one place, so the pass tests
+// whatever stands at each index when it gets there and stops once the index
+// passes the list's current count.
+void HitCreaturesAndHero(World& w, THitTest inside, int32_t x, int32_t y);

@@ -5,9 +5,11 @@
 // A walker keeps the mark of the cell it entered until its next allowed move.
 #include <cstdint>
 
-void TryLeft(int32_t& x, int32_t y, uint8_t& step, uint8_t& direction);
-void TryRight(int32_t& x, int32_t y, uint8_t& step, uint8_t& direction);
-void TryUp(int32_t x, int32_t& y, uint8_t& step, uint8_t& direction);
-void TryDown(int32_t x, int32_t& y, uint8_t& step, uint8_t& direction);
+#include "world/world.h"
+
+void TryLeft(World& w, int32_t& x, int32_t y, uint8_t& step, uint8_t& direction);
+void TryRight(World& w, int32_t& x, int32_t y, uint8_t& step, uint8_t& direction);
+void TryUp(World& w, int32_t x, int32_t& y, uint8_t& step, uint8_t& direction);
+void TryDown(World& w, int32_t x, int32_t& y, uint8_t& step, uint8_t& direction);
 // True when nothing carries a walker at (x, y) (the position is not snapped).
-bool ShouldFall(int32_t x, int32_t y);
+bool ShouldFall(const World& w, int32_t x, int32_t y);

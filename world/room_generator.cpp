@@ -6,11 +6,8 @@
 
 #include <cstdlib>
 
-#include "creatures/creature_list.h"
 #include "platform/random.h"
-#include "shell/main_form.h"
-#include "shell/screens.h"
-#include "world/hero.h"
+#include "world/place.h"
 
 namespace {
 
@@ -25,18 +22,18 @@ void MakeBlock(TCell& cell, int32_t tile) {
 // An item standing on the block of column gx, row gy. At most 60 items come
 // from the platforms and one more from each one-block platform, of which a
 // room has fewer than 50, so the 8-bit count never wraps.
-void AddItemOn(TMain& m, int32_t gx, int32_t gy) {
+void AddItemOn(World& m, int32_t gx, int32_t gy) {
   ++m.itemCount;
   m.items[m.itemCount] = TItem{(gx - 1) * kBlock, (gy - 2) * kBlock, 0, 0};
 }
 
-void ClearRoom(TMain& m, int32_t w, int32_t h) {
+void ClearRoom(World& m, int32_t w, int32_t h) {
   for (int32_t c = 1; c <= w; ++c)
     for (int32_t r = 1; r <= h; ++r) m.cells[c][r] = TCell{-1, 0, 0, 0};
 }
 
 // Any of the four blocks, the ladder included, each border with an even chance.
-void LayBorders(TMain& m, int32_t w, int32_t h) {
+void LayBorders(World& m, int32_t w, int32_t h) {
   int32_t tile = Random(4);
   if (Random(100) > 50)
     for (int32_t c = 1; c <= w; ++c) {
@@ -54,14 +51,14 @@ void LayBorders(TMain& m, int32_t w, int32_t h) {
 // A ladder from the platform's row down to the next solid cell or to the
 // bottom row, in a column from one before the platform's first block to one
 // past its last, never in the outermost columns.
-void LayLadder(TMain& m, int32_t start, int32_t dir, int32_t length, int32_t row, int32_t w,
+void LayLadder(World& m, int32_t start, int32_t dir, int32_t length, int32_t row, int32_t w,
                int32_t h) {
   int32_t lx = std::abs(start - dir + Random(length + 2) * dir);
   if (lx >= w) lx = w - 1;
   if (lx <= 1) lx = 2;
   int32_t ly = row;
   do {
-    m.tikrink((lx - 1) * kBlock, (ly - 1) * kBlock);
+    tikrink(m, (lx - 1) * kBlock, (ly - 1) * kBlock);
     MakeBlock(m.cells[lx][ly], kLadder);
     ++ly;
   } while (ly <= h && !m.cells[lx][ly].solid);
@@ -69,7 +66,7 @@ void LayLadder(TMain& m, int32_t start, int32_t dir, int32_t length, int32_t row
 
 // One platform from (gx, gy) in a random direction until a random stop, the
 // room's side or a solid cell; items on some of its blocks, a ladder down.
-void LayPlatform(TMain& m, int32_t tile, int32_t w, int32_t h) {
+void LayPlatform(World& m, int32_t tile, int32_t w, int32_t h) {
   int32_t& gx = m.auxX;
   const int32_t gy = m.auxY;
   const int32_t dir = Random(2) * 2 - 1;
@@ -91,7 +88,7 @@ void LayPlatform(TMain& m, int32_t tile, int32_t w, int32_t h) {
 
 // From the bottom up: each row two to four above the last, starting at a
 // random column; a start cell that is already solid leaves the row empty.
-void LayPlatforms(TMain& m, int32_t w, int32_t h) {
+void LayPlatforms(World& m, int32_t w, int32_t h) {
   int32_t& gx = m.auxX;
   int32_t& gy = m.auxY;
   gx = Random(w) + 1;
@@ -107,22 +104,22 @@ void LayPlatforms(TMain& m, int32_t w, int32_t h) {
 
 // Draws positions on the block grid until one is free of blocks, items and
 // creatures; the candidate is left in auxX, auxY.
-void DrawFreePlace(TMain& m, int32_t w, int32_t h) {
+void DrawFreePlace(World& m, int32_t w, int32_t h) {
   do {
     m.auxX = Random(w) * kBlock;
     m.auxY = Random(h) * kBlock;
-  } while (m.ar_jau_yra_kas(m.auxX, m.auxY));
+  } while (ar_jau_yra_kas(m, m.auxX, m.auxY));
 }
 
 // One creature for every thousand cells, and up to one more of them again.
-void PlaceCreatures(TMain& m, int32_t w, int32_t h) {
+void PlaceCreatures(World& m, int32_t w, int32_t h) {
   const int32_t k = w * h / 1000;
   int32_t n = Random(k + 2) + k;
   if (n > kCreatureLimit) n = kCreatureLimit;
   for (int32_t i = 0; i < n; ++i) {
     DrawFreePlace(m, w, h);
     const int32_t r = Random(100);
-    TCreatureList& list = r < 34 ? tortai : r < 67 ? kazkas : puodukai;
+    TCreatureList& list = r < 34 ? m.tortai : r < 67 ? m.kazkas : m.puodukai;
     ++list.count;
     list.Add(m.auxX, m.auxY, list.count);
   }
@@ -130,41 +127,26 @@ void PlaceCreatures(TMain& m, int32_t w, int32_t h) {
 
 }  // namespace
 
-void LayOutRandomRoom(int32_t width, int32_t height) {
-  TMain& m = Main;
-  tortai.count = kazkas.count = puodukai.count = 0;
-  hero.heroPlaced = 0;
+void LayOutRandomRoom(World& m, int32_t width, int32_t height) {
+  m.tortai.count = m.kazkas.count = m.puodukai.count = 0;
+  m.hero.heroPlaced = 0;
   m.itemCount = 0;
-  roomWidth = uint8_t(width);
-  roomHeight = uint8_t(height);
+  m.roomWidth = uint8_t(width);
+  m.roomHeight = uint8_t(height);
   ClearRoom(m, width, height);
   LayBorders(m, width, height);
   LayPlatforms(m, width, height);
   PlaceCreatures(m, width, height);
-  hero.heroPlaced = 1;
+  m.hero.heroPlaced = 1;
   DrawFreePlace(m, width, height);
-  hero.Init(m.auxX, m.auxY);
+  m.hero.Init(m.auxX, m.auxY);
 }
 
-void TMain::random_ka(bool toGame) {
+void RandomRoom(World& w) {
   Randomize();
   // Two statements: the width is drawn before the height.
   const int32_t width = Random(87) + kMinRoomWidth;
   const int32_t height = Random(90) + kMinRoomHeight;
-  LayOutRandomRoom(width, height);
-  cameraX = cameraY = 0;
-  StartScreen(toGame ? TScreen::Play : TScreen::Editor);
-}
-
-// Is something already at (x, y): a creature at exactly this position, a
-// block in its cell, or an item at exactly this position. The hero is not
-// looked at.
-bool TMain::ar_jau_yra_kas(int32_t x, int32_t y) {
-  for (const TCreatureList* list : {&tortai, &kazkas, &puodukai})
-    for (int32_t i = 1; i <= list->count; ++i)
-      if (list->slots[i].x == x && list->slots[i].y == y) return true;
-  if (CellAt(x, y).solid) return true;
-  for (int32_t i = 1; i <= itemCount; ++i)
-    if (items[i].x == x && items[i].y == y) return true;
-  return false;
+  LayOutRandomRoom(w, width, height);
+  w.cameraX = w.cameraY = 0;
 }

@@ -1,69 +1,51 @@
-#include "platform/errors.h"
-#include "platform/random.h"
-#include "rooms/room_file.h"
-#include "shell/main_form.h"
-#include "shell/screens.h"
-#include "weapons/charges.h"
-#include "weapons/cork.h"
-#include "weapons/nets.h"
+#include "world/room_start.h"
 
-namespace {
+#include <memory>
 
-// The state every room starts from, whichever way it was reached.
-void ResetRoomState(TMain& m) {
-  m.kills = 0;
-  netsEarned = 0;
-  m.paused = 0;
-  m.selection = 0;  // the bomb
-  m.collected = 0;
-  Bombs.count = 0;
-  SuperWeapons.count = 0;
-  Dynamites.count = 0;
-  Nets.count = 0;
-  Cork.active = 0;
-  m.mapScale = 0;
+void StartRoom(World& w) {
+  w.kills = 0;
+  w.netsEarned = 0;
+  w.paused = 0;
+  w.selection = 0;  // the bomb
+  w.collected = 0;
+  w.Bombs.count = 0;
+  w.SuperWeapons.count = 0;
+  w.Dynamites.count = 0;
+  w.Nets.count = 0;
+  w.Cork.active = 0;
+  w.mapScale = 0;
 }
 
-void ChooseBackground(TMain& m) {
-  if (m.fonai.Count() < 1) {
-    backgroundIndex = -1;
-    return;
+bool LoseLife(World& w) {
+  if (w.lives > 0) {
+    --w.lives;
+    --w.roomNumber;
+    return true;
   }
-  backgroundIndex = Random(m.fonai.Count());
-  m.auxX = 780 / m.fonai.Width(backgroundIndex);
-  m.auxY = 600 / m.fonai.Height(backgroundIndex);
+  w.events.Add(TEventKind::GameOver);
+  return false;
 }
 
-}  // namespace
+void LeaveRoom(World& w) {
+  w.roomNumber = 0;
+  for (int32_t column = 1; column <= w.roomWidth; ++column)
+    for (int32_t row = 1; row <= w.roomHeight; ++row) {
+      TCell& cell = w.cells[column][row];
+      cell.solid = 0;
+      cell.occupied = 0;
+      cell.weaponHere = 0;
+    }
+  w.tortai.count = 0;
+  w.kazkas.count = 0;
+  w.puodukai.count = 0;
+}
 
-// Starts the next room of the list: from the title menu, after a completed
-// room, or again after a death (the death stepped roomNumber back first).
-void TMain::i_zaidima() {
-  Randomize();
-  ResetRoomState(*this);
-  if (randomRooms == 1) random_ka(true);
-  ChooseBackground(*this);
-  if (roomCount == 0 || randomRooms == 1) return;
-
-  ++roomNumber;
-  if (roomNumber > roomCount) {
-    roomNumber = 0;
-    titleScreen = 2;  // every room of the list is done
-    WalpaperAct(true);
-    return;
-  }
-
-  // The room is read apart from the world and only a whole, sound room is put
-  // into play. A broken one never starts: the player is back on the title menu
-  // (with its pointer and music) and sees the error, and no game tick runs on
-  // a half-read world.
-  TRoom room;
-  try {
-    ReadListedRoom(roomFiles[roomNumber], room);
-  } catch (const EGameError&) {
-    WalpaperAct(true);  // also puts roomNumber back to 0, so the next game starts at room 1
-    throw;
-  }
-  ApplyRoom(room);
-  StartScreen(TScreen::Play);
+void FreshWorld(World& w) {
+  // A newly made world is the pattern; the room list is handed over rather
+  // than copied, since it holds 65536 names.
+  auto fresh = std::make_unique<World>();
+  fresh->roomFiles = std::move(w.roomFiles);
+  fresh->roomCount = w.roomCount;
+  fresh->settings = w.settings;
+  w = std::move(*fresh);
 }

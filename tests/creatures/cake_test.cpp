@@ -27,7 +27,7 @@ TEST_F(CakeTest, WalksAtTheHeroOnItsRowBand) {
     TCreature& c = Put(tortai, 8, 9);
     PutHero(Px(b.heroColumn), Px(9) + b.heroDy);
     hero.falling = 1;  // caught by no one: this test is about the walk
-    tortai.UpdateAll();
+    UpdateAll(tortai);
     EXPECT_EQ(c.direction, b.direction);
     EXPECT_EQ(c.step, 0);
     EXPECT_EQ(c.x, Px(8) + (b.direction == 1 ? -4 : 4));
@@ -43,12 +43,12 @@ TEST_F(CakeTest, AWalkOfOneBlockTakesFifteenTicksAndShowsItsFrames) {
   // Walking left shows pictures 12 and 13 in turn, every 2 ticks.
   const uint8_t frames[] = {0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1};
   for (int t = 0; t < 15; ++t) {
-    tortai.UpdateAll();
+    UpdateAll(tortai);
     EXPECT_EQ(c.frame, frames[t]) << "tick " << t;
     EXPECT_EQ(c.x, Px(8) - 4 * (t + 1)) << "tick " << t;
   }
   EXPECT_EQ(c.x, Px(7));
-  tortai.UpdateAll();  // the next block starts at once
+  UpdateAll(tortai);  // the next block starts at once
   EXPECT_EQ(c.step, 0);
   EXPECT_EQ(c.x, Px(7) - 4);
 }
@@ -59,7 +59,7 @@ TEST_F(CakeTest, WalkingRightShowsTheRightFacingPictures) {
   hero.falling = 1;
   const uint8_t frames[] = {2, 2, 3, 3, 2};
   for (uint8_t f : frames) {
-    tortai.UpdateAll();
+    UpdateAll(tortai);
     EXPECT_EQ(c.frame, f);
   }
 }
@@ -74,12 +74,12 @@ TEST_F(CakeTest, OffItsRowBandItPicksItsWayAtRandom) {
   auto walk = [](uint32_t seed) {
     SetRandSeed(seed);
     tortai.count = 0;
-    for (auto& column : Main.cells)
+    for (auto& column : Main.world.cells)
       for (TCell& cell : column) cell.occupied = 0;
     TCreature& c = Put(tortai, 8, 9);
     std::vector<uint8_t> chosen;
     for (int t = 0; t < 15 * 40; ++t) {
-      tortai.UpdateAll();
+      UpdateAll(tortai);
       if (c.step == 0) chosen.push_back(c.direction);
       EXPECT_EQ(c.y, Px(9));  // it never leaves its row
     }
@@ -105,7 +105,7 @@ TEST_F(CakeTest, BetweenTwoWallsItStandsAndDecidesEveryTick) {
         "......#.#......", "###############"});
   TCreature& c = Put(tortai, 8, 9);
   for (int t = 0; t < 30; ++t) {
-    tortai.UpdateAll();
+    UpdateAll(tortai);
     ASSERT_EQ(c.step, 20) << "tick " << t;
     EXPECT_EQ(c.direction, 0);
     EXPECT_EQ(c.x, Px(8));
@@ -120,27 +120,27 @@ TEST_F(CakeTest, ItFallsOffALedgeABlockInTenTicks) {
   TCreature& c = Put(tortai, 5, 7);
   PutHero(Px(1), Px(7));
   hero.falling = 1;
-  for (int t = 0; t < 15; ++t) tortai.UpdateAll();
+  for (int t = 0; t < 15; ++t) UpdateAll(tortai);
   ASSERT_EQ(c.x, Px(4));  // above the gap
   ASSERT_EQ(c.falling, 0);
 
-  tortai.UpdateAll();  // the next tick finds nothing under it
+  UpdateAll(tortai);  // the next tick finds nothing under it
   EXPECT_EQ(c.falling, 1);
   EXPECT_EQ(c.frame, 0);
   EXPECT_EQ(c.y, Px(7) + 6);
   EXPECT_EQ(At(4, 8).occupied, 1);
   EXPECT_EQ(At(4, 7).occupied, 0);
   for (int t = 2; t <= 10; ++t) {
-    tortai.UpdateAll();
+    UpdateAll(tortai);
     EXPECT_EQ(c.y, Px(7) + 6 * t);
   }
   EXPECT_EQ(c.y, Px(8));
   EXPECT_EQ(c.x, Px(4));
-  tortai.UpdateAll();  // a block further down, still nothing under it
+  UpdateAll(tortai);  // a block further down, still nothing under it
   EXPECT_EQ(c.falling, 1);
-  for (int t = 0; t < 9; ++t) tortai.UpdateAll();
+  for (int t = 0; t < 9; ++t) UpdateAll(tortai);
   EXPECT_EQ(c.y, Px(9));
-  tortai.UpdateAll();  // on the floor: it decides again right away
+  UpdateAll(tortai);  // on the floor: it decides again right away
   EXPECT_EQ(c.falling, 0);
   EXPECT_EQ(c.y, Px(9));
   EXPECT_NE(c.direction, 0);

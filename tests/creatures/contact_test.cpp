@@ -26,7 +26,7 @@ TEST_F(ContactTest, TheHeroIsCaughtAtSeventyAndNotWhileEitherFalls) {
       SCOPED_TRACE(::testing::Message() << "kind " << int(list->kind) << ", " << k.dx << "," << k.dy
                                         << " falling " << int(k.heroFalling) << int(k.creatureFalling));
       titleScreen = 0;
-      Main.roomNumber = 3;
+      Main.world.roomNumber = 3;
       list->count = 0;
       // Between the decisions of its walk, standing still: it does not move this tick.
       TCreature& c = Put(*list, 8, 5);
@@ -35,15 +35,15 @@ TEST_F(ContactTest, TheHeroIsCaughtAtSeventyAndNotWhileEitherFalls) {
       const int32_t fallThisTick = k.creatureFalling ? 6 : 0;
       PutHero(c.x + k.dx, c.y + fallThisTick + k.dy);
       hero.falling = k.heroFalling;
-      list->UpdateAll();
+      UpdateAll(*list);
       if (k.caught) {
         // The last life is gone: the game is over and the room emptied.
         EXPECT_EQ(titleScreen, 1);
-        EXPECT_EQ(Main.roomNumber, 0);
+        EXPECT_EQ(Main.world.roomNumber, 0);
         EXPECT_EQ(list->count, 0);
       } else {
         EXPECT_EQ(titleScreen, 0);
-        EXPECT_EQ(Main.roomNumber, 3);
+        EXPECT_EQ(Main.world.roomNumber, 3);
         EXPECT_EQ(list->count, 1);
       }
     }
@@ -53,10 +53,10 @@ TEST_F(ContactTest, AWalkingCreatureCatchesFromWhereItsStepTookIt) {
   // 74 pixels apart before the tick, 70 after the cake's first step left.
   TCreature& c = Put(tortai, 8, 9);
   PutHero(c.x - 74, c.y);
-  Main.roomNumber = 2;
-  tortai.UpdateAll();
+  Main.world.roomNumber = 2;
+  UpdateAll(tortai);
   EXPECT_EQ(titleScreen, 1);
-  EXPECT_EQ(Main.roomNumber, 0);
+  EXPECT_EQ(Main.world.roomNumber, 0);
 }
 
 TEST_F(ContactTest, ANettedCreatureSinksTwoPixelsATickAndCatchesNoOne) {
@@ -74,12 +74,12 @@ TEST_F(ContactTest, ANettedCreatureSinksTwoPixelsATickAndCatchesNoOne) {
     PutHero(c.x, c.y + 30);
     for (int t = 1; t <= 30; ++t) {
       PutHero(c.x, c.y);
-      list->UpdateAll();
+      UpdateAll(*list);
       EXPECT_EQ(c.y, Px(7) + 2 * t);
       EXPECT_EQ(c.x, Px(4));
     }
     EXPECT_EQ(c.y, Px(8));
-    for (int t = 0; t < 40; ++t) list->UpdateAll();
+    for (int t = 0; t < 40; ++t) UpdateAll(*list);
     EXPECT_EQ(c.y, Px(9));  // on the floor it stays
     EXPECT_EQ(c.step, 14);
     EXPECT_EQ(list->count, 1);
@@ -91,7 +91,7 @@ TEST_F(ContactTest, ANettedCreatureInALadderCellHangsThere) {
   At(4, 7) = TCell{kLadder, 1, 0, 0};
   TCreature& c = Put(kazkas, 4, 7);
   c.netted = 1;
-  kazkas.UpdateAll();
+  UpdateAll(kazkas);
   EXPECT_EQ(c.y, Px(7));
 }
 
@@ -112,19 +112,19 @@ std::string SmallRoomFile() {
 TEST_F(ContactTest, ACaughtHeroWithALifeLeftStartsTheRoomAgain) {
   MakeGameFolder();
   WriteGameFile("Kambariai/maza.MG", SmallRoomFile());
-  Main.roomFiles[1] = "maza.MG";
-  Main.roomCount = 1;
-  Main.roomNumber = 1;
-  Main.lives = 2;
+  Main.world.roomFiles[1] = "maza.MG";
+  Main.world.roomCount = 1;
+  Main.world.roomNumber = 1;
+  Main.world.lives = 2;
   Room({"...............", "...............", "...............", "...............",
         "...............", "...............", "...............", "...............",
         "...............", "###############"});
   Put(tortai, 4, 9).step = 5;
   Put(tortai, 12, 9).step = 5;
   PutHero(Px(4) + 70, Px(9));
-  tortai.UpdateAll();
-  EXPECT_EQ(Main.lives, 1);
-  EXPECT_EQ(Main.roomNumber, 1);
+  UpdateAll(tortai);
+  EXPECT_EQ(Main.world.lives, 1);
+  EXPECT_EQ(Main.world.roomNumber, 1);
   EXPECT_EQ(titleScreen, 0);
   // The room as its file stores it: one cake, back at its place.
   ASSERT_EQ(tortai.count, 1);

@@ -25,7 +25,7 @@ class CreatureTest : public ::testing::Test {
     ResetWorld();
     Headless();
     SetRandSeed(20240601u);
-    Main.lives = 0;
+    Main.world.lives = 0;
     respawnPerKill = 0;
     Room({"...............", "...............", "...............", "...............",
           "...............", "...............", "...............", "...............",
@@ -37,7 +37,7 @@ class CreatureTest : public ::testing::Test {
 
   // Rows top to bottom; the room is as wide as the rows and as high as their number.
   static void Room(const std::vector<std::string>& rows) {
-    for (auto& column : Main.cells)
+    for (auto& column : Main.world.cells)
       for (TCell& cell : column) cell = TCell{-1, 0, 0, 0};
     roomHeight = uint8_t(rows.size());
     roomWidth = uint8_t(rows.front().size());
@@ -49,7 +49,7 @@ class CreatureTest : public ::testing::Test {
       }
   }
 
-  static TCell& At(int32_t column, int32_t row) { return Main.cells[column][row]; }
+  static TCell& At(int32_t column, int32_t row) { return Main.world.cells[column][row]; }
 
   // A new creature at the end of a list, made by Add at the given cell.
   static TCreature& Put(TCreatureList& list, int32_t column, int32_t row) {
@@ -66,9 +66,9 @@ class CreatureTest : public ::testing::Test {
   // One creature tick of the game: the three lists in the game's order.
   static void Tick(int n = 1) {
     for (int k = 0; k < n; ++k) {
-      tortai.UpdateAll();
-      kazkas.UpdateAll();
-      puodukai.UpdateAll();
+      UpdateAll(tortai);
+      UpdateAll(kazkas);
+      UpdateAll(puodukai);
     }
   }
 };

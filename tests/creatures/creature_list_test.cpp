@@ -36,14 +36,14 @@ TEST_F(CreatureListTest, AddRoundsDownToTheBlockAndGivesTheKindsStartStep) {
 
 TEST_F(CreatureListTest, RemoveMovesTheLaterSlotsDownInOrder) {
   for (int32_t c = 1; c <= 5; ++c) Put(tortai, c, 9);
-  tortai.Remove(2);
+  Remove(tortai, 2);
   ASSERT_EQ(tortai.count, 4);
   const int32_t expected[] = {Px(1), Px(3), Px(4), Px(5)};
   for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(tortai.slots[i + 1].x, expected[i]) << "slot " << i + 1;
 
-  tortai.Remove(4);  // the last one
-  tortai.Remove(0);
-  tortai.Remove(9);  // nothing in those slots
+  Remove(tortai, 4);  // the last one
+  Remove(tortai, 0);
+  Remove(tortai, 9);  // nothing in those slots
   ASSERT_EQ(tortai.count, 3);
   EXPECT_EQ(tortai.slots[3].x, Px(4));
 }
@@ -69,7 +69,7 @@ TEST_F(CreatureListTest, RemoveReleasesTheCellTheCreatureReserved) {
     k.x += 20;  // on its way: the position lies inside cell (3, 4)
     k.direction = rc.direction;
     k.falling = rc.falling;
-    kazkas.Remove(1);
+    Remove(kazkas, 1);
     EXPECT_EQ(kazkas.count, 0);
     for (int32_t c = 2; c <= 4; ++c)
       for (int32_t r = 3; r <= 5; ++r)
@@ -93,7 +93,7 @@ TEST_F(CreatureListTest, ADeadNettedCreatureUsesUpItsNet) {
   LayThreeNets();
   TCreature& c = Put(tortai, 5, 9);
   c.netted = 1;
-  tortai.Kill(1);
+  Kill(tortai, 1);
   EXPECT_EQ(tortai.count, 0);
   ASSERT_EQ(Nets.count, 2);
   EXPECT_EQ(Nets.x[1], Px(2));
@@ -106,9 +106,9 @@ TEST_F(CreatureListTest, ASecondCatchOfTheSameNetTakesNoOtherNet) {
   LayThreeNets();
   Put(tortai, 5, 9).netted = 1;
   Put(tortai, 5, 9).netted = 1;
-  tortai.Kill(1);
+  Kill(tortai, 1);
   ASSERT_EQ(Nets.count, 2);
-  tortai.Kill(1);
+  Kill(tortai, 1);
   EXPECT_EQ(tortai.count, 0);
   EXPECT_EQ(Nets.count, 2);
   EXPECT_EQ(Nets.x[2], Px(8));
@@ -124,7 +124,7 @@ TEST_F(CreatureListTest, ACreatureDyingUnderItsFallingNetUsesItUp) {
   TCreature& c = Put(tortai, 5, 6);
   c.y = Nets.y[2] + 2;
   c.netted = 1;
-  tortai.Kill(1);
+  Kill(tortai, 1);
   ASSERT_EQ(Nets.count, 2);
   EXPECT_EQ(Nets.x[2], Px(8));
   EXPECT_EQ(netsEarned, 3);
@@ -136,12 +136,12 @@ TEST_F(CreatureListTest, NeitherNetCountGoesBelowZero) {
   Nets.count = 1;
   netsEarned = 0;
   Put(puodukai, 5, 9).netted = 1;
-  puodukai.Kill(1);
+  Kill(puodukai, 1);
   EXPECT_EQ(Nets.count, 0);
   EXPECT_EQ(netsEarned, 0);
 
   Put(puodukai, 5, 9).netted = 1;  // no net left at all
-  puodukai.Kill(1);
+  Kill(puodukai, 1);
   EXPECT_EQ(Nets.count, 0);
   EXPECT_EQ(netsEarned, 0);
 }
@@ -149,7 +149,7 @@ TEST_F(CreatureListTest, NeitherNetCountGoesBelowZero) {
 TEST_F(CreatureListTest, AnUnnettedDeathLeavesTheNetsAlone) {
   LayThreeNets();
   Put(tortai, 5, 9);
-  tortai.Kill(1);
+  Kill(tortai, 1);
   EXPECT_EQ(Nets.count, 3);
   EXPECT_EQ(netsEarned, 4);
 }
@@ -169,13 +169,13 @@ TEST_F(CreatureListTest, KillBringsBackRespawnPerKillUntilTheListIsFull) {
   for (const KillCase& k : cases) {
     SCOPED_TRACE(::testing::Message() << k.before << " creatures, respawn " << int(k.respawn));
     respawnPerKill = k.respawn;
-    Main.kills = 0;
+    Main.world.kills = 0;
     tortai.count = 0;
     for (int32_t n = 0; n < k.before; ++n) Put(tortai, n % 15 + 1, n / 15 % 9 + 1);
     const TCreature last = tortai.slots[k.before];
-    tortai.Kill(1);
+    Kill(tortai, 1);
     ASSERT_EQ(tortai.count, k.after);
-    EXPECT_EQ(Main.kills, 0);  // a weapon counts its kills, Kill does not
+    EXPECT_EQ(Main.world.kills, 0);  // a weapon counts its kills, Kill does not
     if (k.before > 1) {
       EXPECT_EQ(tortai.slots[k.before - 1].x, last.x);  // the survivors kept their order
       EXPECT_EQ(tortai.slots[k.before - 1].y, last.y);
@@ -196,8 +196,8 @@ TEST_F(CreatureListTest, KillOutsideTheListChangesNothing) {
   respawnPerKill = 4;
   Put(kazkas, 3, 9);
   Put(kazkas, 4, 9);
-  kazkas.Kill(0);
-  kazkas.Kill(3);
+  Kill(kazkas, 0);
+  Kill(kazkas, 3);
   EXPECT_EQ(kazkas.count, 2);
 }
 
@@ -207,7 +207,7 @@ TEST_F(CreatureListTest, RespawnsSpreadOverTheRoomsFreeCells) {
   for (int n = 0; n < 40; ++n) {
     kazkas.count = 0;
     Put(kazkas, 1, 1);
-    kazkas.Kill(1);
+    Kill(kazkas, 1);
     ASSERT_EQ(kazkas.count, 4);
     for (int32_t j = 1; j <= 4; ++j) cells.insert({kazkas.slots[j].x, kazkas.slots[j].y});
   }
@@ -227,7 +227,7 @@ TEST_F(CreatureListTest, ARespawnFindsTheOnlyFreeCellOfAFullRoom) {
   At(4, 3).occupied = 1;
   respawnPerKill = 2;
   Put(puodukai, 1, 1);
-  puodukai.Kill(1);
+  Kill(puodukai, 1);
   // Add marks nothing, so both newcomers find the same cell.
   ASSERT_EQ(puodukai.count, 2);
   for (int32_t j = 1; j <= 2; ++j) {
@@ -241,7 +241,7 @@ TEST_F(CreatureListTest, WithNoFreeCellTheRespawnIsGivenUp) {
   At(7, 7) = TCell{-1, 0, 1, 0};  // empty, but reserved
   respawnPerKill = 4;
   for (int32_t n = 0; n < 3; ++n) Put(tortai, 2 + n, 2);
-  tortai.Kill(2);
+  Kill(tortai, 2);
   ASSERT_EQ(tortai.count, 2);  // no slot is counted that was not filled
   EXPECT_EQ(tortai.slots[1].x, Px(2));
   EXPECT_EQ(tortai.slots[2].x, Px(4));

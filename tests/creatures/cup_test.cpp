@@ -38,20 +38,20 @@ TEST_F(CupTest, AtItsDecisionItEatsTheCakesAndFakeHeroesWithinReach) {
       Room(kOpenRoom);
       tortai.count = kazkas.count = puodukai.count = 0;
       respawnPerKill = 2;
-      Main.kills = 1;
+      Main.world.kills = 1;
       const TCreature& cup = Put(puodukai, 8, 9);
       TCreature& p = Put(*prey, 8, 9);
       p.x += k.dx;
       p.y += k.dy;
       p.netted = k.netted;
       p.falling = k.falling;
-      puodukai.UpdateAll();
+      UpdateAll(puodukai);
       // An eaten creature dies like any other: two of its kind come back.
       EXPECT_EQ(prey->count, k.eaten ? 2 : 1);
       if (!k.eaten) {
         EXPECT_EQ(prey->slots[1].x, Px(8) + k.dx);
       }
-      EXPECT_EQ(Main.kills, 1);  // eating is no kill of the player's
+      EXPECT_EQ(Main.world.kills, 1);  // eating is no kill of the player's
       // The meal does not end its decision: with no ladder up to the hero it
       // stands, and decides again next tick.
       EXPECT_EQ(cup.step, 20);
@@ -65,35 +65,35 @@ TEST_F(CupTest, ACakeThatMovesDownIntoTheTestedSlotWaitsForTheNextDecision) {
   Put(tortai, 7, 9);
   Put(tortai, 9, 9);
   Put(tortai, 8, 8);
-  puodukai.UpdateAll();
+  UpdateAll(puodukai);
   ASSERT_EQ(tortai.count, 1);
   EXPECT_EQ(tortai.slots[1].x, Px(9));
   EXPECT_EQ(tortai.slots[1].y, Px(9));
   cup.step = 14;  // its next decision
-  puodukai.UpdateAll();
+  UpdateAll(puodukai);
   EXPECT_EQ(tortai.count, 0);
 }
 
 TEST_F(CupTest, EatingACupEndsItsTickAndGivesTheCupsBeforeItASecondOne) {
-  Main.kills = 0;
+  Main.world.kills = 0;
   TCreature& first = Put(puodukai, 2, 9);  // far off, between its decisions
   first.step = 3;
   Put(puodukai, 8, 9);                     // at its decision
   TCreature& prey = Put(puodukai, 9, 9);
   prey.step = 3;
-  puodukai.UpdateAll();
+  UpdateAll(puodukai);
   ASSERT_EQ(puodukai.count, 2);
   EXPECT_EQ(first.step, 5);  // advanced once before the meal and once after
   const TCreature& eater = puodukai.slots[2];
   EXPECT_EQ(eater.x, Px(8));
   EXPECT_EQ(eater.step, 1);  // 0 at its decision, then its tick in the new pass
-  EXPECT_EQ(Main.kills, 0);
+  EXPECT_EQ(Main.world.kills, 0);
 }
 
 TEST_F(CupTest, OfTwoCupsInReachTheFirstToDecideEatsTheOther) {
   Put(puodukai, 8, 9);
   Put(puodukai, 9, 9);
-  puodukai.UpdateAll();
+  UpdateAll(puodukai);
   ASSERT_EQ(puodukai.count, 1);
   EXPECT_EQ(puodukai.slots[1].x, Px(8));
   EXPECT_EQ(puodukai.slots[1].step, 1);
@@ -102,7 +102,7 @@ TEST_F(CupTest, OfTwoCupsInReachTheFirstToDecideEatsTheOther) {
   puodukai.count = 0;
   Put(puodukai, 8, 9).step = 3;
   Put(puodukai, 9, 9);
-  puodukai.UpdateAll();
+  UpdateAll(puodukai);
   ASSERT_EQ(puodukai.count, 1);
   EXPECT_EQ(puodukai.slots[1].x, Px(9));
   EXPECT_EQ(puodukai.slots[1].step, 1);
@@ -112,7 +112,7 @@ TEST_F(CupTest, AnEatenCupComesBackLikeAnyCreature) {
   respawnPerKill = 2;
   Put(puodukai, 8, 9);
   Put(puodukai, 9, 9);
-  EXPECT_TRUE(puodukai.Decide(1));  // the meal ends the decision
+  EXPECT_TRUE(Decide(puodukai, 1));  // the meal ends the decision
   ASSERT_EQ(puodukai.count, 3);
   EXPECT_EQ(puodukai.slots[1].x, Px(8));
   for (int32_t j = 2; j <= 3; ++j) {
@@ -144,7 +144,7 @@ TEST_F(CupTest, OnlyAWallStandingOnAWallBlocksItsSight) {
     TCreature& c = Put(puodukai, 4, 8);
     PutHero(Px(10), Px(8));
     hero.falling = 1;
-    puodukai.UpdateAll();
+    UpdateAll(puodukai);
     EXPECT_EQ(c.direction, k.direction);
     EXPECT_EQ(c.step, k.direction == 0 ? 20 : 0);
   }
@@ -157,19 +157,19 @@ TEST_F(CupTest, ItWalksToTheEdgeAndFallsTowardALowerHero) {
   hero.falling = 1;
   const uint8_t frames[] = {4, 4, 5, 5, 6, 6, 7, 7, 4, 4, 5, 5, 6, 6, 7};  // walking right
   for (uint8_t f : frames) {
-    puodukai.UpdateAll();
+    UpdateAll(puodukai);
     EXPECT_EQ(c.frame, f);
   }
-  for (int t = 0; t < 15; ++t) puodukai.UpdateAll();
+  for (int t = 0; t < 15; ++t) UpdateAll(puodukai);
   ASSERT_EQ(c.x, Px(6));  // past the end of its floor
   ASSERT_EQ(c.y, Px(7));
   for (int t = 1; t <= 20; ++t) {
-    puodukai.UpdateAll();
+    UpdateAll(puodukai);
     ASSERT_EQ(c.falling, 1) << "tick " << t;
     EXPECT_EQ(c.frame, 9);
     EXPECT_EQ(c.y, Px(7) + 6 * t);
   }
-  puodukai.UpdateAll();  // landed on the hero's row: it sees the hero
+  UpdateAll(puodukai);  // landed on the hero's row: it sees the hero
   EXPECT_EQ(c.falling, 0);
   EXPECT_EQ(c.direction, 2);
 }
@@ -183,12 +183,12 @@ TEST_F(CupTest, InALadderItClimbsTowardAHigherHero) {
   hero.falling = 1;
   const uint8_t frames[] = {8, 8, 9, 9, 10, 10, 9, 9, 8, 8, 9, 9, 10, 10, 9};
   for (int t = 0; t < 15; ++t) {
-    puodukai.UpdateAll();
+    UpdateAll(puodukai);
     EXPECT_EQ(c.direction, 3);
     EXPECT_EQ(c.frame, frames[t]) << "tick " << t;
     EXPECT_EQ(c.y, Px(9) - 4 * (t + 1));
   }
-  for (int t = 0; t < 60; ++t) puodukai.UpdateAll();
+  for (int t = 0; t < 60; ++t) UpdateAll(puodukai);
   EXPECT_EQ(c.y, Px(4));  // out of the ladder's top into the open cell above it
   EXPECT_EQ(c.x, Px(6));
 }
@@ -227,7 +227,7 @@ TEST_F(CupTest, ItSearchesForTheNearestWayTowardTheHerosHeight) {
     TCreature& c = Put(puodukai, 6, 8);
     PutHero(Px(k.heroColumn), Px(k.heroRow));
     hero.falling = 1;
-    puodukai.UpdateAll();
+    UpdateAll(puodukai);
     EXPECT_EQ(c.direction, k.direction);
   }
 }
@@ -247,7 +247,7 @@ TEST_F(CupTest, OnALadderTopItPrefersAFreeStepTowardTheHero) {
     TCreature& c = Put(puodukai, 4, 8);
     PutHero(Px(10), Px(9));
     hero.falling = 1;
-    puodukai.UpdateAll();
+    UpdateAll(puodukai);
     EXPECT_EQ(c.direction, k.direction);
     EXPECT_EQ(At(4, 9).occupied, 1);  // the way down keeps its mark either way
   }
@@ -259,7 +259,7 @@ TEST_F(CupTest, WithNoWayItStandsAndDecidesEveryTick) {
   PutHero(Px(12), Px(2));
   hero.falling = 1;
   for (int t = 0; t < 20; ++t) {
-    puodukai.UpdateAll();
+    UpdateAll(puodukai);
     ASSERT_EQ(c.step, 20);
     EXPECT_EQ(c.direction, 0);
     EXPECT_EQ(c.frame, 2);  // (20 div 2) mod 4: the standing picture 18
@@ -273,7 +273,7 @@ TEST_F(CupTest, AtItsDecisionItClearsTheMarksAroundItself) {
   hero.falling = 1;
   for (int32_t col = 4; col <= 8; ++col)
     for (int32_t row = 6; row <= 8; ++row) At(col, row).occupied = 1;
-  puodukai.UpdateAll();
+  UpdateAll(puodukai);
   ASSERT_EQ(c.direction, 0);
   for (int32_t col = 4; col <= 8; ++col)
     for (int32_t row = 6; row <= 8; ++row) {
@@ -295,7 +295,7 @@ TEST_F(CupTest, CupsEatingEachOtherForEverStillEndTheTick) {
   hero.falling = 1;
   TCreature& walker = Put(puodukai, 60, 2);
   for (int32_t n = 0; n < 20; ++n) Put(puodukai, 10 + n % 2, 8);
-  puodukai.UpdateAll();
+  UpdateAll(puodukai);
   EXPECT_EQ(walker.x, Px(60) - 4 * (TCreatureList::kMaxRestarts + 1));
   EXPECT_EQ(walker.y, Px(2));
   EXPECT_GT(puodukai.count, 250);

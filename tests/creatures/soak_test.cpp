@@ -75,7 +75,7 @@ class CreatureSoak : public CreatureTest {
     TCreatureList& list = *lists[Draw(3)];
     if (list.count == 0) return;
     const int32_t before = list.count;
-    list.Kill(uint8_t(Draw(before) + 1));
+    Kill(list, uint8_t(Draw(before) + 1));
     const int32_t left = before - 1;
     if (left > TCreatureList::kRespawnLimit)
       ASSERT_EQ(list.count, left);
@@ -89,7 +89,7 @@ class CreatureSoak : public CreatureTest {
     int32_t x, y;
     FreeCell(x, y);
     netsEarned = uint8_t(Nets.count + 1);
-    Nets.Place(x, y);
+    Place(Nets, x, y);
   }
 
   // What is wrong with a creature, or nothing.
@@ -128,7 +128,7 @@ class CreatureSoak : public CreatureTest {
       }
       if (Draw(4) == 0) HitAtRandom(k.respawn);
       if (Draw(10) == 0) LayNet();
-      Nets.Update();
+      Update(Nets);
       Tick();
       ASSERT_LE(Nets.count, TNetList::kCapacity);
       // A death takes a net and an earned net together: what is available

@@ -219,7 +219,7 @@ TEST_F(Faults, AMissingRoomsFolderIsMadeAndTakesTheEditorsRoom) {
   EXPECT_EQ(Errors(), 0u);
   EXPECT_TRUE(FileExists(GamePath("Kambariai/Naujas.MG")));
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Naujas.MG\r\n");
-  EXPECT_EQ(Main.roomCount, 1);
+  EXPECT_EQ(Main.world.roomCount, 1);
 }
 
 // A rooms folder that cannot be written: the save fails with its message,
@@ -241,7 +241,7 @@ TEST_F(Faults, AReadOnlyRoomsFolderRefusesTheSaveAndKeepsTheList) {
   ::chmod(rooms.c_str(), 0755);
   EXPECT_EQ(Errors(), 1u);
   EXPECT_TRUE(Main.DXTimer1.Enabled()) << "the room stays in the editor to be saved elsewhere";
-  EXPECT_EQ(Main.roomCount, 1);
+  EXPECT_EQ(Main.world.roomCount, 1);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Senas.MG\r\n");
   EXPECT_EQ(ReadGameFile("Kambariai/Senas.MG"), "the old room, kept as it is");
   EXPECT_FALSE(fs::exists(GamePath("Kambariai/Naujas.MG")));
@@ -256,7 +256,7 @@ TEST_F(Faults, ARoomFileThatCannotBeWrittenNeverJoinsTheList) {
   ASSERT_NO_FATAL_FAILURE(BuildAndSave("Naujas"));
   EXPECT_EQ(Errors(), 1u);
   EXPECT_TRUE(Main.DXTimer1.Enabled());
-  EXPECT_EQ(Main.roomCount, 1);
+  EXPECT_EQ(Main.world.roomCount, 1);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Senas.MG\r\n");
   EXPECT_TRUE(fs::is_directory(GamePath("Kambariai/Naujas.MG")));
 }
@@ -282,14 +282,14 @@ TEST_F(Faults, AnUnreadableRoomListIsNeverWrittenOver) {
     StartGame();
     EXPECT_EQ(ErrorsNaming("info.MG"), 1u);
     EXPECT_FALSE(Application.Terminated());
-    EXPECT_EQ(Main.roomCount, 0);
+    EXPECT_EQ(Main.world.roomCount, 0);
     ClickItem(kNewGameY);  // no rooms: the new game item leaves the title on
     EXPECT_TRUE(Main.Walpaper.Enabled());
     Headless().ClearRecord();
     ASSERT_NO_FATAL_FAILURE(BuildAndSave("Naujas"));
     EXPECT_EQ(ErrorsNaming("info.MG"), 1u);
     EXPECT_TRUE(Main.DXTimer1.Enabled()) << "the room stays in the editor";
-    EXPECT_EQ(Main.roomCount, 0);
+    EXPECT_EQ(Main.world.roomCount, 0);
     EXPECT_FALSE(fs::exists(GamePath("Kambariai/Naujas.MG")));
     EXPECT_FALSE(fs::is_regular_file(list) && fs::file_size(list) < 100) << "the list's place is untouched";
     Main.WalpaperAct(true);
@@ -332,7 +332,7 @@ TEST_F(Faults, StaleTemporaryFilesAreRemovedAtStart) {
   EXPECT_FALSE(fs::exists(GamePath("Kambariai/info.MG.tmp")));
   EXPECT_FALSE(fs::exists(GamePath("Kambariai/Pusiau.MG.tmp")));
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
-  EXPECT_EQ(Main.roomCount, 1);
+  EXPECT_EQ(Main.world.roomCount, 1);
 }
 
 // A room file deleted after the list was read: the message names it, the
@@ -343,15 +343,15 @@ TEST_F(Faults, ARoomFileDeletedAfterTheListWasReadSendsBackToTheMenu) {
   fs::copy_file(fs::path(PELNORAT_GAME_DIR) / "Kambariai" / "Pirmi žingsniai.MG",
                 fs::path(folder_) / "Kambariai" / "Pirmas.MG");
   StartGame();
-  ASSERT_EQ(Main.roomCount, 2);
+  ASSERT_EQ(Main.world.roomCount, 2);
   fs::remove(GamePath("Kambariai/Pirmas.MG"));
   ClickItem(kNewGameY);
   EXPECT_EQ(ErrorsNaming("Pirmas.MG"), 1u);
   EXPECT_TRUE(Main.Walpaper.Enabled());
   EXPECT_FALSE(Main.DXTimer.Enabled());
   EXPECT_EQ(titleScreen, 0);
-  EXPECT_EQ(Main.roomNumber, 0) << "the next game starts at the first room again";
-  EXPECT_EQ(Main.roomCount, 2);
+  EXPECT_EQ(Main.world.roomNumber, 0) << "the next game starts at the first room again";
+  EXPECT_EQ(Main.world.roomCount, 2);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), list);
   Ticks(5);
   EXPECT_FALSE(Application.Terminated());

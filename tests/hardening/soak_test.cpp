@@ -92,7 +92,7 @@ class RandomPlayer {
         if (Chance(300)) h.KeyPress(vk::Letter('F'));
         if (Chance(1500)) h.KeyPress(vk::Escape);
         // A paused game is unpaused soon, or the run would stand still.
-        if (Main.paused && Chance(20)) h.KeyPress(vk::Letter('P'));
+        if (Main.world.paused && Chance(20)) h.KeyPress(vk::Letter('P'));
         break;
       case TScreen::Editor:
         if (Chance(20)) h.KeyPress(vk::Return);
@@ -164,8 +164,8 @@ void CheckWorld(TScreen screen) {
     for (int32_t i = 1; i <= list->count; ++i)
       ASSERT_TRUE(Inside(list->slots[i].x, list->slots[i].y))
           << "creature " << i << " at " << list->slots[i].x << "," << list->slots[i].y;
-  for (int32_t i = 1; i <= Main.itemCount; ++i)
-    ASSERT_TRUE(Inside(Main.items[i].x, Main.items[i].y)) << "item " << i;
+  for (int32_t i = 1; i <= Main.world.itemCount; ++i)
+    ASSERT_TRUE(Inside(Main.world.items[i].x, Main.world.items[i].y)) << "item " << i;
   if (screen == TScreen::Editor) return;
 
   ASSERT_TRUE(Inside(hero.x, hero.y)) << "hero at " << hero.x << "," << hero.y;
@@ -176,8 +176,8 @@ void CheckWorld(TScreen screen) {
   for (int32_t k = 1; k <= Nets.count; ++k)
     ASSERT_TRUE(Inside(Nets.x[k], Nets.y[k])) << "net at " << Nets.x[k] << "," << Nets.y[k];
   int32_t taken = 0;
-  for (int32_t i = 1; i <= Main.itemCount; ++i) taken += Main.items[i].taken;
-  ASSERT_EQ(Main.collected, taken);
+  for (int32_t i = 1; i <= Main.world.itemCount; ++i) taken += Main.world.items[i].taken;
+  ASSERT_EQ(Main.world.collected, taken);
 }
 
 class Soak : public ::testing::TestWithParam<bool> {
@@ -190,7 +190,7 @@ class Soak : public ::testing::TestWithParam<bool> {
     fs::copy(shipped, fs::path(folder) / "Kambariai",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     StartGame();
-    ASSERT_GT(Main.roomCount, 0);
+    ASSERT_GT(Main.world.roomCount, 0);
     randomRooms = GetParam() ? 1 : 0;
   }
 };
@@ -204,7 +204,7 @@ TEST_P(Soak, ARandomPlayerNeverBreaksTheWorld) {
     player.Act(Running());
     // A long game wins or loses in the end; lives are kept so that play
     // goes on, yet game over is still reached now and then.
-    if (Running() == TScreen::Play && Main.lives < 3 && tick % 5000 < 4000) Main.lives = 3;
+    if (Running() == TScreen::Play && Main.world.lives < 3 && tick % 5000 < 4000) Main.world.lives = 3;
     PlayerTicks(1);
     ASSERT_FALSE(Application.Terminated()) << "tick " << tick;
     const TScreen now = Running();

@@ -48,9 +48,9 @@ class Editor : public ::testing::Test {
   // One tick with the place input held at the given cell (no scrolling is
   // asked for: the cursor is put on the screen directly).
   static void PlaceAt(int32_t tool, int32_t column, int32_t row) {
-    Main.selection = tool;
-    Main.auxX = (column - 1) * kBlock - Main.cameraX;
-    Main.auxY = (row - 1) * kBlock - Main.cameraY;
+    Main.world.selection = tool;
+    Main.world.auxX = (column - 1) * kBlock - Main.world.cameraX;
+    Main.world.auxY = (row - 1) * kBlock - Main.world.cameraY;
     Hold({vk::Space});
     Ticks(1);
     Hold({});
@@ -61,7 +61,7 @@ class Editor : public ::testing::Test {
       case 5: return tortai.count;
       case 6: return kazkas.count;
       case 7: return puodukai.count;
-      default: return Main.itemCount;
+      default: return Main.world.itemCount;
     }
   }
 
@@ -88,10 +88,10 @@ class EditorSize : public Editor, public ::testing::WithParamInterface<TSizeCase
 
 TEST_P(EditorSize, IsClampedToTheRoomLimits) {
   for (int32_t c = 1; c <= 100; ++c)
-    for (int32_t r = 1; r <= 100; ++r) Main.cells[c][r] = TCell{2, 1, 1, 0};
-  tortai.count = 3, kazkas.count = 2, puodukai.count = 1, Main.itemCount = 4;
+    for (int32_t r = 1; r <= 100; ++r) Main.world.cells[c][r] = TCell{2, 1, 1, 0};
+  tortai.count = 3, kazkas.count = 2, puodukai.count = 1, Main.world.itemCount = 4;
   hero.heroPlaced = 1;
-  Main.cameraX = 120, Main.auxX = 60;
+  Main.world.cameraX = 120, Main.world.auxX = 60;
   Headless().answers = {Typed(GetParam().width), Typed(GetParam().height)};
   Main.Walpaper.SetEnabled(true);
   Main.i_kurima();
@@ -100,16 +100,16 @@ TEST_P(EditorSize, IsClampedToTheRoomLimits) {
   EXPECT_EQ(roomHeight, GetParam().h);
   EXPECT_TRUE(Main.DXTimer1.Enabled());
   EXPECT_FALSE(Main.Walpaper.Enabled());
-  EXPECT_EQ(tortai.count + kazkas.count + puodukai.count + Main.itemCount, 0);
+  EXPECT_EQ(tortai.count + kazkas.count + puodukai.count + Main.world.itemCount, 0);
   EXPECT_EQ(hero.heroPlaced, 0);
-  EXPECT_EQ(Main.cameraX + Main.auxX, 0);
+  EXPECT_EQ(Main.world.cameraX + Main.world.auxX, 0);
   for (int32_t c = 1; c <= GetParam().w; ++c)
     for (int32_t r = 1; r <= GetParam().h; ++r) {
-      ASSERT_EQ(Main.cells[c][r].solid, 0);
-      ASSERT_EQ(Main.cells[c][r].tile, -1);
-      ASSERT_EQ(Main.cells[c][r].occupied, 0);
+      ASSERT_EQ(Main.world.cells[c][r].solid, 0);
+      ASSERT_EQ(Main.world.cells[c][r].tile, -1);
+      ASSERT_EQ(Main.world.cells[c][r].occupied, 0);
     }
-  EXPECT_EQ(Main.cells[GetParam().w + 1][1].solid, 1) << "cells outside the room are left alone";
+  EXPECT_EQ(Main.world.cells[GetParam().w + 1][1].solid, 1) << "cells outside the room are left alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, EditorSize,
@@ -174,21 +174,21 @@ TEST_F(Editor, ViewNeverScrollsInTheSmallestRoom) {
   Hold({vk::Right, vk::Down});
   for (int i = 0; i < 20; ++i) {
     Ticks(1);
-    ASSERT_EQ(Main.cameraX, 0);
-    ASSERT_EQ(Main.cameraY, 0);
+    ASSERT_EQ(Main.world.cameraX, 0);
+    ASSERT_EQ(Main.world.cameraY, 0);
   }
-  EXPECT_EQ(Main.auxX, 720);
-  EXPECT_EQ(Main.auxY, 540);
+  EXPECT_EQ(Main.world.auxX, 720);
+  EXPECT_EQ(Main.world.auxY, 540);
   PlaceAt(1, 13, 10);
-  EXPECT_EQ(Main.cells[13][10].solid, 1) << "the cursor reaches the last block";
+  EXPECT_EQ(Main.world.cells[13][10].solid, 1) << "the cursor reaches the last block";
   Hold({vk::Left, vk::Up});
   for (int i = 0; i < 20; ++i) {
     Ticks(1);
-    ASSERT_EQ(Main.cameraX, 0);
-    ASSERT_EQ(Main.cameraY, 0);
+    ASSERT_EQ(Main.world.cameraX, 0);
+    ASSERT_EQ(Main.world.cameraY, 0);
   }
-  EXPECT_EQ(Main.auxX, 0);
-  EXPECT_EQ(Main.auxY, 0);
+  EXPECT_EQ(Main.world.auxX, 0);
+  EXPECT_EQ(Main.world.auxY, 0);
 }
 
 struct TScrollCase {
@@ -207,19 +207,19 @@ TEST_P(EditorScroll, MovesTheViewUnderTheCursor) {
   const TScrollCase& c = GetParam();
   Open("40", "30");
   const bool across = c.key == vk::Right || c.key == vk::Left;
-  if (c.key == vk::Left) Main.cameraX = 1620, Main.auxX = 720;
-  if (c.key == vk::Up) Main.cameraY = 1200, Main.auxY = 540;
-  int32_t place = across ? Main.cameraX + Main.auxX : Main.cameraY + Main.auxY;
+  if (c.key == vk::Left) Main.world.cameraX = 1620, Main.world.auxX = 720;
+  if (c.key == vk::Up) Main.world.cameraY = 1200, Main.world.auxY = 540;
+  int32_t place = across ? Main.world.cameraX + Main.world.auxX : Main.world.cameraY + Main.world.auxY;
   Hold({c.key});
   for (int i = 0; i < c.ticks; ++i) {
     Ticks(1);
-    const int32_t now = across ? Main.cameraX + Main.auxX : Main.cameraY + Main.auxY;
+    const int32_t now = across ? Main.world.cameraX + Main.world.auxX : Main.world.cameraY + Main.world.auxY;
     ASSERT_LE(std::abs(now - place), 60) << "one block per tick";
     place = now;
   }
-  EXPECT_EQ(across ? Main.auxX : Main.auxY, c.aux);
-  EXPECT_EQ(across ? Main.cameraX : Main.cameraY, c.camera);
-  EXPECT_EQ(across ? Main.cameraY + Main.auxY : Main.cameraX + Main.auxX, 0) << "the other axis stays";
+  EXPECT_EQ(across ? Main.world.auxX : Main.world.auxY, c.aux);
+  EXPECT_EQ(across ? Main.world.cameraX : Main.world.cameraY, c.camera);
+  EXPECT_EQ(across ? Main.world.cameraY + Main.world.auxY : Main.world.cameraX + Main.world.auxX, 0) << "the other axis stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,22 +245,22 @@ TEST_F(Editor, GeneratedRoomBringsTheHeroIntoView) {
     Main.random_ka(false);
   } while (hero.x < 1500 || hero.y < 900);
   ASSERT_TRUE(Main.DXTimer1.Enabled());
-  EXPECT_EQ(Main.auxX, hero.x);
-  EXPECT_EQ(Main.auxY, hero.y);
+  EXPECT_EQ(Main.world.auxX, hero.x);
+  EXPECT_EQ(Main.world.auxY, hero.y);
   for (int i = 0; i < 120; ++i) {
-    const int32_t cx = Main.cameraX, cy = Main.cameraY;
+    const int32_t cx = Main.world.cameraX, cy = Main.world.cameraY;
     Ticks(1);
-    ASSERT_EQ(Main.cameraX + Main.auxX, hero.x);
-    ASSERT_EQ(Main.cameraY + Main.auxY, hero.y);
-    ASSERT_LE(Main.cameraX - cx, 60);
-    ASSERT_LE(Main.cameraY - cy, 60);
+    ASSERT_EQ(Main.world.cameraX + Main.world.auxX, hero.x);
+    ASSERT_EQ(Main.world.cameraY + Main.world.auxY, hero.y);
+    ASSERT_LE(Main.world.cameraX - cx, 60);
+    ASSERT_LE(Main.world.cameraY - cy, 60);
   }
-  EXPECT_GE(Main.auxX, 0);
-  EXPECT_LE(Main.auxX, 720);
-  EXPECT_GE(Main.auxY, 0);
-  EXPECT_LE(Main.auxY, 540);
-  EXPECT_LE(Main.cameraX, (roomWidth - 13) * 60);
-  EXPECT_LE(Main.cameraY, (roomHeight - 10) * 60);
+  EXPECT_GE(Main.world.auxX, 0);
+  EXPECT_LE(Main.world.auxX, 720);
+  EXPECT_GE(Main.world.auxY, 0);
+  EXPECT_LE(Main.world.auxY, 540);
+  EXPECT_LE(Main.world.cameraX, (roomWidth - 13) * 60);
+  EXPECT_LE(Main.world.cameraY, (roomHeight - 10) * 60);
 }
 
 // ---- placing -----------------------------------------------------------------
@@ -271,8 +271,8 @@ class EditorThing : public Editor, public ::testing::WithParamInterface<int32_t>
 TEST_P(EditorThing, HeldPlaceInputAddsItOnce) {
   const int32_t tool = GetParam();
   Open("20", "12");
-  Main.selection = tool;
-  Main.auxX = 120, Main.auxY = 180;
+  Main.world.selection = tool;
+  Main.world.auxX = 120, Main.world.auxY = 180;
   Hold({vk::Space});
   Ticks(5);
   EXPECT_EQ(CountOf(tool), 1);
@@ -281,11 +281,11 @@ TEST_P(EditorThing, HeldPlaceInputAddsItOnce) {
   Hold({vk::Letter('Z')});
   Ticks(3);
   ASSERT_EQ(CountOf(tool), 2);
-  const int32_t x1 = tool == 8 ? Main.items[1].x : (tool == 5 ? tortai : tool == 6 ? kazkas : puodukai).slots[1].x;
-  const int32_t x2 = tool == 8 ? Main.items[2].x : (tool == 5 ? tortai : tool == 6 ? kazkas : puodukai).slots[2].x;
+  const int32_t x1 = tool == 8 ? Main.world.items[1].x : (tool == 5 ? tortai : tool == 6 ? kazkas : puodukai).slots[1].x;
+  const int32_t x2 = tool == 8 ? Main.world.items[2].x : (tool == 5 ? tortai : tool == 6 ? kazkas : puodukai).slots[2].x;
   EXPECT_EQ(x1, 120);
   EXPECT_EQ(x2, 180);
-  int32_t others = tortai.count + kazkas.count + puodukai.count + Main.itemCount - CountOf(tool);
+  int32_t others = tortai.count + kazkas.count + puodukai.count + Main.world.itemCount - CountOf(tool);
   EXPECT_EQ(others, 0);
 }
 
@@ -308,12 +308,12 @@ TEST_P(EditorSwap, OneThingPerPlace) {
   ASSERT_EQ(CountOf(c.thing), 1);
   PlaceAt(c.block, 4, 5);
   EXPECT_EQ(CountOf(c.thing), 0);
-  EXPECT_EQ(Main.cells[4][5].solid, 1);
-  EXPECT_EQ(Main.cells[4][5].tile, c.block - 1);
+  EXPECT_EQ(Main.world.cells[4][5].solid, 1);
+  EXPECT_EQ(Main.world.cells[4][5].tile, c.block - 1);
   PlaceAt(c.thing, 4, 5);
   EXPECT_EQ(CountOf(c.thing), 1);
-  EXPECT_EQ(Main.cells[4][5].solid, 0);
-  EXPECT_EQ(Main.cells[4][5].tile, c.block - 1) << "the tile is left over";
+  EXPECT_EQ(Main.world.cells[4][5].solid, 0);
+  EXPECT_EQ(Main.world.cells[4][5].tile, c.block - 1) << "the tile is left over";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, EditorSwap,
@@ -351,32 +351,32 @@ TEST_F(Editor, EraserOnAnEmptyPlaceChangesNothing) {
   PlaceAt(9, 2, 1);
   EXPECT_EQ(tortai.count, 0);
   PlaceAt(9, 4, 1);
-  EXPECT_EQ(Main.cells[4][1].solid, 0);
+  EXPECT_EQ(Main.world.cells[4][1].solid, 0);
 }
 
 TEST_F(Editor, ClearingAPlaceTakesEverythingAtExactlyThatPosition) {
   roomWidth = 20, roomHeight = 12;
-  Main.cells[2][2] = TCell{1, 1, 1, 0};
-  Main.itemCount = 3;
-  Main.items[1] = TItem{0, 0, 0, 0};
-  Main.items[2] = TItem{60, 60, 0, 0};
-  Main.items[3] = TItem{120, 0, 0, 0};
+  Main.world.cells[2][2] = TCell{1, 1, 1, 0};
+  Main.world.itemCount = 3;
+  Main.world.items[1] = TItem{0, 0, 0, 0};
+  Main.world.items[2] = TItem{60, 60, 0, 0};
+  Main.world.items[3] = TItem{120, 0, 0, 0};
   tortai.count = 2, tortai.slots[1].x = 60, tortai.slots[1].y = 60, tortai.slots[2].x = 180;
   kazkas.count = 1, kazkas.slots[1].x = 60, kazkas.slots[1].y = 60;
   puodukai.count = 2, puodukai.slots[1].x = 240, puodukai.slots[2].x = 60, puodukai.slots[2].y = 60;
   hero.heroPlaced = 1, hero.x = 60, hero.y = 60;
 
   Main.tikrink(61, 60);  // the same cell, but nothing stands exactly there
-  EXPECT_EQ(Main.cells[2][2].solid, 0);
-  EXPECT_EQ(Main.itemCount + tortai.count + kazkas.count + puodukai.count, 8);
+  EXPECT_EQ(Main.world.cells[2][2].solid, 0);
+  EXPECT_EQ(Main.world.itemCount + tortai.count + kazkas.count + puodukai.count, 8);
   EXPECT_EQ(hero.heroPlaced, 1);
 
   Main.tikrink(60, 60);
-  EXPECT_EQ(Main.cells[2][2].tile, 1);
-  EXPECT_EQ(Main.cells[2][2].occupied, 1);
-  ASSERT_EQ(Main.itemCount, 2);
-  EXPECT_EQ(Main.items[1].x, 0);
-  EXPECT_EQ(Main.items[2].x, 120);
+  EXPECT_EQ(Main.world.cells[2][2].tile, 1);
+  EXPECT_EQ(Main.world.cells[2][2].occupied, 1);
+  ASSERT_EQ(Main.world.itemCount, 2);
+  EXPECT_EQ(Main.world.items[1].x, 0);
+  EXPECT_EQ(Main.world.items[2].x, 120);
   ASSERT_EQ(tortai.count, 1);
   EXPECT_EQ(tortai.slots[1].x, 180);
   EXPECT_EQ(kazkas.count, 0);
@@ -395,28 +395,28 @@ TEST_P(EditorFull, TheTwoHundredFiftySixthIsRefused) {
   for (int32_t i = 1; i <= 255; ++i) {
     const int32_t x = (i % 90 + 5) * kBlock, y = (i / 90 + 5) * kBlock;
     if (tool == 8) {
-      Main.items[i] = TItem{x, y, 0, 0};
+      Main.world.items[i] = TItem{x, y, 0, 0};
     } else {
       TCreatureList& list = tool == 5 ? tortai : tool == 6 ? kazkas : puodukai;
       list.slots[i].x = x, list.slots[i].y = y;
     }
   }
-  if (tool == 8) Main.itemCount = 255;
+  if (tool == 8) Main.world.itemCount = 255;
   else (tool == 5 ? tortai : tool == 6 ? kazkas : puodukai).count = 255;
   PlaceAt(2, 1, 1);
   PlaceAt(tool, 1, 1);
   EXPECT_EQ(CountOf(tool), 255);
-  EXPECT_EQ(Main.cells[1][1].solid, 1) << "the block stays";
+  EXPECT_EQ(Main.world.cells[1][1].solid, 1) << "the block stays";
   PlaceAt(tool == 5 ? 6 : 5, 1, 1);
-  EXPECT_EQ(Main.cells[1][1].solid, 0) << "another kind still has room";
+  EXPECT_EQ(Main.world.cells[1][1].solid, 0) << "another kind still has room";
 
   // Putting one on a place that holds one of its own frees a slot first.
   PlaceAt(tool, 7, 6);
   EXPECT_EQ(CountOf(tool), 255);
   if (tool == 8) {
-    EXPECT_EQ(Main.items[1].x, 420);
-    EXPECT_EQ(Main.items[255].x, 360);
-    EXPECT_EQ(Main.items[255].y, 300);
+    EXPECT_EQ(Main.world.items[1].x, 420);
+    EXPECT_EQ(Main.world.items[255].x, 360);
+    EXPECT_EQ(Main.world.items[255].y, 300);
   } else {
     const TCreatureList& list = tool == 5 ? tortai : tool == 6 ? kazkas : puodukai;
     EXPECT_EQ(list.slots[1].x, 420);
@@ -449,16 +449,16 @@ class EditorDrawing : public Editor {
 
 TEST_F(EditorDrawing, DrawsTheRoomUnderTheViewAndTheCursor) {
   Open("30", "20");
-  Main.cells[4][3] = TCell{2, 1, 0, 0};
-  Main.cells[1][1] = TCell{1, 1, 0, 0};  // left of the view
+  Main.world.cells[4][3] = TCell{2, 1, 0, 0};
+  Main.world.cells[1][1] = TCell{1, 1, 0, 0};  // left of the view
   hero.heroPlaced = 1, hero.x = 240, hero.y = 120;
   tortai.count = 1, tortai.slots[1].x = 300, tortai.slots[1].y = 120;
   kazkas.count = 1, kazkas.slots[1].x = 360, kazkas.slots[1].y = 120;
   puodukai.count = 1, puodukai.slots[1].x = 420, puodukai.slots[1].y = 120;
-  Main.itemCount = 1, Main.items[1] = TItem{480, 120, 0, 0};
-  Main.cameraX = 120, Main.cameraY = 60;
-  Main.auxX = 600, Main.auxY = 300;
-  Main.selection = 9;
+  Main.world.itemCount = 1, Main.world.items[1] = TItem{480, 120, 0, 0};
+  Main.world.cameraX = 120, Main.world.cameraY = 60;
+  Main.world.auxX = 600, Main.world.auxY = 300;
+  Main.world.selection = 9;
   const int presents = Headless().presents;
   Ticks(1);
   ASSERT_EQ(Headless().presents, presents + 1);
@@ -484,8 +484,8 @@ class EditorCursor : public EditorDrawing, public ::testing::WithParamInterface<
 
 TEST_P(EditorCursor, ShowsTheToolsPicture) {
   Open("13", "10");
-  Main.selection = GetParam().tool;
-  Main.auxX = 240, Main.auxY = 180;
+  Main.world.selection = GetParam().tool;
+  Main.world.auxX = 240, Main.world.auxY = 180;
   Ticks(1);
   EXPECT_EQ(Shown(241, 181), GetParam().colour);
   EXPECT_EQ(Shown(299, 239), GetParam().colour);
@@ -503,9 +503,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The map shows the hero's dot only once a hero start is placed.
 TEST_F(EditorDrawing, MapShowsTheHeroOnlyWhenPlaced) {
   Open("13", "10");
-  Main.mapScale = 1;
+  Main.world.mapScale = 1;
   hero.x = 120, hero.y = 120;
-  Main.auxX = 600, Main.auxY = 480;
+  Main.world.auxX = 600, Main.world.auxY = 480;
   Ticks(1);
   EXPECT_NE(Shown(3, 3), colours::Lime);
   hero.heroPlaced = 1;
@@ -548,7 +548,7 @@ TEST_P(EditorLeave, SaveQuestionAnswers) {
   EXPECT_EQ(Main.DXDraw.Flips(), flips) << "the tick that asks draws nothing";
   EXPECT_EQ(Main.DXTimer1.Enabled(), c.editorStays);
   EXPECT_EQ(Main.Walpaper.Enabled(), !c.editorStays);
-  EXPECT_EQ(Main.cells[5][5].solid, c.editorStays ? 1 : 0);
+  EXPECT_EQ(Main.world.cells[5][5].solid, c.editorStays ? 1 : 0);
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "");
 }
@@ -568,9 +568,9 @@ void BuildSmallRoom() {
       {5, 5, 9}, {6, 13, 10}, {7, 7, 5}, {8, 2, 9}, {8, 10, 3}, {2, 6, 6}, {9, 6, 6},
   };
   for (const auto& s : steps) {
-    Main.selection = s.tool;
-    Main.auxX = (s.column - 1) * kBlock;
-    Main.auxY = (s.row - 1) * kBlock;
+    Main.world.selection = s.tool;
+    Main.world.auxX = (s.column - 1) * kBlock;
+    Main.world.auxY = (s.row - 1) * kBlock;
     Headless().held = {vk::Space};
     Ticks(1);
   }
@@ -618,8 +618,8 @@ TEST_F(Editor, SavesTheRoomFileByteForByte) {
   EXPECT_EQ(asked[1].defaultText, "Wow");
   EXPECT_EQ(ReadGameFile("Kambariai/Mazas.MG"), kSmallRoomFile);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Mazas.MG\r\n");
-  ASSERT_EQ(Main.roomCount, 1);
-  EXPECT_EQ(Main.roomFiles[1], "Mazas.MG");
+  ASSERT_EQ(Main.world.roomCount, 1);
+  EXPECT_EQ(Main.world.roomFiles[1], "Mazas.MG");
   EXPECT_TRUE(Main.Walpaper.Enabled());
   EXPECT_FALSE(Main.DXTimer1.Enabled());
 }
@@ -649,12 +649,12 @@ TEST_P(EditorSavedRoom, IsPlayedByTheNextGame) {
   EXPECT_TRUE(FileExists(GamePath("Kambariai/" + fileName)));
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n" + GetParam().listBytes);
 
-  Main.roomCount = 0;
+  Main.world.roomCount = 0;
   Main.FormActivate();
-  ASSERT_EQ(Main.roomCount, 2);
-  EXPECT_EQ(Main.roomFiles[2], fileName);
-  Main.roomNumber = 1;  // the first room was played; the new one is next
-  Main.lives = 3;
+  ASSERT_EQ(Main.world.roomCount, 2);
+  EXPECT_EQ(Main.world.roomFiles[2], fileName);
+  Main.world.roomNumber = 1;  // the first room was played; the new one is next
+  Main.world.lives = 3;
   Main.i_zaidima();
   ASSERT_TRUE(Main.DXTimer.Enabled());
   EXPECT_EQ(RoomFileText(), built);
@@ -766,8 +766,8 @@ TEST_P(EditorUnlistedFile, IsReplacedOnlyAfterYes) {
     EXPECT_EQ(ReadGameFile("Kambariai/Senas.MG"), "a file the list does not hold");
   }
   EXPECT_TRUE(Main.Walpaper.Enabled());
-  ASSERT_EQ(Main.roomCount, 2);
-  EXPECT_EQ(Main.roomFiles[2], saved);
+  ASSERT_EQ(Main.world.roomCount, 2);
+  EXPECT_EQ(Main.world.roomFiles[2], saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, EditorUnlistedFile, ::testing::Values(TDialogAnswer::Yes, TDialogAnswer::No));
@@ -817,7 +817,7 @@ TEST_F(Editor, FailedWriteLeavesTheListAlone) {
   EXPECT_EQ(asked[2].kind, TDialogRequest::Error);
   EXPECT_TRUE(Main.DXTimer1.Enabled());
   EXPECT_FALSE(Main.Walpaper.Enabled());
-  EXPECT_EQ(Main.roomCount, 1);
+  EXPECT_EQ(Main.world.roomCount, 1);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
   EXPECT_EQ(hero.heroPlaced, 1) << "the room is still there to be saved under another name";
@@ -827,7 +827,7 @@ TEST_F(Editor, FullRoomListRefusesBeforeAnythingIsWritten) {
   Main.FormActivate();
   Open("13", "10");
   PlaceAt(0, 1, 1);
-  Main.roomCount = 65535;
+  Main.world.roomCount = 65535;
   Headless().answers = {Button(TDialogAnswer::Yes), Button(TDialogAnswer::Ok), Typed("Niekada")};
   Hold({vk::Escape});
   Ticks(1);
@@ -835,10 +835,10 @@ TEST_F(Editor, FullRoomListRefusesBeforeAnythingIsWritten) {
   const auto& asked = Headless().dialogsAsked;
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[1].kind, TDialogRequest::Error);
-  EXPECT_EQ(Main.roomCount, 65535);
+  EXPECT_EQ(Main.world.roomCount, 65535);
   EXPECT_TRUE(Main.DXTimer1.Enabled());
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
-  Main.roomCount = 0;
+  Main.world.roomCount = 0;
 }
 
 // Closing the program while the name box is open ends the asking, even when
@@ -854,7 +854,7 @@ TEST_F(Editor, ClosingWhileTheNameIsAskedStopsTheSave) {
   Main.DXTimer1Timer();
   EXPECT_LE(Headless().dialogsAsked.size(), 2u);
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
-  EXPECT_EQ(Main.roomCount, 1);
+  EXPECT_EQ(Main.world.roomCount, 1);
 }
 
 }  // namespace
@@ -888,12 +888,12 @@ class TSlowPlayer : public THeadlessPlatform {
 TEST_F(Editor, HoldsStillWhileTheSaveQuestionIsOpen) {
   Open("40", "30");
   PlaceAt(0, 3, 3);
-  Main.auxX = 120, Main.auxY = 120;
+  Main.world.auxX = 120, Main.world.auxY = 120;
   TSlowPlayer slow;
   slow.now = Headless().now;
   slow.answerAt = slow.now + 400;  // ten ticks' time
   slow.held = {vk::Escape, vk::Right, vk::Space};
-  Main.selection = 1;
+  Main.world.selection = 1;
   int ticks = 0;
   Main.DXTimer1.OnTimer = [&] {
     ++ticks;
@@ -905,13 +905,13 @@ TEST_F(Editor, HoldsStillWhileTheSaveQuestionIsOpen) {
   EXPECT_GE(ticks, 9) << "the editor timer kept firing behind the box";
   ASSERT_EQ(slow.dialogsAsked.size(), 1u) << "the question is asked once";
   EXPECT_EQ(slow.dialogsAsked[0].kind, TDialogRequest::Message);
-  EXPECT_EQ(Main.auxX, 180) << "one step, in the tick that asked";
-  EXPECT_EQ(Main.cells[4][3].solid, 1);
-  EXPECT_EQ(Main.cells[5][3].solid, 0) << "nothing placed while the box was open";
+  EXPECT_EQ(Main.world.auxX, 180) << "one step, in the tick that asked";
+  EXPECT_EQ(Main.world.cells[4][3].solid, 1);
+  EXPECT_EQ(Main.world.cells[5][3].solid, 0) << "nothing placed while the box was open";
   EXPECT_TRUE(Main.DXTimer1.Enabled()) << "Esc in the box cancels: the editor goes on";
   Hold({vk::Right});
   Ticks(1);
-  EXPECT_EQ(Main.auxX, 240);
+  EXPECT_EQ(Main.world.auxX, 240);
 }
 
 }  // namespace

@@ -62,11 +62,11 @@ class RoomFiles : public ::testing::Test {
   static void BuildSmallRoom() {
     roomWidth = 13;
     roomHeight = 10;
-    for (int32_t c = 1; c <= 13; ++c) Main.cells[c][10] = TCell{0, 1, 0, 0};
-    Main.cells[1][9] = TCell{3, 1, 0, 0};
-    Main.cells[2][9] = TCell{1, 1, 0, 0};
-    Main.cells[13][9] = TCell{2, 1, 0, 0};
-    Main.cells[5][5] = TCell{2, 0, 0, 0};
+    for (int32_t c = 1; c <= 13; ++c) Main.world.cells[c][10] = TCell{0, 1, 0, 0};
+    Main.world.cells[1][9] = TCell{3, 1, 0, 0};
+    Main.world.cells[2][9] = TCell{1, 1, 0, 0};
+    Main.world.cells[13][9] = TCell{2, 1, 0, 0};
+    Main.world.cells[5][5] = TCell{2, 0, 0, 0};
     hero.x = 125;
     hero.y = 480;
     tortai.count = 1;
@@ -77,9 +77,9 @@ class RoomFiles : public ::testing::Test {
     puodukai.slots[1].y = 480;
     puodukai.slots[2].x = 360;
     puodukai.slots[2].y = 60;
-    Main.itemCount = 2;
-    Main.items[1] = TItem{60, 60, 3, 1};
-    Main.items[2] = TItem{720, 480, 7, 0};
+    Main.world.itemCount = 2;
+    Main.world.items[1] = TItem{60, 60, 3, 1};
+    Main.world.items[2] = TItem{720, 480, 7, 0};
   }
 
   static TRoom Read(const std::string& text, const std::string& name = "room.MG") {
@@ -148,15 +148,15 @@ TEST_F(RoomFiles, RoomWrittenAndReadBackIsTheSame) {
   BuildSmallRoom();
   const std::string text = RoomFileText();
   ResetWorld();
-  Main.cells[14][1] = TCell{2, 1, 1, 1};  // outside the room: never touched
-  Main.cells[3][3] = TCell{0, 1, 1, 1};   // inside: replaced, marks cleared
+  Main.world.cells[14][1] = TCell{2, 1, 1, 1};  // outside the room: never touched
+  Main.world.cells[3][3] = TCell{0, 1, 1, 1};   // inside: replaced, marks cleared
   ApplyRoom(Read(text));
 
   EXPECT_EQ(roomWidth, 13);
   EXPECT_EQ(roomHeight, 10);
   for (int32_t c = 1; c <= 13; ++c)
     for (int32_t r = 1; r <= 10; ++r) {
-      const TCell& cell = Main.cells[c][r];
+      const TCell& cell = Main.world.cells[c][r];
       SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
       const int32_t tile = r == 10 ? 0 : r == 9 && c == 1 ? 3 : r == 9 && c == 2 ? 1 : r == 9 && c == 13 ? 2 : -1;
       EXPECT_EQ(cell.tile, tile);  // the erased cell at 5,5 comes back with -1
@@ -164,8 +164,8 @@ TEST_F(RoomFiles, RoomWrittenAndReadBackIsTheSame) {
       EXPECT_EQ(cell.occupied, 0);
       EXPECT_EQ(cell.weaponHere, 0);
     }
-  EXPECT_EQ(Main.cells[14][1].tile, 2);
-  EXPECT_EQ(Main.cells[14][1].occupied, 1);
+  EXPECT_EQ(Main.world.cells[14][1].tile, 2);
+  EXPECT_EQ(Main.world.cells[14][1].occupied, 1);
 
   EXPECT_EQ(hero.x, 125);  // the hero's place is not rounded
   EXPECT_EQ(hero.y, 480);
@@ -176,12 +176,12 @@ TEST_F(RoomFiles, RoomWrittenAndReadBackIsTheSame) {
   ASSERT_EQ(puodukai.count, 2);
   EXPECT_EQ(puodukai.slots[2].x, 360);
   EXPECT_EQ(puodukai.slots[2].y, 60);
-  ASSERT_EQ(Main.itemCount, 2);
-  EXPECT_EQ(Main.items[1].x, 60);
-  EXPECT_EQ(Main.items[1].kind, 3);
-  EXPECT_EQ(Main.items[1].taken, 0);
-  EXPECT_EQ(Main.items[2].y, 480);
-  EXPECT_EQ(Main.items[2].kind, 7);
+  ASSERT_EQ(Main.world.itemCount, 2);
+  EXPECT_EQ(Main.world.items[1].x, 60);
+  EXPECT_EQ(Main.world.items[1].kind, 3);
+  EXPECT_EQ(Main.world.items[1].taken, 0);
+  EXPECT_EQ(Main.world.items[2].y, 480);
+  EXPECT_EQ(Main.world.items[2].kind, 7);
 
   EXPECT_EQ(RoomFileText(), text);  // and written again, the same bytes
 }
@@ -341,16 +341,16 @@ class RoomWriters : public RoomFiles {
     RoomFiles::SetUp();
     MakeGameFolder();
     Main.CreateComponents();
-    Main.roomCount = 1;
-    Main.roomFiles[1] = "Pirmas.MG";
+    Main.world.roomCount = 1;
+    Main.world.roomFiles[1] = "Pirmas.MG";
     WriteGameFile("Kambariai/info.MG", "Pirmas.MG\r\n");
   }
 };
 
 TEST_F(RoomWriters, NewNameJoinsTheListOnDiskAndInMemory) {
   Main.redaguoti("Antras ž.MG");
-  EXPECT_EQ(Main.roomCount, 2);
-  EXPECT_EQ(Main.roomFiles[2], "Antras ž.MG");
+  EXPECT_EQ(Main.world.roomCount, 2);
+  EXPECT_EQ(Main.world.roomFiles[2], "Antras ž.MG");
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\nAntras \xfe.MG\r\n");
 }
 
@@ -358,17 +358,17 @@ TEST_F(RoomWriters, FailedListWriteKeepsTheOldListAndCount) {
   // A folder where the new list would be written first makes the write fail.
   fs::create_directory(RoomPath("info.MG.tmp"));
   EXPECT_THROW(Main.redaguoti("Antras.MG"), EInOutError);
-  EXPECT_EQ(Main.roomCount, 1);
-  EXPECT_EQ(Main.roomFiles[2], "");
+  EXPECT_EQ(Main.world.roomCount, 1);
+  EXPECT_EQ(Main.world.roomFiles[2], "");
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
 }
 
 TEST_F(RoomWriters, FullListTakesNoMoreNames) {
-  Main.roomCount = 65535;
+  Main.world.roomCount = 65535;
   EXPECT_THROW(Main.redaguoti("Dar.MG"), EInOutError);
-  EXPECT_EQ(Main.roomCount, 65535);
+  EXPECT_EQ(Main.world.roomCount, 65535);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
-  Main.roomCount = 1;
+  Main.world.roomCount = 1;
 }
 
 TEST_F(RoomWriters, NamesThatCannotBeOneRoomFileAreRefused) {
@@ -377,7 +377,7 @@ TEST_F(RoomWriters, NamesThatCannotBeOneRoomFileAreRefused) {
     BuildSmallRoom();
     EXPECT_THROW(Main.kurti_nauja_kambari(name), EInOutError);
     EXPECT_THROW(Main.redaguoti(name), EInOutError);
-    EXPECT_EQ(Main.roomCount, 1);
+    EXPECT_EQ(Main.world.roomCount, 1);
     EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
   }
   EXPECT_FALSE(fs::exists(GamePath("kitur")));

@@ -42,7 +42,7 @@ std::vector<TCellPos> Moves(TCellPos from) {
   std::vector<TCellPos> to;
   for (int move = 0; move < 4; ++move) {
     for (int32_t c = from.first - 1; c <= from.first + 1; ++c)
-      for (int32_t r = from.second - 1; r <= from.second + 1; ++r) Main.cells[c][r].occupied = 0;
+      for (int32_t r = from.second - 1; r <= from.second + 1; ++r) Main.world.cells[c][r].occupied = 0;
     int32_t x = x0, y = y0;
     uint8_t step = 0, direction = 0;
     if (move == 0) TryLeft(x, y, step, direction);
@@ -131,9 +131,9 @@ TEST_F(ShippedRooms, EveryItemCanBeReachedAndEveryoneStandsInTheOpen) {
 
     const TCellPos start{hero.x / kBlock + 1, hero.y / kBlock + 1};
     const std::set<TCellPos> reachable = Reachable(start);
-    ASSERT_GT(Main.itemCount, 0);
-    for (int32_t i = 1; i <= Main.itemCount; ++i) {
-      const TItem& item = Main.items[i];
+    ASSERT_GT(Main.world.itemCount, 0);
+    for (int32_t i = 1; i <= Main.world.itemCount; ++i) {
+      const TItem& item = Main.world.items[i];
       EXPECT_EQ(item.x % kBlock, 0);
       EXPECT_EQ(item.y % kBlock, 0);
       const TCellPos cell{item.x / kBlock + 1, item.y / kBlock + 1};

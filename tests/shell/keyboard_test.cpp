@@ -27,7 +27,7 @@ class TWatchingPlatform : public THeadlessPlatform {
  public:
   int32_t pausedWhileAsked = -1;
   bool ScriptedAnswer(const TDialogRequest& request, TDialogAnswer& answer) override {
-    pausedWhileAsked = Main.paused;
+    pausedWhileAsked = Main.world.paused;
     return THeadlessPlatform::ScriptedAnswer(request, answer);
   }
 };
@@ -79,14 +79,14 @@ TEST_F(Keyboard, AnyKeyOnTheEndPicturesOnlyReturnsToTheMenu) {
       SCOPED_TRACE(testing::Message() << "picture " << int(picture) << " key " << key);
       Show(TScreen::Title);
       titleScreen = picture;
-      Main.mapScale = 1;
-      Main.paused = 0;
+      Main.world.mapScale = 1;
+      Main.world.paused = 0;
       showBackground = 0;
       Press(key, key == vk::Return);
       EXPECT_EQ(titleScreen, 0);
       EXPECT_FALSE(Application.Terminated());
-      EXPECT_EQ(Main.mapScale, 1);
-      EXPECT_EQ(Main.paused, 0);
+      EXPECT_EQ(Main.world.mapScale, 1);
+      EXPECT_EQ(Main.world.paused, 0);
       EXPECT_EQ(showBackground, 0);
       EXPECT_EQ(h.fullScreenToggles, 0);
     }
@@ -100,11 +100,11 @@ TEST_F(Keyboard, EscInPlayAnsweredNoGoesOnUnpaused) {
   for (uint8_t pausedBefore : {0, 1}) {
     SCOPED_TRACE(int(pausedBefore));
     Show(TScreen::Play);
-    Main.paused = pausedBefore;
+    Main.world.paused = pausedBefore;
     watcher.answers.push_back({TDialogAnswer::No, ""});
     Press(vk::Escape);
     EXPECT_EQ(watcher.pausedWhileAsked, 1);
-    EXPECT_EQ(Main.paused, 0);
+    EXPECT_EQ(Main.world.paused, 0);
     EXPECT_TRUE(Only(Main.DXTimer));
     ASSERT_FALSE(watcher.dialogsAsked.empty());
     EXPECT_EQ(watcher.dialogsAsked.back().kind, TDialogRequest::Warning);
@@ -121,7 +121,7 @@ TEST_F(Keyboard, EscInPlayAnsweredYesLeavesForTheMenu) {
   Press(vk::Escape);
   EXPECT_TRUE(Only(Main.Walpaper));
   EXPECT_EQ(titleScreen, 0);
-  EXPECT_EQ(Main.paused, 0);
+  EXPECT_EQ(Main.world.paused, 0);
   EXPECT_TRUE(MusicStarted("Music/Desktop.mid"));
   EXPECT_EQ(tortai.count, 0);
   EXPECT_EQ(At(1, 10).solid, 0);
@@ -157,18 +157,18 @@ TEST_F(Keyboard, MapPauseAndBackgroundKeysWorkOnEveryScreen) {
   for (TScreen s : kScreens) {
     SCOPED_TRACE(Name(s));
     Show(s);
-    Main.mapScale = 2;
+    Main.world.mapScale = 2;
     std::vector<int32_t> scales;
     for (int k = 0; k < 4; ++k) {
       Press(vk::Letter('M'));
-      scales.push_back(Main.mapScale);
+      scales.push_back(Main.world.mapScale);
     }
     EXPECT_EQ(scales, (std::vector<int32_t>{3, 0, 1, 2}));
-    Main.paused = 0;
+    Main.world.paused = 0;
     Press(vk::Letter('P'));
-    EXPECT_EQ(Main.paused, 1);
+    EXPECT_EQ(Main.world.paused, 1);
     Press(vk::Letter('P'));
-    EXPECT_EQ(Main.paused, 0);
+    EXPECT_EQ(Main.world.paused, 0);
     showBackground = 1;
     Press(vk::Letter('F'));
     EXPECT_EQ(showBackground, 0);
@@ -194,12 +194,12 @@ TEST_F(Keyboard, EnterStepsToTheNextWeaponToolOrPage) {
     for (uint16_t key : {vk::Return, vk::Backquote}) {
       SCOPED_TRACE(testing::Message() << Name(c.screen) << " key " << key);
       Show(c.screen);
-      Main.selection = c.start;
+      Main.world.selection = c.start;
       h.ClearRecord();
       std::vector<int32_t> after;
       for (int k = 0; k < 6; ++k) {
         Press(key);
-        after.push_back(Main.selection);
+        after.push_back(Main.world.selection);
       }
       EXPECT_EQ(after, c.after);
       EXPECT_EQ(h.soundsPlayed, std::vector<int32_t>(c.sounds, 0));
@@ -212,22 +212,22 @@ TEST_F(Keyboard, AltEnterSwitchesFullScreenAndStillSelectsInPlay) {
   Press(vk::Return, true);
   EXPECT_EQ(h.fullScreenToggles, 1);
   Show(TScreen::Play);
-  Main.selection = 4;
+  Main.world.selection = 4;
   Press(vk::Return, true);
   EXPECT_EQ(h.fullScreenToggles, 2);
-  EXPECT_EQ(Main.selection, 0);
+  EXPECT_EQ(Main.world.selection, 0);
   Press(vk::Backquote, true);  // Alt with another key is no switch
   EXPECT_EQ(h.fullScreenToggles, 2);
 }
 
 TEST_F(Keyboard, SpaceMeansNothingToTheCommands) {
   Show(TScreen::Play);
-  Main.selection = 1;
+  Main.world.selection = 1;
   Press(vk::Space);
   Press(vk::Letter('Z'));
-  EXPECT_EQ(Main.selection, 1);
-  EXPECT_EQ(Main.paused, 0);
-  EXPECT_EQ(Main.mapScale, 0);
+  EXPECT_EQ(Main.world.selection, 1);
+  EXPECT_EQ(Main.world.paused, 0);
+  EXPECT_EQ(Main.world.mapScale, 0);
   EXPECT_TRUE(h.soundsPlayed.empty());
   EXPECT_TRUE(Only(Main.DXTimer));
 }

@@ -9,22 +9,22 @@
 
 namespace {
 
-struct TSettings {
+struct TOptionValues {
   uint8_t difficulty, lives, respawn, cork, music, background, rooms;
-  bool operator==(const TSettings&) const = default;
+  bool operator==(const TOptionValues&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const TSettings& s) {
+std::ostream& operator<<(std::ostream& out, const TOptionValues& s) {
   return out << "{" << int(s.difficulty) << " " << int(s.lives) << " " << int(s.respawn) << " "
              << int(s.cork) << " | " << int(s.music) << int(s.background) << int(s.rooms) << "}";
 }
 
-TSettings Now() {
-  return {Main.difficulty, startLives, respawnPerKill, corkAllowed, musicOn, showBackground, randomRooms};
+TOptionValues Now() {
+  return {Main.world.settings.difficulty, startLives, respawnPerKill, corkAllowed, musicOn, showBackground, randomRooms};
 }
 
-void Set(const TSettings& s) {
-  Main.difficulty = s.difficulty;
+void Set(const TOptionValues& s) {
+  Main.world.settings.difficulty = s.difficulty;
   startLives = s.lives;
   respawnPerKill = s.respawn;
   corkAllowed = s.cork;
@@ -76,11 +76,11 @@ TEST_F(Options, SwitchesAnswerWithinTheirRowsOnly) {
       {200, 491, None},       {200, 499, None},       {130, 500, Rooms}, {381, 530, Rooms},
       {200, 531, None},       {382, 510, None},
   };
-  const TSettings start{1, 10, 1, 1, 1, 1, 0};
+  const TOptionValues start{1, 10, 1, 1, 1, 1, 0};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << "," << c.y << ")");
     Set(start);
-    TSettings expected = start;
+    TOptionValues expected = start;
     if (c.which == Music) expected.music = 0;
     if (c.which == Background) expected.background = 0;
     if (c.which == Rooms) expected.rooms = 1;
@@ -105,7 +105,7 @@ TEST_F(Options, TheBackgroundSwitchIgnoresClicksWithoutBackgrounds) {
 
 // Every preset sets its three values, also when it was already chosen.
 TEST_F(Options, PresetRowsMeetWithoutGaps) {
-  const TSettings presets[4] = {{0, 25, 0, 1, 1, 1, 0}, {1, 10, 1, 1, 1, 1, 0},
+  const TOptionValues presets[4] = {{0, 25, 0, 1, 1, 1, 0}, {1, 10, 1, 1, 1, 1, 0},
                                 {2, 2, 2, 0, 1, 1, 0},  {3, 255, 0, 1, 1, 1, 0}};
   const struct {
     int32_t x, y, preset;
@@ -113,7 +113,7 @@ TEST_F(Options, PresetRowsMeetWithoutGaps) {
       {100, 20, 0}, {280, 50, 0}, {150, 51, 1}, {150, 80, 1}, {150, 81, 2}, {150, 110, 2},
       {150, 111, 3}, {150, 140, 3}, {150, 19, -1}, {150, 141, -1}, {99, 30, -1}, {281, 30, -1},
   };
-  const TSettings changed{1, 77, 4, 0, 1, 1, 0};
+  const TOptionValues changed{1, 77, 4, 0, 1, 1, 0};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << "," << c.y << ")");
     Set(changed);
@@ -124,7 +124,7 @@ TEST_F(Options, PresetRowsMeetWithoutGaps) {
 
 TEST_F(Options, CustomValuesChangeByClicksOnlyUnderTheCustomPreset) {
   Main.DXDrawMouseDown(150, 125);
-  ASSERT_EQ(Now(), (TSettings{3, 255, 0, 1, 1, 1, 0}));
+  ASSERT_EQ(Now(), (TOptionValues{3, 255, 0, 1, 1, 1, 0}));
   Main.DXDrawMouseDown(145, 190);
   EXPECT_EQ(startLives, 0);  // 255 wraps
   Main.DXDrawMouseDown(130, 180);
@@ -142,7 +142,7 @@ TEST_F(Options, CustomValuesChangeByClicksOnlyUnderTheCustomPreset) {
   EXPECT_EQ(corkAllowed, 1);
 
   // Just outside each control.
-  const TSettings before = Now();
+  const TOptionValues before = Now();
   const int32_t misses[][2] = {{129, 190}, {161, 190}, {145, 179}, {145, 201}, {199, 270},
                                {241, 270}, {220, 259}, {220, 281}, {129, 350}, {145, 339},
                                {145, 361}, {161, 350}};
@@ -154,7 +154,7 @@ TEST_F(Options, CustomValuesChangeByClicksOnlyUnderTheCustomPreset) {
   // Under the other presets the same clicks change nothing.
   for (const int32_t presetY : {35, 65, 95}) {
     Main.DXDrawMouseDown(150, presetY);
-    const TSettings preset = Now();
+    const TOptionValues preset = Now();
     for (const auto& hit : {std::pair{145, 190}, std::pair{220, 270}, std::pair{145, 350}}) {
       Main.DXDrawMouseDown(hit.first, hit.second);
       EXPECT_EQ(Now(), preset) << presetY;

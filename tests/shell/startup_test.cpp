@@ -62,8 +62,8 @@ TEST_F(Startup, LoadsEveryListAndSetsTheStartValues) {
   EXPECT_EQ(h.soundsPlayed.front(), 7);
 
   EXPECT_EQ(titleScreen, 0);
-  EXPECT_EQ(Main.roomNumber, 0);
-  EXPECT_EQ(Main.difficulty, 1);
+  EXPECT_EQ(Main.world.roomNumber, 0);
+  EXPECT_EQ(Main.world.settings.difficulty, 1);
   EXPECT_EQ(startLives, 10);
   EXPECT_EQ(respawnPerKill, 1);
   EXPECT_EQ(netsEarned, 0);
@@ -266,19 +266,19 @@ TEST_F(RoomList, EndsAtTheFirstEmptyLineAndKeepsBlanks) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     WriteGameFile("Kambariai/info.MG", c.bytes);
-    Main.roomCount = 7;
+    Main.world.roomCount = 7;
     Main.FormActivate();
-    ASSERT_EQ(Main.roomCount, c.rooms.size());
-    for (size_t i = 0; i < c.rooms.size(); ++i) EXPECT_EQ(Main.roomFiles[i + 1], c.rooms[i]);
+    ASSERT_EQ(Main.world.roomCount, c.rooms.size());
+    for (size_t i = 0; i < c.rooms.size(); ++i) EXPECT_EQ(Main.world.roomFiles[i + 1], c.rooms[i]);
   }
   EXPECT_TRUE(h.dialogsAsked.empty());
 }
 
 TEST_F(RoomList, AMissingListIsCreatedEmpty) {
   ASSERT_FALSE(FileExists(GamePath("Kambariai/info.MG")));
-  Main.roomCount = 3;
+  Main.world.roomCount = 3;
   Main.FormActivate();
-  EXPECT_EQ(Main.roomCount, 0);
+  EXPECT_EQ(Main.world.roomCount, 0);
   EXPECT_TRUE(FileExists(GamePath("Kambariai/info.MG")));
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "");
   EXPECT_TRUE(h.dialogsAsked.empty());
@@ -287,7 +287,7 @@ TEST_F(RoomList, AMissingListIsCreatedEmpty) {
 TEST_F(RoomList, AMissingRoomsFolderIsCreatedWithTheList) {
   fs::remove_all(GamePath("Kambariai"));
   Main.FormActivate();
-  EXPECT_EQ(Main.roomCount, 0);
+  EXPECT_EQ(Main.world.roomCount, 0);
   EXPECT_TRUE(fs::is_directory(GamePath("Kambariai")));
   EXPECT_TRUE(FileExists(GamePath("Kambariai/info.MG")));
   EXPECT_TRUE(h.dialogsAsked.empty());
@@ -298,20 +298,20 @@ TEST_F(RoomList, AMissingRoomsFolderIsCreatedWithTheList) {
 TEST_F(RoomList, AListThatCannotBeCreatedLeavesTheListEmptySilently) {
   fs::remove_all(GamePath("Kambariai"));
   WriteGameFile("Kambariai", "a file, not a folder");
-  Main.roomCount = 2;
+  Main.world.roomCount = 2;
   Main.FormActivate();
-  EXPECT_EQ(Main.roomCount, 0);
+  EXPECT_EQ(Main.world.roomCount, 0);
   EXPECT_TRUE(h.dialogsAsked.empty());
 }
 
 TEST_F(RoomList, IsReadAgainAtEveryActivation) {
   WriteGameFile("Kambariai/info.MG", "a.MG\r\n");
   Main.FormActivate();
-  EXPECT_EQ(Main.roomCount, 1);
+  EXPECT_EQ(Main.world.roomCount, 1);
   WriteGameFile("Kambariai/info.MG", "a.MG\r\nb.MG\r\nc.MG\r\n");
   Main.FormActivate();
-  EXPECT_EQ(Main.roomCount, 3);
-  EXPECT_EQ(Main.roomFiles[3], "c.MG");
+  EXPECT_EQ(Main.world.roomCount, 3);
+  EXPECT_EQ(Main.world.roomFiles[3], "c.MG");
 }
 
 TEST_F(RoomList, StopsAtTheListsCapacity) {
@@ -319,7 +319,7 @@ TEST_F(RoomList, StopsAtTheListsCapacity) {
   for (int i = 1; i <= 65537; ++i) bytes += "k" + std::to_string(i) + ".MG\r\n";
   WriteGameFile("Kambariai/info.MG", bytes);
   Main.FormActivate();
-  EXPECT_EQ(Main.roomCount, 65535);
-  EXPECT_EQ(Main.roomFiles[65535], "k65535.MG");
+  EXPECT_EQ(Main.world.roomCount, 65535);
+  EXPECT_EQ(Main.world.roomFiles[65535], "k65535.MG");
   EXPECT_TRUE(h.dialogsAsked.empty());
 }

@@ -149,12 +149,12 @@ TEST_F(Title, AClickActsOnTheLastHighlightedItem) {
 }
 
 TEST_F(Title, TheInfoItemOpensThePagesFromTheFirst) {
-  Main.selection = 4;
+  Main.world.selection = 4;
   Main.DXDrawMouseMove(300, 470);
   Main.DXDrawMouseDown(300, 470);
   EXPECT_TRUE(Main.info_clock.Enabled());
   EXPECT_FALSE(Main.Walpaper.Enabled());
-  EXPECT_EQ(Main.selection, 0);
+  EXPECT_EQ(Main.world.selection, 0);
   EXPECT_EQ(h.pointer, TPointer::Hidden);
   EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Info.mid")});
 }
@@ -173,10 +173,10 @@ TEST_F(Title, TheExitItemEndsTheProgram) {
 // runs on with its music and its pointer, and a box says how to get a room.
 TEST_F(Title, ANewGameWithNoRoomsSaysSoAndKeepsThePointer) {
   startLives = 7;
-  Main.lives = 0;
+  Main.world.lives = 0;
   Main.DXDrawMouseMove(400, 160);
   Main.DXDrawMouseDown(400, 160);
-  EXPECT_EQ(Main.lives, 0);
+  EXPECT_EQ(Main.world.lives, 0);
   EXPECT_EQ(h.pointer, TPointer::Hand);
   EXPECT_TRUE(h.musicOpened.empty());
   ASSERT_EQ(h.dialogsAsked.size(), 1u);
@@ -205,8 +205,8 @@ TEST_F(Title, TheEditorItemAsksWhetherToMakeARandomRoom) {
     ResetWorld();
     StartGame();
     h.ClearRecord();
-    Main.mapScale = 2;
-    Main.selection = 3;
+    Main.world.mapScale = 2;
+    Main.world.selection = 3;
     h.answers.push_back({answer, ""});
     Main.DXDrawMouseMove(400, 300);
     Main.DXDrawMouseDown(400, 300);
@@ -301,20 +301,20 @@ TEST_F(Title, LosingALifeRestartsTheSameRoom) {
   WriteGameFile("Kambariai/kambarys.MG", RoomFileText());
   WriteGameFile("Kambariai/info.MG", "kambarys.MG\r\n");
   Main.FormActivate();
-  ASSERT_EQ(Main.roomCount, 1);
+  ASSERT_EQ(Main.world.roomCount, 1);
   randomRooms = 0;
   Main.WalpaperAct(true);
   startLives = 3;
   Main.DXDrawMouseMove(400, 200);
   Main.DXDrawMouseDown(400, 200);
   ASSERT_TRUE(Main.DXTimer.Enabled());
-  ASSERT_EQ(Main.roomNumber, 1);
-  ASSERT_EQ(Main.lives, 3);
+  ASSERT_EQ(Main.world.roomNumber, 1);
+  ASSERT_EQ(Main.world.lives, 3);
 
   h.ClearRecord();
   Main.WalpaperAct(false);
-  EXPECT_EQ(Main.lives, 2);
-  EXPECT_EQ(Main.roomNumber, 1);
+  EXPECT_EQ(Main.world.lives, 2);
+  EXPECT_EQ(Main.world.roomNumber, 1);
   EXPECT_TRUE(Main.DXTimer.Enabled());
   EXPECT_FALSE(Main.Walpaper.Enabled());
   EXPECT_TRUE(h.musicOpened.empty());
@@ -339,14 +339,14 @@ TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
     Main.DXTimer1.SetEnabled(true);
     h.pointer = TPointer::Hidden;
     h.ClearRecord();
-    Main.lives = c.lives;
+    Main.world.lives = c.lives;
     titleScreen = c.screenBefore;
     Main.animCounter = 55;
-    Main.roomNumber = 6;
+    Main.world.roomNumber = 6;
     roomWidth = 20;
     roomHeight = 12;
     for (int32_t col = 0; col <= 21; ++col)
-      for (int32_t row = 0; row <= 13; ++row) Main.cells[col][row] = {2, 1, 1, 1};
+      for (int32_t row = 0; row <= 13; ++row) Main.world.cells[col][row] = {2, 1, 1, 1};
     tortai.count = 3;
     kazkas.count = 1;
     puodukai.count = 250;
@@ -355,11 +355,11 @@ TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
 
     EXPECT_EQ(titleScreen, c.screenAfter);
     EXPECT_EQ(Main.animCounter, c.toTitle ? 55 : 0);
-    EXPECT_EQ(Main.lives, c.lives);
-    EXPECT_EQ(Main.roomNumber, 0);
+    EXPECT_EQ(Main.world.lives, c.lives);
+    EXPECT_EQ(Main.world.roomNumber, 0);
     for (int32_t col = 0; col <= 21; ++col)
       for (int32_t row = 0; row <= 13; ++row) {
-        const TCell& cell = Main.cells[col][row];
+        const TCell& cell = Main.world.cells[col][row];
         const bool inside = col >= 1 && col <= 20 && row >= 1 && row <= 12;
         ASSERT_EQ(cell.tile, 2);
         ASSERT_EQ(cell.solid, inside ? 0 : 1) << col << "," << row;

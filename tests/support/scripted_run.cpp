@@ -117,9 +117,9 @@ void ApplySetting(const std::string& name, int32_t value) {
       {"startLives", &startLives},         {"respawnPerKill", &respawnPerKill},
       {"corkAllowed", &corkAllowed},       {"randomRooms", &randomRooms},
       {"showBackground", &showBackground}, {"musicOn", &musicOn},
-      {"lives", &Main.lives},              {"mapScale", &Main.mapScale}};
+      {"lives", &Main.world.lives},              {"mapScale", &Main.world.mapScale}};
   if (name == "selection") {
-    Main.selection = value;
+    Main.world.selection = value;
     return;
   }
   const auto it = bytes.find(name);
@@ -236,15 +236,15 @@ void CopyRooms(const fs::path& from) {
 
 std::string WorldSummary(int tick) {
   std::ostringstream out;
-  out << "tick " << tick << " " << ScreenName() << " room " << Main.roomNumber << " lives " << int(Main.lives)
-      << " kills " << Main.kills << " selection " << Main.selection << " paused " << int(Main.paused)
-      << " map " << int(Main.mapScale) << " titleScreen " << int(titleScreen) << "\n";
+  out << "tick " << tick << " " << ScreenName() << " room " << Main.world.roomNumber << " lives " << int(Main.world.lives)
+      << " kills " << Main.world.kills << " selection " << Main.world.selection << " paused " << int(Main.world.paused)
+      << " map " << int(Main.world.mapScale) << " titleScreen " << int(titleScreen) << "\n";
   out << "  hero " << hero.x << "," << hero.y << " cell " << Cell(hero.x, hero.y) << " step " << int(hero.step)
       << " direction " << int(hero.direction) << " falling " << int(hero.falling) << " frame "
       << int(hero.frame) << "\n";
   int left = 0;
-  for (int32_t i = 1; i <= Main.itemCount; ++i) left += Main.items[i].taken == 0 ? 1 : 0;
-  out << "  items " << left << " of " << int(Main.itemCount) << " left\n";
+  for (int32_t i = 1; i <= Main.world.itemCount; ++i) left += Main.world.items[i].taken == 0 ? 1 : 0;
+  out << "  items " << left << " of " << int(Main.world.itemCount) << " left\n";
   Creatures(out, "tortai", tortai);
   Creatures(out, "kazkas", kazkas);
   Creatures(out, "puodukai", puodukai);

@@ -7,13 +7,8 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "creatures/creature_list.h"
 #include "platform/files.h"
 #include "shell/main_form.h"
-#include "weapons/charges.h"
-#include "weapons/cork.h"
-#include "weapons/nets.h"
-#include "world/hero.h"
 
 namespace fs = std::filesystem;
 
@@ -54,36 +49,13 @@ void ResetWorld() {
     t->SetEnabled(false);
   for (int s = 0; s < isStateCount; ++s) Main.DXInput.Set(TInputState(s), false);
   Main.MediaPlayer.FileName.clear();
-  Main.animCounter = Main.hoverItem = Main.selection = 0;
-  std::memset(Main.cells, 0, sizeof Main.cells);
-  for (int i = 0; i <= Main.roomCount; ++i) Main.roomFiles[i].clear();
-  Main.roomCount = Main.roomNumber = 0;
-  Main.itemCount = 0;
-  std::memset(Main.items, 0, sizeof Main.items);
-  Main.collected = 0;
-  Main.cameraX = Main.cameraY = 0;
-  Main.mapScale = Main.paused = 0;
-  Main.auxX = Main.auxY = 0;
-  Main.difficulty = Main.lives = 0;
-  Main.kills = 0;
-
-  roomWidth = roomHeight = 0;
-  netsEarned = 0;
-  backgroundIndex = -1;
-  titleScreen = 0;
-  startLives = respawnPerKill = corkAllowed = randomRooms = showBackground = musicOn = 0;
-
-  hero = THero{};
-  for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) {
-    std::memset(list->slots, 0, sizeof list->slots);
-    list->count = 0;
-  }
-  for (TChargeList* list : {&Bombs, &Dynamites, &SuperWeapons}) {
-    std::memset(list->entries, 0, sizeof list->entries);
-    list->count = 0;
-  }
-  Cork = TCork{};
-  Nets = TNetList{};
+  Main.animCounter = Main.hoverItem = 0;
+  Main.titleScreen = 0;
+  // A new game's world with no room list and every setting at zero.
+  for (std::string& name : Main.world.roomFiles) name.clear();
+  Main.world.roomCount = 0;
+  Main.world.settings = TSettings{};
+  FreshWorld(Main.world);
   Application = TApplication{};
 }
 

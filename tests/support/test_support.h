@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/headless/headless_platform.h"
+#include "support/world_refs.h"
 
 // The headless back end, installed as Platform.
 THeadlessPlatform& Headless();

@@ -11,7 +11,7 @@ namespace {
 using BlastCellsTest = WeaponTest;
 
 void MarkAllOccupied() {
-  for (auto& column : Main.cells)
+  for (auto& column : Main.world.cells)
     for (TCell& cell : column) cell.occupied = 1;
 }
 
@@ -27,7 +27,7 @@ TEST_F(BlastCellsTest, BombClearsItsFourCellsAndFlamesOnlyTheOpenOnes) {
   Ladder(7, 6);
   Wall(6, 7);  // something to stand on
   MarkAllOccupied();
-  Bombs.Place(300, 300);
+  Place(Bombs, 300, 300);
   RunTo(Bombs, 51);
   for (auto [c, r] : {std::pair{5, 6}, {6, 6}, {7, 6}, {6, 5}})
     EXPECT_EQ(At(c, r).occupied, 0) << c << "," << r;
@@ -47,7 +47,7 @@ TEST_F(BlastCellsTest, DynamiteClearsItsThirteenCellsAndFlamesPastWalls) {
   Wall(5, 6);   // in the pattern, between the dynamite and (4, 6)
   Block(6, 4, 2);
   MarkAllOccupied();
-  Dynamites.Place(300, 300);
+  Place(Dynamites, 300, 300);
   RunTo(Dynamites, 75);
   int32_t cleared = 0;
   for (int32_t c = 1; c <= 11; ++c)
@@ -73,13 +73,13 @@ TEST_F(BlastCellsTest, DynamiteInTheRoomsCornerLeavesTheGridsSurroundingsAlone) 
   // which the grid does not have. Column -1 would lie in memory before the
   // grid, and row -1 of column 1 would be the last row of column 0.
   At(0, kGridSize - 1).occupied = 1;
-  const size_t before = reinterpret_cast<const unsigned char*>(Main.cells) -
+  const size_t before = reinterpret_cast<const unsigned char*>(Main.world.cells) -
                         reinterpret_cast<const unsigned char*>(&Main);
   std::vector<unsigned char> snapshot(before);
   std::memcpy(snapshot.data(), reinterpret_cast<const void*>(&Main), before);
   MarkAllOccupied();
   At(0, kGridSize - 1).occupied = 1;
-  Dynamites.Place(0, 0);
+  Place(Dynamites, 0, 0);
   Dynamites.entries[1].age = 74;
   Run(Dynamites, 55);
   EXPECT_EQ(At(0, kGridSize - 1).occupied, 1);
@@ -95,7 +95,7 @@ TEST_F(BlastCellsTest, LaserCrossesTheRowClearingOnlyOpenCells) {
   Block(15, 6, 1);
   Ladder(10, 6);
   MarkAllOccupied();
-  SuperWeapons.Place(300, 300);
+  Place(SuperWeapons, 300, 300);
   RunTo(SuperWeapons, 101);
   for (int32_t c = 0; c <= 21; ++c) {
     const bool beam = c >= 1 && c <= 20 && c != 2 && c != 15;
@@ -109,10 +109,10 @@ TEST_F(BlastCellsTest, LaserCrossesTheRowClearingOnlyOpenCells) {
 }
 
 TEST_F(BlastCellsTest, PicturesAreDrawnThroughTheCamera) {
-  Main.cameraX = 120;
-  Main.cameraY = 60;
+  Main.world.cameraX = 120;
+  Main.world.cameraY = 60;
   Wall(6, 7);
-  Bombs.Place(300, 300);
+  Place(Bombs, 300, 300);
   Run(Bombs, 1);
   EXPECT_EQ(Main.DXDraw.Surface.Pixel(180, 240), PictureColour(1));
   EXPECT_EQ(Main.DXDraw.Surface.Pixel(239, 299), PictureColour(1));

@@ -20,7 +20,7 @@ TEST_F(ChargeTest, PlaceRoundsToTheNearestCellAndMarksIt) {
     Room(20, 12);
     Bombs.count = 0;
     Sounds().clear();
-    Bombs.Place(c.heroX, c.heroY);
+    Place(Bombs, c.heroX, c.heroY);
     ASSERT_EQ(Bombs.count, 1);
     EXPECT_EQ(Bombs.entries[1].x, c.chargeX);
     EXPECT_EQ(Bombs.entries[1].y, c.chargeY);
@@ -38,19 +38,19 @@ TEST_F(ChargeTest, OneChargeOfAnyKindToACell) {
       Room(20, 12);
       for (TChargeList* list : kinds) list->count = 0;
       Sounds().clear();
-      first->Place(300, 300);
-      second->Place(310, 295);  // rounds to the same cell
+      Place(*first, 300, 300);
+      Place(*second, 310, 295);  // rounds to the same cell
       EXPECT_EQ(Bombs.count + Dynamites.count + SuperWeapons.count, 1);
       EXPECT_EQ(first->count, 1);
       EXPECT_EQ(Sounds(), std::vector<int32_t>{0});  // the refusal is silent
-      second->Place(360, 300);  // the next cell is free
+      Place(*second, 360, 300);  // the next cell is free
       EXPECT_EQ(Bombs.count + Dynamites.count + SuperWeapons.count, 2);
     }
 }
 
 TEST_F(ChargeTest, PlaceOutsideTheGridIsRefused) {
-  Bombs.Place(-400, 300);
-  Bombs.Place(300, 20000);
+  Place(Bombs, -400, 300);
+  Place(Bombs, 300, 20000);
   EXPECT_EQ(Bombs.count, 0);
   EXPECT_TRUE(Sounds().empty());
 }
@@ -90,7 +90,7 @@ TEST_F(ChargeTest, CanFallLooksAtTheCellBelowTheOwnLadderAndTheLastRow) {
 
 TEST_F(ChargeTest, AChargeFallsFivePixelsATickAndItsMarkFollowsTheNearestCell) {
   Wall(6, 5);
-  Bombs.Place(300, 0);
+  Place(Bombs, 300, 0);
   Run(Bombs, 5);
   EXPECT_EQ(Bombs.entries[1].y, 25);
   EXPECT_EQ(At(6, 1).weaponHere, 1);
@@ -106,8 +106,8 @@ TEST_F(ChargeTest, AChargeFallsFivePixelsATickAndItsMarkFollowsTheNearestCell) {
 
 TEST_F(ChargeTest, ChargesOnLaddersAndInTheLastRowStay) {
   Ladder(3, 2);
-  Bombs.Place(120, 60);
-  Dynamites.Place(300, 660);
+  Place(Bombs, 120, 60);
+  Place(Dynamites, 300, 660);
   Run(Bombs, 10);
   Run(Dynamites, 10);
   EXPECT_EQ(Bombs.entries[1].y, 60);
@@ -115,8 +115,8 @@ TEST_F(ChargeTest, ChargesOnLaddersAndInTheLastRowStay) {
 }
 
 TEST_F(ChargeTest, BombAndDynamiteStopInTheAirWhenTheFuseEnds) {
-  Bombs.Place(300, 0);
-  Dynamites.Place(600, 0);
+  Place(Bombs, 300, 0);
+  Place(Dynamites, 600, 0);
   Run(Bombs, 60);
   Run(Dynamites, 90);
   EXPECT_EQ(Bombs.entries[1].y, 5 * 49);
@@ -124,8 +124,8 @@ TEST_F(ChargeTest, BombAndDynamiteStopInTheAirWhenTheFuseEnds) {
 }
 
 TEST_F(ChargeTest, TheSuperWeaponKeepsFallingWhileItFires) {
-  Main.cameraY = 120;  // the view shows rows 3 to 12
-  SuperWeapons.Place(300, 0);
+  Main.world.cameraY = 120;  // the view shows rows 3 to 12
+  Place(SuperWeapons, 300, 0);
   Run(SuperWeapons, 120);
   EXPECT_EQ(SuperWeapons.entries[1].y, 600);
   EXPECT_EQ(PictureAt(300, 600), 4);  // the device over its beam
@@ -141,7 +141,7 @@ struct LifeCase {
 };
 
 TEST_F(ChargeTest, EachKindBlinksActsWithItsSoundAndLeavesAfterItsExpiryAge) {
-  Main.cameraY = 120;
+  Main.world.cameraY = 120;
   const LifeCase cases[] = {
       {&Bombs, 0, 1, 50, 70, 1, 2, 300},
       {&Dynamites, 8, 9, 75, 130, 2, 2, 300},
@@ -151,7 +151,7 @@ TEST_F(ChargeTest, EachKindBlinksActsWithItsSoundAndLeavesAfterItsExpiryAge) {
     SCOPED_TRACE(int(c.list->kind));
     Room(20, 12);
     for (TChargeList* list : {&Bombs, &Dynamites, &SuperWeapons}) list->count = 0;
-    c.list->Place(300, 660);  // in the last row, where nothing falls
+    Place(*c.list, 300, 660);  // in the last row, where nothing falls
     Sounds().clear();
     for (uint16_t age = 1; age < c.actionAge; ++age) {
       Run(*c.list, 1);
@@ -178,11 +178,11 @@ TEST_F(ChargeTest, EachKindBlinksActsWithItsSoundAndLeavesAfterItsExpiryAge) {
 }
 
 TEST_F(ChargeTest, TheOldestChargeLeavesFirstAndTheOthersMoveDown) {
-  Bombs.Place(0, 660);
+  Place(Bombs, 0, 660);
   Run(Bombs, 1);
-  Bombs.Place(60, 660);
+  Place(Bombs, 60, 660);
   Run(Bombs, 1);
-  Bombs.Place(120, 660);
+  Place(Bombs, 120, 660);
   Run(Bombs, 68);
   ASSERT_EQ(Bombs.count, 3);
   EXPECT_EQ(Bombs.entries[1].age, 70);
@@ -204,11 +204,11 @@ TEST_F(ChargeTest, AChargeIsFreedFromItsCellOnlyWhenItLeaves) {
   // While a charge lies in a cell nothing else can be put there, so one
   // bomb per cell per 71 ticks at most.
   for (int tick = 0; tick < 71; ++tick) {
-    Bombs.Place(300, 660);
+    Place(Bombs, 300, 660);
     Run(Bombs, 1);
   }
   EXPECT_EQ(Bombs.count, 0);
-  Bombs.Place(300, 660);
+  Place(Bombs, 300, 660);
   EXPECT_EQ(Bombs.count, 1);
 }
 

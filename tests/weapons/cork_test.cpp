@@ -13,7 +13,7 @@ class CorkTest : public WeaponTest {
   static void Fly(int n) {
     for (int i = 0; i < n; ++i) {
       Main.DXDraw.Surface.Fill(kNothingDrawn);
-      Cork.Update();
+      Update(Cork);
     }
   }
 };
@@ -32,24 +32,24 @@ TEST_F(CorkTest, TheWindowReachesFrom39LeftTo79RightAnd29UpOrDown) {
     SCOPED_TRACE(::testing::Message() << "creature at " << c.x << "," << c.y);
     tortai.count = 0;
     Put(tortai, c.x, c.y);
-    Main.kills = 0;
+    Main.world.kills = 0;
     Cork.x = 300;
     Cork.y = 300;
-    Cork.HitCreatures();
+    HitCreatures(Cork);
     EXPECT_EQ(tortai.count, c.hit ? 0 : 1);
-    EXPECT_EQ(Main.kills, c.hit ? 1 : 0);
+    EXPECT_EQ(Main.world.kills, c.hit ? 1 : 0);
   }
 }
 
 TEST_F(CorkTest, FiringNeedsTheSettingAMovingHeroAndNoCorkInFlight) {
   corkAllowed = 0;
-  Cork.Fire(300, 300, 2);
+  Fire(Cork, 300, 300, 2);
   EXPECT_EQ(Cork.active, 0);
   corkAllowed = 1;
-  Cork.Fire(300, 300, 0);  // standing still
+  Fire(Cork, 300, 300, 0);  // standing still
   EXPECT_EQ(Cork.active, 0);
   EXPECT_TRUE(Sounds().empty());
-  Cork.Fire(300, 300, 1);
+  Fire(Cork, 300, 300, 1);
   EXPECT_EQ(Cork.active, 1);
   EXPECT_EQ(Cork.x, 300);
   EXPECT_EQ(Cork.y, 300);
@@ -57,14 +57,14 @@ TEST_F(CorkTest, FiringNeedsTheSettingAMovingHeroAndNoCorkInFlight) {
   EXPECT_EQ(Cork.age, 0);
   EXPECT_EQ(Sounds(), std::vector<int32_t>{4});
   Fly(3);
-  Cork.Fire(600, 300, 2);  // the first is still flying
+  Fire(Cork, 600, 300, 2);  // the first is still flying
   EXPECT_EQ(Cork.x, 300 - 24);
   EXPECT_EQ(Cork.direction, 1);
   EXPECT_EQ(Sounds().size(), 1u);
 }
 
 TEST_F(CorkTest, WithTheSettingOffAFlyingCorkStandsStill) {
-  Cork.Fire(300, 300, 2);
+  Fire(Cork, 300, 300, 2);
   Fly(2);
   corkAllowed = 0;
   Fly(5);
@@ -95,7 +95,7 @@ TEST_F(CorkTest, AFlightEndsInTheStepThatReachesAWall) {
       Room(20, 12);
       Cork = TCork{};
       Block(c.wallColumn, c.wallRow, tile);
-      Cork.Fire(c.x, c.y, c.direction);
+      Fire(Cork, c.x, c.y, c.direction);
       Fly(c.steps - 1);
       ASSERT_EQ(Cork.active, 1) << "tile " << tile;
       EXPECT_EQ(PictureAt(Cork.x + 22, Cork.y + 3), 7);
@@ -113,7 +113,7 @@ TEST_F(CorkTest, OnlyTheTileDecidesWhatStopsACork) {
   // picture number stops it, solid or not.
   Ladder(3, 6);
   At(8, 6).tile = 1;
-  Cork.Fire(0, 300, 2);
+  Fire(Cork, 0, 300, 2);
   Fly(49);
   EXPECT_EQ(Cork.active, 1);
   Fly(1);
@@ -122,7 +122,7 @@ TEST_F(CorkTest, OnlyTheTileDecidesWhatStopsACork) {
 }
 
 TEST_F(CorkTest, FiredLeftFromTheRoomsEdgeItIsDrawnToMinus72AndEndsAtMinus80) {
-  Cork.Fire(0, 300, 1);
+  Fire(Cork, 0, 300, 1);
   Fly(9);
   ASSERT_EQ(Cork.active, 1);
   EXPECT_EQ(Cork.x, -72);
@@ -136,8 +136,8 @@ TEST_F(CorkTest, FiredLeftFromTheRoomsEdgeItIsDrawnToMinus72AndEndsAtMinus80) {
 }
 
 TEST_F(CorkTest, AnOpenFlightIsDrawn101StepsAndMovesOnceMoreAsItEnds) {
-  Main.cameraX = 600;
-  Cork.Fire(0, 300, 2);
+  Main.world.cameraX = 600;
+  Fire(Cork, 0, 300, 2);
   Fly(101);
   ASSERT_EQ(Cork.active, 1);
   EXPECT_EQ(Cork.age, 101);
@@ -149,14 +149,14 @@ TEST_F(CorkTest, AnOpenFlightIsDrawn101StepsAndMovesOnceMoreAsItEnds) {
   EXPECT_EQ(Cork.x, 816);
   EXPECT_EQ(At(14, 6).occupied, 0);  // (816 + 20) / 60 + 1
   EXPECT_EQ(PictureAt(838, 303), -1);
-  Cork.Fire(0, 300, 2);  // a new one may go now
+  Fire(Cork, 0, 300, 2);  // a new one may go now
   EXPECT_EQ(Cork.active, 1);
 }
 
 TEST_F(CorkTest, ItClearsReservationsOnItsWayAndStopsShortOfTheWall) {
   for (int32_t c = 1; c <= 7; ++c) At(c, 6).occupied = 1;
   Wall(6, 6);
-  Cork.Fire(0, 300, 2);
+  Fire(Cork, 0, 300, 2);
   Fly(40);
   for (int32_t c = 1; c <= 5; ++c) EXPECT_EQ(At(c, 6).occupied, 0) << c;
   EXPECT_EQ(At(6, 6).occupied, 1);
@@ -171,10 +171,10 @@ TEST_F(CorkTest, ItKnocksOutEveryFreeCreatureOnItsWayAndPassesNettedOnes) {
   Put(tortai, 300, 360);  // a row lower
   hero.x = 540;
   hero.y = 300;
-  Main.lives = 0;
-  Cork.Fire(0, 300, 2);
+  Main.world.lives = 0;
+  Fire(Cork, 0, 300, 2);
   Fly(110);
-  EXPECT_EQ(Main.kills, 3);
+  EXPECT_EQ(Main.world.kills, 3);
   ASSERT_EQ(tortai.count, 1);
   EXPECT_EQ(tortai.slots[1].y, 360);
   EXPECT_EQ(kazkas.count, 0);

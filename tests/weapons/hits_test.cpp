@@ -52,7 +52,7 @@ using HitFrameTest = WeaponTest;
 
 // Sets a bomb at (300, 600) one tick before its blast.
 void BombAboutToBlast() {
-  Bombs.Place(300, 600);
+  Place(Bombs, 300, 600);
   Bombs.entries[1].age = 49;
 }
 
@@ -83,11 +83,11 @@ TEST_F(HitFrameTest, APassKillsWhatItFindsAtEachIndexAsTheListShrinks) {
     }
     Bombs.count = 0;
     Room(20, 12);
-    Main.kills = 0;
+    Main.world.kills = 0;
     BombAboutToBlast();
-    Bombs.Update();
+    Update(Bombs);
     const size_t killed = c.inBlast.size() - c.survivors.size();
-    EXPECT_EQ(Main.kills, 3 * killed);
+    EXPECT_EQ(Main.world.kills, 3 * killed);
     for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) {
       ASSERT_EQ(list->count, c.survivors.size());
       for (size_t s = 0; s < c.survivors.size(); ++s)
@@ -105,22 +105,22 @@ TEST_F(HitFrameTest, ACreatureBornInTheBlastIsHitOnTheNextTick) {
   respawnPerKill = 1;
   Put(tortai, 300, 600);
   BombAboutToBlast();
-  Bombs.Update();
-  EXPECT_EQ(Main.kills, 1);
+  Update(Bombs);
+  EXPECT_EQ(Main.world.kills, 1);
   ASSERT_EQ(tortai.count, 1);
   EXPECT_EQ(tortai.slots[1].x, 300);
   EXPECT_EQ(tortai.slots[1].y, 600);
-  Bombs.Update();
-  EXPECT_EQ(Main.kills, 2);
+  Update(Bombs);
+  EXPECT_EQ(Main.world.kills, 2);
   EXPECT_EQ(tortai.count, 1);
 }
 
 TEST_F(HitFrameTest, ANettedCreatureIsBlownUpLikeAnyOther) {
   Put(kazkas, 300, 600).netted = 1;
   BombAboutToBlast();
-  Bombs.Update();
+  Update(Bombs);
   EXPECT_EQ(kazkas.count, 0);
-  EXPECT_EQ(Main.kills, 1);
+  EXPECT_EQ(Main.world.kills, 1);
 }
 
 struct HeroCase {
@@ -143,12 +143,12 @@ TEST_F(HitFrameTest, AHeroInReachOfABlastOrBeamLosesTheGame) {
     SCOPED_TRACE(c.what);
     ResetWorld();
     Room(20, 12);
-    Main.lives = 0;  // the last life: the title screen shows game over
+    Main.world.lives = 0;  // the last life: the title screen shows game over
     hero.x = c.heroX;
     hero.y = c.heroY;
-    c.list->Place(300, 600);
-    c.list->entries[1].age = c.list->ExpiryAge() - 2;
-    c.list->Update();
+    Place(*c.list, 300, 600);
+    c.list->entries[1].age = ExpiryAge(*c.list) - 2;
+    Update(*c.list);
     EXPECT_EQ(titleScreen, c.dies ? 1 : 0);
   }
 }
@@ -164,21 +164,21 @@ TEST_F(HitFrameTest, AHeroKilledWithALifeLeftRestartsTheRoomAndNoOtherChargeStep
   room += "[deimantai]\r\n1\r\n 720   00\r\n";
   MakeGameFolder();
   WriteGameFile("Kambariai/Sprogimas.MG", room);
-  Main.roomFiles[1] = "Sprogimas.MG";
-  Main.roomCount = 1;
-  Main.roomNumber = 1;
-  Main.lives = 1;
+  Main.world.roomFiles[1] = "Sprogimas.MG";
+  Main.world.roomCount = 1;
+  Main.world.roomNumber = 1;
+  Main.world.lives = 1;
   roomWidth = 13;
   roomHeight = 10;
   hero.x = 180;
   hero.y = 480;
-  Bombs.Place(120, 480);
+  Place(Bombs, 120, 480);
   Bombs.entries[1].age = 49;
-  Bombs.Place(360, 480);
+  Place(Bombs, 360, 480);
   Bombs.entries[2].age = 30;
-  Bombs.Update();
-  EXPECT_EQ(Main.lives, 0);
-  EXPECT_EQ(Main.roomNumber, 1);
+  Update(Bombs);
+  EXPECT_EQ(Main.world.lives, 0);
+  EXPECT_EQ(Main.world.roomNumber, 1);
   EXPECT_EQ(hero.x, 600);
   EXPECT_EQ(Bombs.count, 0);
   EXPECT_EQ(Bombs.entries[2].age, 30);  // the second bomb took no step
@@ -192,14 +192,14 @@ TEST_F(HitFrameTest, NoHitsDuringTheFuse) {
   Put(tortai, 300, 600);
   hero.x = 360;
   hero.y = 600;
-  Bombs.Place(300, 600);
+  Place(Bombs, 300, 600);
   Run(Bombs, 49);
   EXPECT_EQ(tortai.count, 1);
-  EXPECT_EQ(Main.kills, 0);
+  EXPECT_EQ(Main.world.kills, 0);
   EXPECT_EQ(titleScreen, 0);
   Run(Bombs, 1);
   EXPECT_EQ(tortai.count, 0);
-  EXPECT_EQ(Main.kills, 1);
+  EXPECT_EQ(Main.world.kills, 1);
 }
 
 }  // namespace

@@ -9,23 +9,23 @@ class NetTest : public WeaponTest {
   static void Tick(int n = 1) {
     for (int i = 0; i < n; ++i) {
       Main.DXDraw.Surface.Fill(kNothingDrawn);
-      Nets.Update();
+      Update(Nets);
     }
   }
   static int32_t Available() { return netsEarned - Nets.count; }
 };
 
 TEST_F(NetTest, OnlyEarnedNetsCanBeLaid) {
-  Nets.Place(300, 660);
+  Place(Nets, 300, 660);
   EXPECT_EQ(Nets.count, 0);
   EXPECT_TRUE(Sounds().empty());
   netsEarned = 1;
-  Nets.Place(300, 660);
+  Place(Nets, 300, 660);
   ASSERT_EQ(Nets.count, 1);
   EXPECT_EQ(Nets.holding[1], 0);
   EXPECT_EQ(Sounds(), std::vector<int32_t>{0});
   EXPECT_EQ(Available(), 0);
-  Nets.Place(600, 660);
+  Place(Nets, 600, 660);
   EXPECT_EQ(Nets.count, 1);
   EXPECT_EQ(Sounds().size(), 1u);
 }
@@ -41,8 +41,8 @@ TEST_F(NetTest, ANetGoesToTheUpperLeftCellWhereABombGoesToTheLowerRight) {
     Bombs.count = 0;
     Room(20, 12);
     netsEarned = 1;
-    Nets.Place(c.heroX, c.heroX);
-    Bombs.Place(c.heroX, c.heroX);
+    Place(Nets, c.heroX, c.heroX);
+    Place(Bombs, c.heroX, c.heroX);
     ASSERT_EQ(Nets.count, 1);
     EXPECT_EQ(Nets.x[1], c.netX);
     EXPECT_EQ(Nets.y[1], c.netX);
@@ -53,22 +53,22 @@ TEST_F(NetTest, ANetGoesToTheUpperLeftCellWhereABombGoesToTheLowerRight) {
 
 TEST_F(NetTest, NoNetWithinACellOfAnother) {
   netsEarned = 3;
-  Nets.Place(60, 0);
+  Place(Nets, 60, 0);
   Tick(10);  // falling: now at y = 20
   ASSERT_EQ(Nets.y[1], 20);
   Sounds().clear();
-  Nets.Place(60, 60);  // lays at y = 60, 40 pixels from the first
+  Place(Nets, 60, 60);  // lays at y = 60, 40 pixels from the first
   EXPECT_EQ(Nets.count, 1);
   EXPECT_TRUE(Sounds().empty());
-  Nets.Place(60, 120);
+  Place(Nets, 60, 120);
   EXPECT_EQ(Nets.count, 2);
-  Nets.Place(120, 20);  // the next column is free
+  Place(Nets, 120, 20);  // the next column is free
   EXPECT_EQ(Nets.count, 3);
 }
 
 TEST_F(NetTest, AtMostTwentyNetsAreOutHoweverManyWereEarned) {
   netsEarned = 30;
-  for (int32_t i = 0; i < 25; ++i) Nets.Place(60 * (i % 20), 660 - 60 * (i / 20));
+  for (int32_t i = 0; i < 25; ++i) Place(Nets, 60 * (i % 20), 660 - 60 * (i / 20));
   EXPECT_EQ(Nets.count, TNetList::kCapacity);
   EXPECT_EQ(Sounds().size(), size_t(TNetList::kCapacity));  // the refused ones are silent
   EXPECT_EQ(Available(), 10);
@@ -80,8 +80,8 @@ TEST_F(NetTest, ANetFallsTwoPixelsATickUntilABlockHoldsIt) {
   netsEarned = 2;
   Wall(6, 4);
   Ladder(3, 2);
-  Nets.Place(300, 0);
-  Nets.Place(120, 60);  // in a ladder cell
+  Place(Nets, 300, 0);
+  Place(Nets, 120, 60);  // in a ladder cell
   Tick(5);
   EXPECT_EQ(Nets.y[1], 10);
   EXPECT_EQ(PictureAt(300, 10), 10);
@@ -93,7 +93,7 @@ TEST_F(NetTest, ANetFallsTwoPixelsATickUntilABlockHoldsIt) {
 TEST_F(NetTest, ACreatureWalkingIntoTheCellIsCaught) {
   netsEarned = 1;
   Wall(6, 7);
-  Nets.Place(300, 300);
+  Place(Nets, 300, 300);
   TCreature& cake = Put(tortai, 360, 300);  // a block away: free
   cake.direction = 1;
   At(6, 6).occupied = 1;
@@ -120,8 +120,8 @@ TEST_F(NetTest, OneNetCatchesEveryFreeCreatureInItsCellOnTheSameTick) {
   netsEarned = 2;
   Wall(6, 7);
   Wall(9, 7);
-  Nets.Place(300, 300);
-  Nets.Place(480, 300);
+  Place(Nets, 300, 300);
+  Place(Nets, 480, 300);
   Put(kazkas, 250, 310);
   Put(puodukai, 340, 290);
   Put(tortai, 500, 300).netted = 1;  // already held by another net
@@ -144,11 +144,11 @@ TEST_F(NetTest, AFullNetSinksWithItsCreature) {
   // both sink 2 pixels a tick by the same test and they land together.
   netsEarned = 1;
   Wall(6, 8);
-  Nets.Place(300, 0);
+  Place(Nets, 300, 0);
   Put(tortai, 300, 0);
   for (int tick = 0; tick < 200; ++tick) {
-    Nets.Update();
-    tortai.UpdateAll();
+    Update(Nets);
+    UpdateAll(tortai);
     ASSERT_EQ(tortai.slots[1].netted, 1);
     ASSERT_EQ(tortai.slots[1].x, Nets.x[1]);
     ASSERT_GE(tortai.slots[1].y, Nets.y[1]) << "tick " << tick;
@@ -168,7 +168,7 @@ TEST_F(NetTest, RemovingANetMovesTheLaterOnesDown) {
     SCOPED_TRACE(c.k);
     Nets = TNetList{};
     netsEarned = 3;
-    for (int32_t x : {0, 60, 120}) Nets.Place(x, 660);
+    for (int32_t x : {0, 60, 120}) Place(Nets, x, 660);
     Nets.holding[2] = 1;
     Nets.RemoveAt(c.k);
     ASSERT_EQ(Nets.count, c.xs.size());
@@ -184,17 +184,17 @@ TEST_F(NetTest, ANettedCreatureKilledByABombTakesItsNetAlong) {
   netsEarned = 3;
   Wall(6, 12);
   Wall(11, 12);
-  Nets.Place(300, 600);
-  Nets.Place(600, 600);
+  Place(Nets, 300, 600);
+  Place(Nets, 600, 600);
   Put(tortai, 300, 600);
   Tick();
   ASSERT_EQ(tortai.slots[1].netted, 1);
   const int32_t before = Available();
-  Bombs.Place(300, 600);
+  Place(Bombs, 300, 600);
   Bombs.entries[1].age = 49;
-  Bombs.Update();
+  Update(Bombs);
   EXPECT_EQ(tortai.count, 0);
-  EXPECT_EQ(Main.kills, 1);
+  EXPECT_EQ(Main.world.kills, 1);
   ASSERT_EQ(Nets.count, 1);
   EXPECT_EQ(Nets.x[1], 600);  // the empty net stays
   EXPECT_EQ(netsEarned, 2);

@@ -63,13 +63,13 @@ class SoakTest : public WeaponTest {
         for (uint16_t key : {vk::Left, vk::Right, vk::Up, vk::Down})
           if (rng() % 3 == 0) h.held.insert(key);
         // With nets to spare, the player lays nothing else.
-        Main.selection = plentyOfNets ? 4 : int32_t(rng() % 5);
+        Main.world.selection = plentyOfNets ? 4 : int32_t(rng() % 5);
       }
       if (rng() % 10 < 8)
         h.held.insert(vk::Space);
       else
         h.held.erase(vk::Space);
-      Main.lives = 200;  // never game over: every death starts the room again
+      Main.world.lives = 200;  // never game over: every death starts the room again
       if (plentyOfNets) netsEarned = 40;
       h.now += 40;
       Main.DXTimerTimer();
@@ -101,7 +101,7 @@ class SoakTest : public WeaponTest {
     // A cell is marked only where a charge lies (two falling charges may share one).
     int32_t marks = 0;
     for (int32_t c = 1; c <= roomWidth; ++c)
-      for (int32_t r = 1; r <= roomHeight; ++r) marks += Main.cells[c][r].weaponHere;
+      for (int32_t r = 1; r <= roomHeight; ++r) marks += Main.world.cells[c][r].weaponHere;
     ASSERT_LE(marks, Bombs.count + Dynamites.count + SuperWeapons.count);
   }
 };
@@ -109,11 +109,11 @@ class SoakTest : public WeaponTest {
 TEST_F(SoakTest, ABuiltRoomFullOfCreatures) {
   MakeGameFolder();
   WriteGameFile("Kambariai/Kareiviai.MG", SoakRoom());
-  Main.roomFiles[1] = "Kareiviai.MG";
-  Main.roomCount = 1;
+  Main.world.roomFiles[1] = "Kareiviai.MG";
+  Main.world.roomCount = 1;
   respawnPerKill = 1;
   corkAllowed = 1;
-  Main.lives = 200;
+  Main.world.lives = 200;
   Main.i_zaidima();
   ASSERT_EQ(roomWidth, 30);
   ASSERT_EQ(tortai.count + kazkas.count + puodukai.count, 12);
@@ -125,7 +125,7 @@ TEST_F(SoakTest, RandomRooms) {
   randomRooms = 1;
   respawnPerKill = 4;
   corkAllowed = 1;
-  Main.lives = 200;
+  Main.world.lives = 200;
   Main.i_zaidima();
   ASSERT_GE(roomWidth, 13);
   Play(11, 2000, false);

@@ -42,7 +42,7 @@ class WeaponTest : public ::testing::Test {
     Main.DXDraw.Surface.Fill(kNothingDrawn);
     Room(20, 12);
     hero.x = hero.y = -100000;  // out of reach of everything
-    Main.lives = 0;
+    Main.world.lives = 0;
   }
 
  public:
@@ -51,10 +51,10 @@ class WeaponTest : public ::testing::Test {
   static void Room(int32_t w, int32_t h) {
     roomWidth = uint8_t(w);
     roomHeight = uint8_t(h);
-    for (auto& column : Main.cells)
+    for (auto& column : Main.world.cells)
       for (TCell& cell : column) cell = TCell{-1, 0, 0, 0};
   }
-  static TCell& At(int32_t column, int32_t row) { return Main.cells[column][row]; }
+  static TCell& At(int32_t column, int32_t row) { return Main.world.cells[column][row]; }
   static void Block(int32_t column, int32_t row, int32_t tile) {
     At(column, row).tile = tile;
     At(column, row).solid = 1;
@@ -77,7 +77,7 @@ class WeaponTest : public ::testing::Test {
   // Which Ginklai picture covers the middle of the block at room position (x,
   // y): -1 none, -2 when that point is off the screen.
   static int32_t PictureAt(int32_t x, int32_t y) {
-    const int32_t sx = x - Main.cameraX + 30, sy = y - Main.cameraY + 30;
+    const int32_t sx = x - Main.world.cameraX + 30, sy = y - Main.world.cameraY + 30;
     if (!Main.DXDraw.Surface.Inside(sx, sy)) return -2;
     const TColor16 c = Main.DXDraw.Surface.Pixel(sx, sy);
     for (int32_t i = 0; i < 12; ++i)
@@ -89,7 +89,7 @@ class WeaponTest : public ::testing::Test {
   static void Run(TChargeList& list, int n) {
     for (int i = 0; i < n; ++i) {
       Main.DXDraw.Surface.Fill(kNothingDrawn);
-      list.Update();
+      Update(list);
     }
   }
 };

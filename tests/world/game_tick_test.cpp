@@ -12,8 +12,8 @@ class GameTick : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     Room(std::vector<std::string>(40, std::string(40, '.')));
-    Main.itemCount = 0;
-    Main.collected = 0;
+    Main.world.itemCount = 0;
+    Main.world.collected = 0;
   }
 
   // The hero in the middle of a standing tick: it neither decides nor moves,
@@ -44,8 +44,8 @@ TEST_F(GameTick, CameraKeepsTheHeroInViewAndTheViewInTheRoom) {
     roomHeight = uint8_t(c.height);
     HeroAt(c.x, c.y);
     Tick();
-    EXPECT_EQ(Main.cameraX, c.cameraX);
-    EXPECT_EQ(Main.cameraY, c.cameraY);
+    EXPECT_EQ(Main.world.cameraX, c.cameraX);
+    EXPECT_EQ(Main.world.cameraY, c.cameraY);
   }
 }
 
@@ -73,8 +73,8 @@ TEST_F(GameTick, BackgroundScrollsWithTheRoomWhenShown) {
   tile.image.SetPixel(5, 5, 0x0999);
   Main.fonai.Add(tile);
   backgroundIndex = 0;
-  Main.auxX = 780 / 200;
-  Main.auxY = 600 / 150;
+  Main.world.auxX = 780 / 200;
+  Main.world.auxY = 600 / 150;
   HeroAt(365, 245);
   for (uint8_t shown : {1, 0}) {
     SCOPED_TRACE(int(shown));
@@ -92,7 +92,7 @@ TEST_F(GameTick, ItemsLyingInViewAreDrawnAndTakenOnesAreNot) {
   AddItem(600, 300, 2);
   AddItem(600, 400, 3);
   AddItem(700, 599, 4);
-  Main.items[2].taken = 1;
+  Main.world.items[2].taken = 1;
   Tick();
   EXPECT_EQ(Pixel(605, 305), Colour(kRinkimuiBase, 2));
   EXPECT_EQ(Pixel(605, 405), colours::Black);
@@ -126,7 +126,7 @@ TEST_F(GameTick, SideColumnFramesTheSelectedWeapon) {
   HeroAt(0, 0);
   for (int32_t selection = 0; selection < 5; ++selection) {
     SCOPED_TRACE(selection);
-    Main.selection = selection;
+    Main.world.selection = selection;
     Tick();
     EXPECT_EQ(Pixel(781, 558 - 40 * selection), Colour(kSienaBase, 6));
     EXPECT_NE(Pixel(781, 557 - 40 * selection), Colour(kSienaBase, 6));
@@ -136,9 +136,9 @@ TEST_F(GameTick, SideColumnFramesTheSelectedWeapon) {
 TEST_F(GameTick, ItemsLeftArePiledInGroupsOfFifteen) {
   HeroAt(0, 0);
   for (int i = 1; i <= 31; ++i) AddItem(2000, 2000, 0);
-  Main.items[15].kind = 1;  // the first group shows the kind of item 15,
-  Main.items[30].kind = 3;  // the second that of item 30,
-  Main.items[31].kind = 5;  // the third, of one picture, that of item 31
+  Main.world.items[15].kind = 1;  // the first group shows the kind of item 15,
+  Main.world.items[30].kind = 3;  // the second that of item 30,
+  Main.world.items[31].kind = 5;  // the third, of one picture, that of item 31
   Tick();
   const TColor16 first = Colour(kRinkimuiBase, 2), second = Colour(kRinkimuiBase, 4),
                  third = Colour(kRinkimuiBase, 6);
@@ -151,7 +151,7 @@ TEST_F(GameTick, ItemsLeftArePiledInGroupsOfFifteen) {
   EXPECT_NE(Pixel(790, 303), second);
   EXPECT_NE(Pixel(790, 303), first);
 
-  Main.collected = 31;  // none left: no pile
+  Main.world.collected = 31;  // none left: no pile
   Tick();
   EXPECT_NE(Pixel(790, 1), first);
 }
@@ -159,7 +159,7 @@ TEST_F(GameTick, ItemsLeftArePiledInGroupsOfFifteen) {
 TEST_F(GameTick, APausedTickShowsOnlyThePause) {
   HeroAt(300, 300);
   Hold({vk::Right});
-  Main.paused = 1;
+  Main.world.paused = 1;
   h.ClearRecord();
   Tick();
   ASSERT_EQ(h.texts.size(), 1u);
@@ -183,17 +183,17 @@ TEST_F(GameTick, EveryThreeKillsEarnANet) {
   } cases[] = {{2, 0, 2}, {3, 1, 0}, {4, 1, 0}};
   for (const auto& c : cases) {
     netsEarned = 0;
-    Main.kills = c.kills;
+    Main.world.kills = c.kills;
     Tick();
     EXPECT_EQ(netsEarned, c.netsAfter) << c.kills;
-    EXPECT_EQ(Main.kills, c.killsAfter) << c.kills;
+    EXPECT_EQ(Main.world.kills, c.killsAfter) << c.kills;
   }
 }
 
 TEST_F(GameTick, NumbersOfTheSideColumn) {
   HeroAt(0, 0);
-  Main.lives = 7;
-  Main.kills = 2;
+  Main.world.lives = 7;
+  Main.world.kills = 2;
   netsEarned = 3;
   Nets.count = 1;
   Nets.x[1] = Nets.y[1] = 9000;

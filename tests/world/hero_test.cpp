@@ -65,13 +65,13 @@ TEST_F(Hero, TakesItemsLessThanABlockAwayAtADecision) {
     SCOPED_TRACE(testing::Message() << "item at " << c.dx << "," << c.dy);
     OpenRoom(13, 10);
     PutHero(5, 5);
-    Main.itemCount = 0;
-    Main.collected = 0;
+    Main.world.itemCount = 0;
+    Main.world.collected = 0;
     AddItem(hero.x + c.dx, hero.y + c.dy);
     Headless().ClearRecord();
     Run();
-    EXPECT_EQ(Main.items[1].taken, c.taken ? 1 : 0);
-    EXPECT_EQ(Main.collected, c.taken ? 1 : 0);
+    EXPECT_EQ(Main.world.items[1].taken, c.taken ? 1 : 0);
+    EXPECT_EQ(Main.world.collected, c.taken ? 1 : 0);
     EXPECT_EQ(Headless().soundsPlayed, c.taken ? std::vector<int32_t>{5} : std::vector<int32_t>{});
   }
 }
@@ -83,11 +83,11 @@ TEST_F(Hero, TakesEveryNearItemAtOnceAndATakenItemOnlyOnce) {
   AddItem(hero.x + 30, hero.y, 1);
   AddItem(hero.x + 90, hero.y, 2);
   Run();
-  EXPECT_EQ(Main.collected, 2);
+  EXPECT_EQ(Main.world.collected, 2);
   EXPECT_EQ(Headless().soundsPlayed, (std::vector<int32_t>{5, 5}));
   Headless().ClearRecord();
   Run(3);  // standing still, the hero decides every tick
-  EXPECT_EQ(Main.collected, 2);
+  EXPECT_EQ(Main.world.collected, 2);
   EXPECT_TRUE(Headless().soundsPlayed.empty());
 }
 
@@ -251,7 +251,7 @@ TEST_F(Hero, FireUsesTheSelectedWeaponEveryTickTheButtonIsHeld) {
     Cork = TCork{};
     corkAllowed = 1;
     netsEarned = 1;
-    Main.selection = c.selection;
+    Main.world.selection = c.selection;
     Hold({});
     Run();
     EXPECT_EQ(used(), "");
@@ -265,7 +265,7 @@ TEST_F(Hero, FireUsesTheSelectedWeaponEveryTickTheButtonIsHeld) {
 TEST_F(Hero, BombsHeldDownWhileWalkingLeaveOnePerCellReached) {
   OpenRoom(13, 10);
   PutHero(2, 9);
-  Main.selection = 0;
+  Main.world.selection = 0;
   Hold({vk::Right, vk::Space});
   Run(36);  // three blocks
   EXPECT_EQ(Bombs.count, 4);

@@ -31,7 +31,7 @@ class RoomGenerator : public ::testing::Test {
 
 int32_t W() { return roomWidth; }
 int32_t H() { return roomHeight; }
-const TCell& Cell(int32_t c, int32_t r) { return Main.cells[c][r]; }
+const TCell& Cell(int32_t c, int32_t r) { return Main.world.cells[c][r]; }
 bool IsBlock(const TCell& c, int32_t tile) { return c.solid == 1 && c.tile == tile; }
 
 bool ColumnAllLadder(int32_t c) {
@@ -97,8 +97,8 @@ void ExpectLaddersDown() {
 // Items stand on a block; creatures and the hero stand in empty cells, each
 // on a place of its own.
 void ExpectThingsPlaced() {
-  for (int32_t i = 1; i <= Main.itemCount; ++i) {
-    const TItem& it = Main.items[i];
+  for (int32_t i = 1; i <= Main.world.itemCount; ++i) {
+    const TItem& it = Main.world.items[i];
     ASSERT_TRUE(OnGrid(it.x, it.y)) << "item " << i << " at " << it.x << "," << it.y;
     const int32_t c = it.x / kBlock + 1, r = it.y / kBlock + 1;
     EXPECT_FALSE(Cell(c, r).solid) << "item " << i << " inside a block";
@@ -107,7 +107,7 @@ void ExpectThingsPlaced() {
     EXPECT_EQ(it.kind, 0);
   }
   std::set<std::pair<int32_t, int32_t>> taken;
-  for (int32_t i = 1; i <= Main.itemCount; ++i) taken.insert({Main.items[i].x, Main.items[i].y});
+  for (int32_t i = 1; i <= Main.world.itemCount; ++i) taken.insert({Main.world.items[i].x, Main.world.items[i].y});
   for (const TCreatureList* list : {&tortai, &kazkas, &puodukai})
     for (int32_t i = 1; i <= list->count; ++i) {
       const TCreature& cr = list->slots[i];
@@ -119,8 +119,8 @@ void ExpectThingsPlaced() {
   ASSERT_TRUE(OnGrid(hero.x, hero.y)) << "hero at " << hero.x << "," << hero.y;
   EXPECT_FALSE(Main.CellAt(hero.x, hero.y).solid);
   EXPECT_EQ(taken.count({hero.x, hero.y}), 0u) << "the hero starts on something";
-  EXPECT_EQ(Main.auxX, hero.x);
-  EXPECT_EQ(Main.auxY, hero.y);
+  EXPECT_EQ(Main.world.auxX, hero.x);
+  EXPECT_EQ(Main.world.auxY, hero.y);
 }
 
 // What the room file writer makes of the room, read back, is the room.
@@ -144,11 +144,11 @@ void ExpectSavedUnchanged() {
       EXPECT_EQ((*points)[size_t(i - 1)].y, list->slots[i].y);
     }
   }
-  ASSERT_EQ(int32_t(room.items.size()), Main.itemCount);
-  for (int32_t i = 1; i <= Main.itemCount; ++i) {
-    EXPECT_EQ(room.items[size_t(i - 1)].x, Main.items[i].x);
-    EXPECT_EQ(room.items[size_t(i - 1)].y, Main.items[i].y);
-    EXPECT_EQ(room.items[size_t(i - 1)].kind, Main.items[i].kind);
+  ASSERT_EQ(int32_t(room.items.size()), Main.world.itemCount);
+  for (int32_t i = 1; i <= Main.world.itemCount; ++i) {
+    EXPECT_EQ(room.items[size_t(i - 1)].x, Main.world.items[i].x);
+    EXPECT_EQ(room.items[size_t(i - 1)].y, Main.world.items[i].y);
+    EXPECT_EQ(room.items[size_t(i - 1)].kind, Main.world.items[i].kind);
   }
 }
 
@@ -284,7 +284,7 @@ TEST_F(RoomGenerator, SmallestAndLargestRoomsAreSound) {
 // the new room's own cells forget what the earlier room had there.
 TEST_F(RoomGenerator, ClearsOnlyTheNewRoomsCells) {
   for (int32_t c = 1; c <= 99; ++c)
-    for (int32_t r = 1; r <= 99; ++r) Main.cells[c][r] = TCell{2, 1, 1, 1};
+    for (int32_t r = 1; r <= 99; ++r) Main.world.cells[c][r] = TCell{2, 1, 1, 1};
   SetRandSeed(9);
   LayOutRandomRoom(20, 12);
   EXPECT_TRUE(IsBlock(Cell(21, 5), 2));
@@ -304,13 +304,13 @@ TEST_F(RoomGenerator, StartsTheGameOrTheEditor) {
   for (bool toGame : {true, false}) {
     ResetWorld();
     Main.Walpaper.SetEnabled(true);
-    Main.cameraX = 600, Main.cameraY = 300;
+    Main.world.cameraX = 600, Main.world.cameraY = 300;
     Generate(31, toGame);
     EXPECT_FALSE(Main.Walpaper.Enabled());
     EXPECT_EQ(Main.DXTimer.Enabled(), toGame);
     EXPECT_EQ(Main.DXTimer1.Enabled(), !toGame);
-    EXPECT_EQ(Main.cameraX, 0);
-    EXPECT_EQ(Main.cameraY, 0);
+    EXPECT_EQ(Main.world.cameraX, 0);
+    EXPECT_EQ(Main.world.cameraY, 0);
   }
 }
 
@@ -322,7 +322,7 @@ TEST_F(RoomGenerator, EmptiesTheListsFirst) {
   const std::string fresh = RoomFileText();
   ResetWorld();
   tortai.count = kazkas.count = puodukai.count = 200;
-  Main.itemCount = 250;
+  Main.world.itemCount = 250;
   hero.heroPlaced = 0;
   SetRandSeed(3);
   LayOutRandomRoom(40, 30);
@@ -341,14 +341,14 @@ class SomethingThere : public RoomGenerator, public ::testing::WithParamInterfac
 
 TEST_P(SomethingThere, TestsCreaturesBlocksAndItemsButNotTheHero) {
   roomWidth = 20, roomHeight = 15;
-  Main.cells[2][2] = TCell{1, 1, 0, 0};
-  Main.cells[4][2] = TCell{3, 1, 0, 0};
-  Main.cells[6][2] = TCell{2, 0, 0, 0};  // a tile left over, not solid
+  Main.world.cells[2][2] = TCell{1, 1, 0, 0};
+  Main.world.cells[4][2] = TCell{3, 1, 0, 0};
+  Main.world.cells[6][2] = TCell{2, 0, 0, 0};  // a tile left over, not solid
   tortai.count = 1, tortai.slots[1].x = 600, tortai.slots[1].y = 0;
   kazkas.count = 2, kazkas.slots[1].x = 900, kazkas.slots[1].y = 60;
   kazkas.slots[2].x = 120, kazkas.slots[2].y = 60;
   puodukai.count = 1, puodukai.slots[1].x = 660, puodukai.slots[1].y = 600;
-  Main.itemCount = 1, Main.items[1] = TItem{240, 0, 0, 0};
+  Main.world.itemCount = 1, Main.world.items[1] = TItem{240, 0, 0, 0};
   hero.heroPlaced = 1, hero.x = 300, hero.y = 300;
   const TPlaceCase& p = GetParam();
   EXPECT_EQ(Main.ar_jau_yra_kas(p.x, p.y), p.something) << p.why;
@@ -371,15 +371,15 @@ INSTANTIATE_TEST_SUITE_P(
 // clearing a place removes every item standing exactly there.
 TEST_F(RoomGenerator, ClearingAPlaceRemovesEveryItemThere) {
   roomWidth = 13, roomHeight = 10;
-  Main.itemCount = 4;
-  Main.items[1] = TItem{60, 60, 0, 0};
-  Main.items[2] = TItem{120, 60, 0, 0};
-  Main.items[3] = TItem{60, 60, 0, 0};
-  Main.items[4] = TItem{180, 60, 0, 0};
+  Main.world.itemCount = 4;
+  Main.world.items[1] = TItem{60, 60, 0, 0};
+  Main.world.items[2] = TItem{120, 60, 0, 0};
+  Main.world.items[3] = TItem{60, 60, 0, 0};
+  Main.world.items[4] = TItem{180, 60, 0, 0};
   Main.tikrink(60, 60);
-  ASSERT_EQ(Main.itemCount, 2);
-  EXPECT_EQ(Main.items[1].x, 120);
-  EXPECT_EQ(Main.items[2].x, 180);
+  ASSERT_EQ(Main.world.itemCount, 2);
+  EXPECT_EQ(Main.world.items[1].x, 120);
+  EXPECT_EQ(Main.world.items[2].x, 180);
 }
 
 }  // namespace

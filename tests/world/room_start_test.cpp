@@ -25,7 +25,7 @@ class RoomStart : public WorldTest {
   // Stores the room now in the world as a room file and appends it to the list.
   static void SaveRoom(const std::string& name) {
     WriteGameFile("Kambariai/" + name, RoomFileText());
-    Main.roomFiles[++Main.roomCount] = name;
+    Main.world.roomFiles[++Main.world.roomCount] = name;
   }
 
   // An open room of the given width, the hero on the floor in column 2, and
@@ -33,7 +33,7 @@ class RoomStart : public WorldTest {
   static void MakeRoom(int32_t width, int items) {
     OpenRoom(width, 10);
     PutHero(2, 9);
-    Main.itemCount = 0;
+    Main.world.itemCount = 0;
     for (int i = 0; i < items; ++i) AddItem(hero.x, hero.y, uint8_t(i));
     tortai.count = kazkas.count = puodukai.count = 0;
   }
@@ -62,7 +62,7 @@ TEST_F(RoomStart, RoomsArePlayedInListOrderAndTheLastShowsAllRoomsDone) {
   SaveRoom("Trečias.MG");
 
   Main.i_zaidima();
-  EXPECT_EQ(Main.roomNumber, 1);
+  EXPECT_EQ(Main.world.roomNumber, 1);
   EXPECT_EQ(roomWidth, 13);
   EXPECT_TRUE(Main.DXTimer.Enabled());
   EXPECT_FALSE(Main.Walpaper.Enabled());
@@ -70,49 +70,49 @@ TEST_F(RoomStart, RoomsArePlayedInListOrderAndTheLastShowsAllRoomsDone) {
   for (int32_t room = 2; room <= 3; ++room) {
     Ticks(1);
     SCOPED_TRACE(room);
-    EXPECT_EQ(Main.roomNumber, room);
+    EXPECT_EQ(Main.world.roomNumber, room);
     EXPECT_EQ(roomWidth, 12 + room);
     EXPECT_TRUE(Main.DXTimer.Enabled());
   }
-  EXPECT_EQ(Main.itemCount, 2);
+  EXPECT_EQ(Main.world.itemCount, 2);
   Ticks(1);
   EXPECT_TRUE(OnTitleOnly());
   EXPECT_EQ(titleScreen, 2);
-  EXPECT_EQ(Main.roomNumber, 0);
+  EXPECT_EQ(Main.world.roomNumber, 0);
 }
 
 TEST_F(RoomStart, ADeathWithALifeLeftReadsTheSameRoomAgain) {
   MakeRoom(13, 0);
   SaveRoom("Pirmas.MG");
   MakeRoom(20, 2);
-  Main.items[2].x = Px(9);
+  Main.world.items[2].x = Px(9);
   tortai.count = 1;
   tortai.slots[1].x = Px(15);
   tortai.slots[1].y = Px(9);
   SaveRoom("Antras.MG");
-  Main.lives = 1;
+  Main.world.lives = 1;
   Main.i_zaidima();
   Ticks(1);
-  ASSERT_EQ(Main.roomNumber, 2);
+  ASSERT_EQ(Main.world.roomNumber, 2);
 
   // Play on a little: the hero walks, an item is gone, the cake has moved.
   Hold({vk::Right});
   Ticks(20);
   Hold({});
-  Main.items[1].taken = 1;
+  Main.world.items[1].taken = 1;
   tortai.slots[1].x = Px(17);
   ASSERT_NE(hero.x, Px(2));
 
   Main.WalpaperAct(false);
-  EXPECT_EQ(Main.lives, 0);
-  EXPECT_EQ(Main.roomNumber, 2);
+  EXPECT_EQ(Main.world.lives, 0);
+  EXPECT_EQ(Main.world.roomNumber, 2);
   EXPECT_TRUE(Main.DXTimer.Enabled());
   EXPECT_EQ(hero.x, Px(2));
   EXPECT_EQ(hero.y, Px(9));
-  EXPECT_EQ(Main.collected, 0);
-  EXPECT_EQ(Main.items[1].taken, 0);
-  EXPECT_EQ(Main.items[2].taken, 0);
-  EXPECT_EQ(Main.items[2].x, Px(9));
+  EXPECT_EQ(Main.world.collected, 0);
+  EXPECT_EQ(Main.world.items[1].taken, 0);
+  EXPECT_EQ(Main.world.items[2].taken, 0);
+  EXPECT_EQ(Main.world.items[2].x, Px(9));
   ASSERT_EQ(tortai.count, 1);
   EXPECT_EQ(tortai.slots[1].x, Px(15));
 
@@ -124,11 +124,11 @@ TEST_F(RoomStart, ADeathWithALifeLeftReadsTheSameRoomAgain) {
 TEST_F(RoomStart, EveryRoomStartsFromAClearedState) {
   MakeRoom(13, 1);
   SaveRoom("Pirmas.MG");
-  Main.mapScale = 2;
-  Main.paused = 1;
-  Main.selection = 3;
-  Main.kills = 2;
-  Main.collected = 5;
+  Main.world.mapScale = 2;
+  Main.world.paused = 1;
+  Main.world.selection = 3;
+  Main.world.kills = 2;
+  Main.world.collected = 5;
   netsEarned = 4;
   Bombs.count = 3;
   Dynamites.count = 1;
@@ -136,11 +136,11 @@ TEST_F(RoomStart, EveryRoomStartsFromAClearedState) {
   Nets.count = 1;
   Cork.active = 1;
   Main.i_zaidima();
-  EXPECT_EQ(Main.mapScale, 0);
-  EXPECT_EQ(Main.paused, 0);
-  EXPECT_EQ(Main.selection, 0);
-  EXPECT_EQ(Main.kills, 0);
-  EXPECT_EQ(Main.collected, 0);
+  EXPECT_EQ(Main.world.mapScale, 0);
+  EXPECT_EQ(Main.world.paused, 0);
+  EXPECT_EQ(Main.world.selection, 0);
+  EXPECT_EQ(Main.world.kills, 0);
+  EXPECT_EQ(Main.world.collected, 0);
   EXPECT_EQ(netsEarned, 0);
   EXPECT_EQ(Bombs.count, 0);
   EXPECT_EQ(Dynamites.count, 0);
@@ -162,32 +162,32 @@ TEST_F(RoomStart, TheHeroStartsWhereTheFileSaysAndACreatureOnTheGrid) {
 }
 
 TEST_F(RoomStart, AnEmptyListStartsNothing) {
-  Main.mapScale = 2;
+  Main.world.mapScale = 2;
   Main.i_zaidima();
   EXPECT_TRUE(OnTitleOnly());
-  EXPECT_EQ(Main.roomNumber, 0);
-  EXPECT_EQ(Main.mapScale, 0);
+  EXPECT_EQ(Main.world.roomNumber, 0);
+  EXPECT_EQ(Main.world.mapScale, 0);
 }
 
 TEST_F(RoomStart, BackgroundIsChosenAmongThePictures) {
   MakeRoom(13, 1);
   SaveRoom("Pirmas.MG");
-  Main.auxX = Main.auxY = 77;
+  Main.world.auxX = Main.world.auxY = 77;
   Main.i_zaidima();
   EXPECT_EQ(backgroundIndex, -1);  // no backgrounds
-  EXPECT_EQ(Main.auxX, 77);
+  EXPECT_EQ(Main.world.auxX, 77);
 
   Main.fonai.Add(TPicture{TSurface(200, 150), 0});
   Main.fonai.Add(TPicture{TSurface(390, 600), 0});
   std::set<int32_t> chosen;
   for (int k = 0; k < 40; ++k) {
     h.now += 7;  // each start seeds from the clock
-    Main.roomNumber = 0;
+    Main.world.roomNumber = 0;
     Main.i_zaidima();
     ASSERT_TRUE(backgroundIndex == 0 || backgroundIndex == 1);
     chosen.insert(backgroundIndex);
-    EXPECT_EQ(Main.auxX, backgroundIndex == 0 ? 3 : 2);
-    EXPECT_EQ(Main.auxY, backgroundIndex == 0 ? 4 : 1);
+    EXPECT_EQ(Main.world.auxX, backgroundIndex == 0 ? 3 : 2);
+    EXPECT_EQ(Main.world.auxY, backgroundIndex == 0 ? 4 : 1);
   }
   EXPECT_EQ(chosen.size(), 2u);
 }
@@ -199,7 +199,7 @@ TEST_F(RoomStart, StartsFromTheClockSoTheSameClockPlaysTheSameWay) {
   std::vector<int32_t> draws[2];
   for (auto& draw : draws) {
     h.now = 5000;
-    Main.roomNumber = 0;
+    Main.world.roomNumber = 0;
     Main.i_zaidima();
     for (int k = 0; k < 8; ++k) draw.push_back(Random(1000));
   }
@@ -218,7 +218,7 @@ TEST_F(RoomStart, ABrokenFirstRoomKeepsTheTitleAndTheNextTryStartsAtRoomOne) {
 
   Application.Guard([] { Main.i_zaidima(); });
   EXPECT_TRUE(OnTitleOnly());
-  EXPECT_EQ(Main.roomNumber, 0);
+  EXPECT_EQ(Main.world.roomNumber, 0);
   EXPECT_EQ(roomWidth, 40);  // nothing of the broken file reached the world
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("Pirmas.MG"), std::string::npos) << Errors()[0];
@@ -226,7 +226,7 @@ TEST_F(RoomStart, ABrokenFirstRoomKeepsTheTitleAndTheNextTryStartsAtRoomOne) {
 
   WriteGameFile("Kambariai/Pirmas.MG", good);
   Main.i_zaidima();
-  EXPECT_EQ(Main.roomNumber, 1);
+  EXPECT_EQ(Main.world.roomNumber, 1);
   EXPECT_TRUE(Main.DXTimer.Enabled());
 }
 
@@ -234,7 +234,7 @@ TEST_F(RoomStart, ABrokenRoomAfterACompletedOneReturnsToTheMenuWithoutATick) {
   MakeRoom(13, 0);
   SaveRoom("Pirmas.MG");
   WriteGameFile("Kambariai/Antras.MG", "[kambario dydis]\r\n2010\r\n");  // cut short
-  Main.roomFiles[++Main.roomCount] = "Antras.MG";
+  Main.world.roomFiles[++Main.world.roomCount] = "Antras.MG";
   Main.i_zaidima();
   const int32_t heroX = hero.x;
 
@@ -242,7 +242,7 @@ TEST_F(RoomStart, ABrokenRoomAfterACompletedOneReturnsToTheMenuWithoutATick) {
   Ticks(1);  // room 1 is complete at once; room 2 is broken
   EXPECT_TRUE(OnTitleOnly());
   EXPECT_EQ(titleScreen, 0);
-  EXPECT_EQ(Main.roomNumber, 0);
+  EXPECT_EQ(Main.world.roomNumber, 0);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("Antras.MG"), std::string::npos) << Errors()[0];
   EXPECT_NE(Errors()[0].find("cut short"), std::string::npos) << Errors()[0];
@@ -255,16 +255,16 @@ TEST_F(RoomStart, ABrokenRoomAfterACompletedOneReturnsToTheMenuWithoutATick) {
 
 TEST_F(RoomStart, ARoomBrokenBeforeADeathReturnsToTheMenu) {
   MakeRoom(13, 1);
-  Main.items[1].x = Px(10);
+  Main.world.items[1].x = Px(10);
   SaveRoom("Pirmas.MG");
-  Main.lives = 2;
+  Main.world.lives = 2;
   Main.i_zaidima();
   std::remove(RoomPath("Pirmas.MG").c_str());  // gone while it was played
 
   Application.Guard([] { Main.WalpaperAct(false); });
   EXPECT_TRUE(OnTitleOnly());
   EXPECT_EQ(titleScreen, 0);
-  EXPECT_EQ(Main.roomNumber, 0);
+  EXPECT_EQ(Main.world.roomNumber, 0);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("Kambariai/Pirmas.MG"), std::string::npos) << Errors()[0];
 }
@@ -277,12 +277,12 @@ TEST_F(RoomStart, LosingTheLastLifeAsTheLastItemIsTakenEndsTheGame) {
   tortai.slots[1].x = Px(3);
   tortai.slots[1].y = Px(9);
   SaveRoom("Pirmas.MG");
-  Main.lives = 0;
+  Main.world.lives = 0;
   Main.i_zaidima();
   Ticks(1);
   EXPECT_TRUE(OnTitleOnly());
   EXPECT_EQ(titleScreen, 1);
-  EXPECT_EQ(Main.roomNumber, 0);
+  EXPECT_EQ(Main.world.roomNumber, 0);
   Ticks(3);
   EXPECT_TRUE(OnTitleOnly());
 }

@@ -40,7 +40,7 @@ class WorldTest : public ::testing::Test {
     Flat(Main.desk, kTitleBase, 4, 8, 8);
     Flat(Main.Pradziai, kTitleBase, 67, 8, 8);
     Main.fonai.Clear();
-    Main.lives = 0;
+    Main.world.lives = 0;
   }
 
   // Pictures of one colour each; colour 0 is the transparent colour.
@@ -53,7 +53,7 @@ class WorldTest : public ::testing::Test {
   // (2), 'H' ladder (3), anything else empty. Cells outside the rows are
   // empty; marks and charges are cleared everywhere.
   static void Room(const std::vector<std::string>& rows) {
-    for (auto& column : Main.cells)
+    for (auto& column : Main.world.cells)
       for (TCell& cell : column) cell = TCell{-1, 0, 0, 0};
     roomHeight = uint8_t(rows.size());
     roomWidth = uint8_t(rows.front().size());
@@ -72,13 +72,13 @@ class WorldTest : public ::testing::Test {
     Room(rows);
   }
 
-  static TCell& At(int32_t column, int32_t row) { return Main.cells[column][row]; }
+  static TCell& At(int32_t column, int32_t row) { return Main.world.cells[column][row]; }
 
   static void PutHero(int32_t column, int32_t row) { hero.Init(Px(column), Px(row)); }
 
   static void AddItem(int32_t x, int32_t y, uint8_t kind = 0) {
-    ++Main.itemCount;
-    Main.items[Main.itemCount] = TItem{x, y, kind, 0};
+    ++Main.world.itemCount;
+    Main.world.items[Main.world.itemCount] = TItem{x, y, kind, 0};
   }
 
   static void Hold(std::initializer_list<uint16_t> keys) {

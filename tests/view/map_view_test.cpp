@@ -13,14 +13,14 @@ class MapView : public WorldTest {
     Room(std::vector<std::string>(10, std::string(13, '.')));
     Main.DXDraw.Surface.Fill(kBefore);
     hero.Init(Px(7), Px(5));
-    Main.cameraX = Main.cameraY = 0;
+    Main.world.cameraX = Main.world.cameraY = 0;
   }
 };
 
 }  // namespace
 
 TEST_F(MapView, HiddenAtScaleZero) {
-  Main.mapScale = 0;
+  Main.world.mapScale = 0;
   Main.MAPAS(true);
   Main.taskas(5, 5, colours::Red);
   for (int32_t y = 0; y < 20; ++y)
@@ -31,7 +31,7 @@ TEST_F(MapView, DotsAreScaleSquares) {
   for (uint8_t s = 1; s <= 3; ++s) {
     SCOPED_TRACE(int(s));
     Main.DXDraw.Surface.Fill(kBefore);
-    Main.mapScale = s;
+    Main.world.mapScale = s;
     Main.taskas(10, 20, colours::Red);
     for (int32_t y = 18; y < 26; ++y)
       for (int32_t x = 8; x < 16; ++x) {
@@ -42,7 +42,7 @@ TEST_F(MapView, DotsAreScaleSquares) {
 }
 
 TEST_F(MapView, SmallestRoomAtScaleOne) {
-  Main.mapScale = 1;
+  Main.world.mapScale = 1;
   Main.MAPAS(false);
   // Black inside a grey frame from (0,0) to (14,11), edges exclusive; the
   // view's outline from (0,0) to (13,10) over it.
@@ -59,7 +59,7 @@ TEST_F(MapView, SmallestRoomAtScaleOne) {
 
 TEST_F(MapView, LargestRoomAtScaleThreeCovers298Pixels) {
   Room(std::vector<std::string>(99, std::string(99, '.')));
-  Main.mapScale = 3;
+  Main.world.mapScale = 3;
   Main.MAPAS(true);
   EXPECT_EQ(Pixel(297, 150), colours::Grey);
   EXPECT_EQ(Pixel(150, 297), colours::Grey);
@@ -77,7 +77,7 @@ TEST_F(MapView, BlocksAreDottedByKind) {
       {0, 1, colours::Green}, {1, 1, colours::White}, {2, 1, colours::Maroon}, {3, 1, colours::Grey},
       {4, 1, colours::Black}, {-1, 1, colours::Black}, {2, 0, colours::Black},
   };
-  Main.mapScale = 2;
+  Main.world.mapScale = 2;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "tile " << c.tile << " solid " << int(c.solid));
     At(4, 3) = TCell{c.tile, c.solid, 0, 0};
@@ -90,10 +90,10 @@ TEST_F(MapView, BlocksAreDottedByKind) {
 }
 
 TEST_F(MapView, ItemsSitOnTheGridAndWalkersGlide) {
-  Main.mapScale = 2;
+  Main.world.mapScale = 2;
   AddItem(Px(3) + 50, Px(2) + 50);  // dot of its cell: (5, 3)
   AddItem(Px(5), Px(2));
-  Main.items[2].taken = 1;  // a taken item has no dot
+  Main.world.items[2].taken = 1;  // a taken item has no dot
   tortai.count = 1;
   tortai.slots[1].x = Px(8) + 30;  // (2 * 450) / 60 + 1 = 16
   tortai.slots[1].y = Px(2);
@@ -115,7 +115,7 @@ TEST_F(MapView, ItemsSitOnTheGridAndWalkersGlide) {
 }
 
 TEST_F(MapView, NoHeroDotWhenNotAsked) {
-  Main.mapScale = 3;
+  Main.world.mapScale = 3;
   hero.Init(Px(5), Px(5));
   Main.MAPAS(false);
   EXPECT_EQ(Pixel(13, 13), colours::Black);
@@ -125,9 +125,9 @@ TEST_F(MapView, NoHeroDotWhenNotAsked) {
 
 TEST_F(MapView, OutlineFollowsTheCamera) {
   Room(std::vector<std::string>(40, std::string(40, '.')));
-  Main.mapScale = 3;
-  Main.cameraX = 130;  // (3 * 130) / 60 = 6
-  Main.cameraY = 50;   // (3 * 50) / 60 = 2
+  Main.world.mapScale = 3;
+  Main.world.cameraX = 130;  // (3 * 130) / 60 = 6
+  Main.world.cameraY = 50;   // (3 * 50) / 60 = 2
   hero.Init(Px(30), Px(30));
   Main.MAPAS(false);
   EXPECT_EQ(Pixel(6, 20), colours::Lime);

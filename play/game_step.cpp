@@ -1,0 +1,92 @@
+#include "play/game_step.h"
+
+#include "creatures/creature_list.h"
+#include "weapons/charges.h"
+#include "weapons/cork.h"
+#include "weapons/nets.h"
+#include "world/hero.h"
+
+namespace {
+
+void FireSelectedWeapon(World& w) {
+  const THero& hero = w.hero;
+  switch (w.selection % 5) {
+    case 0: Place(w, w.Bombs, hero.x, hero.y); break;
+    case 1: Place(w, w.Dynamites, hero.x, hero.y); break;
+    case 2: Place(w, w.SuperWeapons, hero.x, hero.y); break;
+    case 3: Fire(w, w.Cork, hero.x, hero.y, hero.direction); break;
+    case 4: Place(w, w.Nets, hero.x, hero.y); break;
+  }
+}
+
+enum TPhase : uint8_t { kNets = 1, kBombs, kDynamites, kSuperWeapons, kCork, kTortai, kKazkas, kPuodukai };
+
+// The weapons and then the creatures, from `from` on: from its list's next
+// entry after `from.index` when that is not 0. A walk that the hero's death
+// stops leaves its place in walkStop.
+void WalkFrom(World& w, TWalkPoint from) {
+  w.walkStop = TWalkPoint{};
+  TChargeList* const charges[] = {&w.Bombs, &w.Dynamites, &w.SuperWeapons};
+  TCreatureList* const creatures[] = {&w.tortai, &w.kazkas, &w.puodukai};
+  int32_t restarts = from.restarts;
+  for (uint8_t phase = from.phase; phase <= kPuodukai; ++phase) {
+    const bool resuming = phase == from.phase && from.index > 0;
+    int32_t stopped = 0;
+    if (phase == kNets) {
+      Update(w, w.Nets);
+    } else if (phase <= kSuperWeapons) {
+      TChargeList& list = *charges[phase - kBombs];
+      stopped = resuming ? StepFrom(w, list, from.index + 1) : Update(w, list);
+    } else if (phase == kCork) {
+      Update(w, w.Cork);
+    } else {
+      if (!resuming) restarts = 0;
+      stopped = UpdateFrom(w, *creatures[phase - kTortai], resuming ? from.index + 1 : 1, restarts);
+    }
+    if (stopped != 0) {
+      w.walkStop = TWalkPoint{phase, stopped, restarts};
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void PlaceCamera(World& w) {
+  const THero& hero = w.hero;
+  int32_t x = hero.x - 360;
+  if (hero.x <= 360) x = 0;
+  if (hero.x >= (w.roomWidth - 7) * kBlock) x = (w.roomWidth - 13) * kBlock;
+  int32_t y = hero.y - 240;
+  if (hero.y <= 240) y = 0;
+  if (hero.y >= (w.roomHeight - 6) * kBlock) y = (w.roomHeight - 10) * kBlock;
+  w.cameraX = uint16_t(x);
+  w.cameraY = uint16_t(y);
+}
+
+void HeroStep(World& w, const TDXInput& in) {
+  if (in.Held(isButton1)) FireSelectedWeapon(w);
+  UpdateHero(w, in);
+}
+
+void PlayStep(World& w, const TDXInput& in) {
+  HeroStep(w, in);
+  PlaceCamera(w);
+  WalkFrom(w, TWalkPoint{kNets, 0, 0});
+}
+
+void ResumePlayStep(World& w) {
+  if (w.walkStop.phase != 0) WalkFrom(w, w.walkStop);
+}
+
+void EndPlayStep(World& w) {
+  if (w.collected == w.itemCount) w.events.Add(TEventKind::RoomCompleted);
+}
+
+void EarnNets(World& w) {
+  if (w.kills >= 3) {
+    ++w.netsEarned;
+    w.kills = 0;  // kills beyond the third in one tick earn nothing
+    w.events.Add(TEventKind::NetEarned);
+  }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The room editor's rules: the player builds a room block by block, places
+// the hero's start, creatures and collectibles. The editor works on the
+// world itself: cameraX/cameraY are the view's scroll, auxX/auxY the
+// cursor's place on the screen and selection the current tool. Its screen
+// (the dialogs and the save) is shell/editor_screen.cpp, its drawing
+// view/editor_frame.cpp.
+#include <cstdint>
+
+#include "platform/input.h"
+#include "world/world.h"
+
+enum TTool : int32_t {
+  toolHero = 0,
+  toolFirstBlock = 1,  // tools 1..4 place tiles 0..3
+  toolLastBlock = 4,
+  toolCake = 5,
+  toolFakeHero = 6,
+  toolCup = 7,
+  toolItem = 8,
+  toolEraser = 9,
+};
+constexpr int32_t kToolCount = 10;
+
+// The editor opens on nothing: view and cursor at the top-left corner, no
+// creature, item or hero start.
+void StartEditing(World& w);
+// An empty room of width x height blocks.
+void EmptyRoom(World& w, int32_t width, int32_t height);
+// One editor tick of the cursor: moved by the held directions, the view
+// scrolled under it, and the tool used while the fire input is held.
+void EditStep(World& w, const TDXInput& in);
+// The current tool used at room position (px, py).
+void ApplyTool(World& w, int32_t px, int32_t py);

@@ -1,0 +1,49 @@
+#include "view/editor_frame.h"
+
+#include <utility>
+
+#include "asset_names.h"
+#include "platform/draw.h"
+#include "rooms/editor.h"
+#include "view/map_view.h"
+
+namespace {
+
+// The editor shows each kind of creature in one picture.
+constexpr int32_t kCakePicture = Zmogai::CakeLeft2;
+constexpr int32_t kFakeHeroPicture = Zmogai::FakeHeroLeft1;
+constexpr int32_t kCupPicture = Zmogai::CupLeft2;
+
+void DrawCursor(TSurface& s, const TPictures& p, const World& w) {
+  const int32_t tool = w.selection;
+  if (tool == toolHero) DrawPicture(s, p.Zmogai, Zmogai::HeroRight1, w.auxX, w.auxY);
+  else if (tool >= toolFirstBlock && tool <= toolLastBlock)
+    DrawPicture(s, p.Siena, tool - toolFirstBlock, w.auxX, w.auxY);
+  else if (tool == toolCake) DrawPicture(s, p.Zmogai, kCakePicture, w.auxX, w.auxY);
+  else if (tool == toolFakeHero) DrawPicture(s, p.Zmogai, kFakeHeroPicture, w.auxX, w.auxY);
+  else if (tool == toolCup) DrawPicture(s, p.Zmogai, kCupPicture, w.auxX, w.auxY);
+  else if (tool == toolItem) DrawPicture(s, p.Rinkimui, Rinkimui::Mug, w.auxX, w.auxY);
+  else if (tool == toolEraser) DrawPicture(s, p.Siena, Siena::Eraser, w.auxX, w.auxY);
+}
+
+}  // namespace
+
+void DrawEditorFrame(TSurface& s, const TPictures& p, const World& w) {
+  s.Fill(colours::Black);
+  const int32_t firstColumn = w.cameraX / kBlock + 1, firstRow = w.cameraY / kBlock + 1;
+  for (int32_t i = 0; i < kViewColumns; ++i)
+    for (int32_t j = 0; j < kViewRows; ++j) {
+      const TCell& cell = w.cells[firstColumn + i][firstRow + j];
+      if (cell.solid) DrawPicture(s, p.Siena, cell.tile, kBlock * i, kBlock * j);
+    }
+  if (w.hero.heroPlaced) DrawPicture(s, p.Zmogai, Zmogai::HeroRight1, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
+  const std::pair<const TCreatureList*, int32_t> creatures[] = {
+      {&w.tortai, kCakePicture}, {&w.kazkas, kFakeHeroPicture}, {&w.puodukai, kCupPicture}};
+  for (const auto& [list, picture] : creatures)
+    for (int32_t i = 1; i <= list->count; ++i)
+      DrawPicture(s, p.Zmogai, picture, list->slots[i].x - w.cameraX, list->slots[i].y - w.cameraY);
+  for (int32_t i = 1; i <= w.itemCount; ++i)
+    DrawPicture(s, p.Rinkimui, w.items[i].kind, w.items[i].x - w.cameraX, w.items[i].y - w.cameraY);
+  DrawCursor(s, p, w);
+  DrawMap(s, w, w.hero.heroPlaced != 0);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The map overlay: the whole room in the top-left corner, one dot of
+// mapScale x mapScale pixels per block; nothing while mapScale is 0.
+#include <cstdint>
+
+#include "platform/surface.h"
+#include "world/world.h"
+
+void DrawMap(TSurface& s, const World& w, bool showHero);
+// One dot of the map, mapScale x mapScale pixels from (x, y).
+void MapDot(TSurface& s, const World& w, int32_t x, int32_t y, TColor16 colour);
