@@ -60,7 +60,7 @@ if(PELNORAT_TESTS)
   # the room store's cases that need other processes (two copies saving, a
   # copy killed) or a FIFO, things a browser's file system does not have.
   set(WEB_LEFT_OUT_rooms "-RoomStore.TwoCopiesSavingAtOnceLoseNoName:RoomStore.AKillAtAnyMomentLeavesTheOldOrTheNewPair:RoomStore.AListThatCannotBeReadIsNeverReplaced:RoomStore.ListedRoomsAreReadWithBounds")
-  foreach(suite platform shell world rooms creatures weapons runs)
+  foreach(suite platform shell world play view rooms creatures weapons runs)
     file(GLOB SUITE_SOURCES CONFIGURE_DEPENDS tests/${suite}/*.cpp)
     list(FILTER SUITE_SOURCES EXCLUDE REGEX "/assets_test\\.cpp$")
     add_executable(test_${suite} ${SUITE_SOURCES} ${SUPPORT_SOURCES})
