@@ -1,7 +1,6 @@
 #include "platform/web/web_display.h"
 
 #include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
 
 #include <cstring>
 
@@ -31,6 +30,11 @@ EM_JS(void, web_show_rows, (const uint32_t* rgba, int32_t width, int32_t height,
   page.context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, top, width, bottom - top);
   page.frameShown();
 });
+
+// The whole stage goes full screen; the page scales the canvas in it with its
+// shape kept. A browser allows it only shortly after the player's own key or
+// click; refused, it is asked again at the player's next one.
+EM_JS(void, web_toggle_full_screen, (), { Module.pelnorat.toggleFullScreen(); });
 
 EM_JS(void, web_set_cursor, (int hidden), { Module.canvas.style.cursor = hidden ? 'none' : 'pointer'; });
 
@@ -64,16 +68,6 @@ void TWebDisplay::Present(const TSurface& frame) {
   web_show_rows(rgba_.data(), w, h, top, bottom);
 }
 
-void TWebDisplay::ToggleFullScreen() {
-  EmscriptenFullscreenChangeEvent status;
-  if (emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen) {
-    emscripten_exit_fullscreen();
-    return;
-  }
-  // The whole stage goes full screen; the page scales the canvas in it with
-  // its shape kept. Browsers allow it only during the player's own input,
-  // so the request waits for the next key or click if need be.
-  emscripten_request_fullscreen("#stage", EM_TRUE);
-}
+void TWebDisplay::ToggleFullScreen() { web_toggle_full_screen(); }
 
 void TWebDisplay::SetPointer(TPointer pointer) { web_set_cursor(pointer == TPointer::Hidden ? 1 : 0); }

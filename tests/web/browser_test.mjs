@@ -63,7 +63,11 @@ async function waitFor(page, what, test, ms = 10000) {
   }
 }
 async function waitForText(page, text, ms) {
-  await waitFor(page, `"${text}" on the canvas`, async () => (await texts(page)).split('\n').includes(text), ms);
+  try {
+    await waitFor(page, `"${text}" on the canvas`, async () => (await texts(page)).split('\n').includes(text), ms);
+  } catch (e) {
+    throw new Error(`${e.message}; it shows ${JSON.stringify(await texts(page))}`);
+  }
 }
 
 // A point of the 800x600 picture, wherever and however large the canvas is shown.

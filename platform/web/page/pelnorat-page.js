@@ -173,6 +173,17 @@
     },
     // The texts on the canvas now, one a line.
     shownTexts: () => Module.UTF8ToString(Module._pelnorat_shown_texts()),
+    toggleFullScreen() {
+      if (document.fullscreenElement) {
+        document.exitFullscreen().catch(() => {});
+        return;
+      }
+      stage.requestFullscreen().catch(() => {
+        const again = () => stage.requestFullscreen().catch(() => {});
+        addEventListener('keyup', again, {once: true, capture: true});
+        addEventListener('mouseup', again, {once: true, capture: true});
+      });
+    },
     ended() {
       audio.stopMusic();
       showMessage('Pelnorat has ended.');
