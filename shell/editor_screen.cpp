@@ -1,7 +1,9 @@
-// The editor screen: opening it (the size asked), its tick, and the save
-// question with the name box. The editor's rules are rooms/editor.cpp, its
+// The editor screen: opening it (the size asked), its tick, the save
+// question with the name box, and its own keys: G the grid, O a room of the
+// list, S a save that keeps the editor open, T a try of the room in play. The editor's rules are rooms/editor.cpp, its
 // drawing view/editor_frame.cpp.
 #include <algorithm>
+#include <memory>
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
@@ -14,6 +16,7 @@
 #include "shell/screens.h"
 #include "view/editor_frame.h"
 #include "world/place.h"
+#include "world/room_start.h"
 
 namespace {
 
@@ -50,38 +53,48 @@ std::string AskRoomFileName(const World& w) {
   }
 }
 
-// One save under a name, with the question before an unlisted file of that
-// name is replaced. True when the name box is to be asked again.
-bool SaveUnder(TMain& m, const std::string& fileName) {
+// One save under a new name, with the question before an unlisted file of
+// that name is replaced.
+enum class TSaveEnd : uint8_t { Saved, AskAgain, Stop };
+
+TSaveEnd SaveUnder(TMain& m, const std::string& fileName, const std::string& roomText) {
   TSaveRequest request;
   request.fileName = fileName;
-  request.roomText = RoomFileText(m.world);
+  request.roomText = roomText;
   TSaveResult result = SaveRoomFiles(request);
   if (result.outcome == TSaveResult::FileUnlisted) {
-    if (QuestionBox(result.message) != TDialogAnswer::Yes) return true;
+    if (QuestionBox(result.message) != TDialogAnswer::Yes) return TSaveEnd::AskAgain;
     request.overwriteUnlisted = true;
     result = SaveRoomFiles(request);
   }
   if (result.outcome == TSaveResult::Saved) {
     KeepRoomList(m.world, result.names);
-    m.WalpaperAct(true);
-    return false;
+    return TSaveEnd::Saved;
   }
   // A failed save keeps the room in the editor, so the player can mend the
   // cause (free some space) and save again.
   ErrorBox(result.message);
-  return result.outcome == TSaveResult::NameListed;
+  return result.outcome == TSaveResult::NameListed ? TSaveEnd::AskAgain : TSaveEnd::Stop;
 }
 
-void SaveRoom(TMain& m) {
+// The name box and the save under the new name, until one is saved or the
+// player gives up. True when the room was saved; the name joined the list.
+bool SaveUnderNewName(TMain& m) {
   if (m.world.roomCount == kMaxRoomFiles) {
     // A 65536th name would wrap the 16-bit count and write an empty list.
     ErrorBox("Kambarių sąrašas pilnas: naujo kambario įrašyti negalima.");
-    return;
+    return false;
   }
+  const std::string roomText = RoomFileText(m.world);
   for (;;) {
     const std::string fileName = AskRoomFileName(m.world);
-    if (fileName.empty() || !SaveUnder(m, fileName)) return;
+    if (fileName.empty()) return false;
+    const TSaveEnd end = SaveUnder(m, fileName, roomText);
+    if (end == TSaveEnd::Saved) {
+      m.edit.fileName = fileName;
+      m.edit.savedText = roomText;
+    }
+    if (end != TSaveEnd::AskAgain) return end == TSaveEnd::Saved;
   }
 }
 
@@ -90,11 +103,106 @@ void AskToSave(TMain& m) {
     case TDialogAnswer::Yes:
       // A room without a hero start cannot be played: it is not saved, and
       // the editor goes on.
-      if (m.world.hero.heroPlaced) SaveRoom(m);
+      if (m.world.hero.heroPlaced && SaveUnderNewName(m)) m.WalpaperAct(true);
       break;
     case TDialogAnswer::No: m.WalpaperAct(true); break;
     default: break;
   }
+}
+
+// The room written over the listed file it came from; the list stays as it
+// is. A failure says why and leaves the file as it was.
+bool SaveOver(TMain& m) {
+  TSaveRequest request;
+  request.fileName = m.edit.fileName;
+  request.roomText = RoomFileText(m.world);
+  request.addToList = false;
+  const TSaveResult result = SaveRoomFiles(request);
+  if (result.outcome != TSaveResult::Saved) {
+    ErrorBox(result.message);
+    return false;
+  }
+  m.edit.savedText = *request.roomText;
+  return true;
+}
+
+// S: a room opened from the list (or saved once) goes back under its own
+// name, or under a new one; a new room asks its name. The editor stays open.
+bool SaveHere(TMain& m) {
+  if (!m.world.hero.heroPlaced) {
+    ErrorBox("Kambario be herojaus įrašyti negalima: padėkite herojų.");
+    return false;
+  }
+  if (m.edit.fileName.empty() || !InRoomList(m.world, m.edit.fileName)) return SaveUnderNewName(m);
+  const std::string text = "Įrašyti į „" + ShownName(m.edit.fileName) + "“? (Ne: nauju pavadinimu)";
+  switch (MessageBox(text, "Įrašyti")) {
+    case TDialogAnswer::Yes: return SaveOver(m);
+    case TDialogAnswer::No: return SaveUnderNewName(m);
+    default: return false;
+  }
+}
+
+// Before the room is left for another: changes not saved are saved, dropped
+// or kept by staying. True when the editor may go on to the other room.
+bool MayLeaveRoom(TMain& m) {
+  if (!UnsavedChanges(m.edit, m.world)) return true;
+  switch (MessageBox("Ar norite issaugoti?", "Save?")) {
+    case TDialogAnswer::Yes: return SaveHere(m);
+    case TDialogAnswer::No: return true;
+    default: return false;
+  }
+}
+
+// The name box shows and takes a room's name without ".MG"; a listed name
+// made without it is taken as it stands.
+std::string NameWithoutExtension(const std::string& fileName) {
+  return fileName.ends_with(".MG") ? fileName.substr(0, fileName.size() - 3) : fileName;
+}
+
+// O: a room of the list, by its name, opened in place of the one edited.
+void OpenListedRoom(TMain& m) {
+  if (m.world.roomCount == 0) {
+    ErrorBox("Kambarių sąrašas tuščias: atidaryti nėra ko.");
+    return;
+  }
+  if (!MayLeaveRoom(m)) return;
+  const std::string& shown = m.edit.fileName.empty() ? m.world.roomFiles[1] : m.edit.fileName;
+  const TDialogAnswer answer =
+      InputBoxAnswer("Atidaryti kambarį", "Kambario pavadinimas:", NameWithoutExtension(shown));
+  if (Application.Terminated() || answer.button != TDialogAnswer::Ok) return;
+  const std::string fileName = InRoomList(m.world, answer.text) ? answer.text : answer.text + ".MG";
+  if (!InRoomList(m.world, fileName)) {
+    ErrorBox("Kambario „" + ShownName(fileName) + "“ sąraše nėra.");
+    return;
+  }
+  // The room is read apart from the world: a broken file leaves the room
+  // being edited as it was.
+  TRoom room;
+  try {
+    ReadListedRoom(fileName, room);
+  } catch (const EGameError& e) {
+    ErrorBox(e.what());
+    return;
+  }
+  StartEditing(m.world);
+  ApplyRoom(m.world, room);
+  m.world.hero.heroPlaced = 1;
+  m.edit.fileName = fileName;
+  m.edit.savedText = RoomFileText(m.world);
+}
+
+// T: the room as it would be saved, played from its start with a new game's
+// lives; the editor's world waits untouched until the try ends.
+void TryRoom(TMain& m) {
+  if (!m.world.hero.heroPlaced) {
+    ErrorBox("Kambario be herojaus išbandyti negalima: padėkite herojų.");
+    return;
+  }
+  m.edit.beforeTry = std::make_unique<World>(m.world);
+  ChooseScreen(TScreen::Play);
+  FreshWorld(m.world);
+  m.world.lives = m.world.settings.startLives;
+  m.i_zaidima();
 }
 
 }  // namespace
@@ -106,6 +214,8 @@ void TMain::i_kurima() {
   const int32_t height = AskSize("Duomenys apie ekraną (9<y<100)", "Įveskite ekrano aukštį (blokais)",
                                  kMinRoomHeight, kMaxRoomHeight);
   EmptyRoom(world, width, height);
+  // An empty room has nothing to lose.
+  edit.savedText = RoomFileText(world);
   StartScreen(TScreen::Editor);
 }
 
@@ -114,13 +224,14 @@ void TMain::DXTimer1Timer() {
   // The save question and the name box keep the message loop running; the
   // room behind them holds still until they are answered.
   if (DialogOpen()) return;
+  if (edit.beforeTry) ReturnFromTry();
   DXInput.Update();
   EditStep(world, DXInput);
   if (DXInput.Held(isButton32)) {
     AskToSave(*this);
     return;
   }
-  DrawEditorFrame(DXDraw.Surface, Pictures(), world);
+  DrawEditorFrame(DXDraw.Surface, Pictures(), world, edit.grid);
   DXDraw.Flip();
 }
 
@@ -151,4 +262,37 @@ void TMain::redaguoti(const std::string& name) {
   const TSaveResult result = SaveRoomFiles(request);
   if (result.outcome != TSaveResult::Saved) throw EInOutError(result.message);
   KeepRoomList(world, result.names);
+}
+
+bool UnsavedChanges(const TEditSession& edit, const World& w) {
+  return !edit.savedText || *edit.savedText != RoomFileText(w);
+}
+
+bool TMain::EditorKey(uint16_t key) {
+  // Esc in a try goes straight back: nothing of the try is kept.
+  if (DXTimer.Enabled() && edit.beforeTry) {
+    if (key != vk::Escape) return false;
+    EndTry();
+    return true;
+  }
+  if (!DXTimer1.Enabled()) return false;
+  if (edit.beforeTry) ReturnFromTry();
+  switch (key) {
+    case vk::Letter('G'): edit.grid = !edit.grid; return true;
+    case vk::Letter('O'): OpenListedRoom(*this); return true;
+    case vk::Letter('S'): SaveHere(*this); return true;
+    case vk::Letter('T'): TryRoom(*this); return true;
+    default: return false;
+  }
+}
+
+void TMain::EndTry() { SwitchScreen(TScreen::Editor); }
+
+// The editor's world as it was before the try, with the settings the player
+// changed during it (the background key) kept.
+void TMain::ReturnFromTry() {
+  const TSettings settings = world.settings;
+  world = std::move(*edit.beforeTry);
+  edit.beforeTry.reset();
+  world.settings = settings;
 }

@@ -40,6 +40,7 @@ void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
     titleScreen = 0;
     return;
   }
+  if (EditorKey(key)) return;
   if (key == vk::Escape) Escape(*this);
   if (key == vk::Letter('M')) world.mapScale = uint8_t((world.mapScale + 1) % 4);
   if (key == vk::Letter('P')) world.paused = uint8_t(1 - world.paused);

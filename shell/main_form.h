@@ -20,6 +20,7 @@
 #include "platform/picture_list.h"
 #include "platform/platform.h"
 #include "platform/sound_list.h"
+#include "shell/editor_session.h"
 #include "view/pictures.h"
 #include "world/world.h"
 
@@ -47,6 +48,7 @@ class TMain : public TForm {
   int32_t animCounter = 0;  // ticks of the title, options and info screens
   int32_t hoverItem = 0;    // title menu item under the pointer, 0 none
   uint8_t titleScreen = 0;  // 0 the menu, 1 game over, 2 all rooms done
+  TEditSession edit;        // the editor's room name, last save, grid and try
 
   // The picture lists a frame of play or of the editor is drawn from.
   TPictures Pictures() const { return {Zmogai, Siena, Ginklai, Rinkimui, fonai}; }
@@ -93,6 +95,15 @@ class TMain : public TForm {
   void tikrink(int32_t x, int32_t y);
   void kurti_nauja_kambari(const std::string& name);
   void redaguoti(const std::string& name);
+  // The editor's own keys (grid, open, save, try) and Esc in a try; true when
+  // the key was taken (shell/editor_screen.cpp).
+  bool EditorKey(uint16_t key);
+  // The editor's room played as the only room of a list, its start again
+  // after a death (shell/play_screen.cpp), and the way back (EndTry switches
+  // to the editor, whose next tick or key puts its world back).
+  void NextTry();
+  void EndTry();
+  void ReturnFromTry();
 
   // The cell a pixel position lies in.
   TCell& CellAt(int32_t x, int32_t y) { return world.CellAt(x, y); }

@@ -93,6 +93,10 @@ bool TMain::ActOnDeath() {
 // Starts the next room of the list: from the title menu, after a completed
 // room, or again after a death (the death stepped roomNumber back first).
 void TMain::i_zaidima() {
+  if (edit.beforeTry) {
+    NextTry();
+    return;
+  }
   Randomize();
   StartRoom(world);
   if (world.settings.randomRooms == 1) random_ka(true);
@@ -119,6 +123,30 @@ void TMain::i_zaidima() {
     throw;
   }
   ApplyRoom(world, room);
+  StartScreen(TScreen::Play);
+}
+
+// A try plays the editor's room as the only room of a list: a death with
+// lives left has stepped roomNumber back to 0 and starts it again; after it
+// is completed the try ends.
+void TMain::NextTry() {
+  if (world.roomNumber >= 1) {
+    EndTry();
+    return;
+  }
+  Randomize();
+  StartRoom(world);
+  ChooseBackground(*this);
+  const std::string text = RoomFileText(*edit.beforeTry);
+  TRoom room;
+  try {
+    ReadRoomBytes(std::vector<uint8_t>(text.begin(), text.end()), edit.fileName, room);
+  } catch (const EGameError&) {
+    EndTry();
+    throw;
+  }
+  ApplyRoom(world, room);
+  world.roomNumber = 1;
   StartScreen(TScreen::Play);
 }
 

@@ -45,6 +45,11 @@ void TMain::WalpaperAct(bool toTitle) {
     i_zaidima();
     return;
   }
+  // A try of the editor's room ends in the editor, never on the title.
+  if (edit.beforeTry) {
+    EndTry();
+    return;
+  }
   if (!toTitle) {
     titleScreen = 1;
     animCounter = 0;
@@ -113,6 +118,7 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
         break;
       case 2:
         ChooseScreen(TScreen::Editor);
+        edit = {};
         world.mapScale = 0;
         world.selection = 0;
         if (QuestionBox("Ar kambarį daryti random?") == TDialogAnswer::Yes) {

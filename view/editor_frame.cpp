@@ -26,9 +26,18 @@ void DrawCursor(TSurface& s, const TPictures& p, const World& w) {
   else if (tool == toolEraser) DrawPicture(s, p.Siena, Siena::Eraser, w.auxX, w.auxY);
 }
 
+// The lines lie on the first pixel column and row of each block but the
+// view's first, so every block keeps its place and the cursor is drawn over
+// them.
+void DrawGrid(TSurface& s) {
+  const int32_t width = kViewColumns * kBlock, height = kViewRows * kBlock;
+  for (int32_t i = 1; i < kViewColumns; ++i) s.FillRect({kBlock * i, 0, kBlock * i + 1, height}, kGridColour);
+  for (int32_t j = 1; j < kViewRows; ++j) s.FillRect({0, kBlock * j, width, kBlock * j + 1}, kGridColour);
+}
+
 }  // namespace
 
-void DrawEditorFrame(TSurface& s, const TPictures& p, const World& w) {
+void DrawEditorFrame(TSurface& s, const TPictures& p, const World& w, bool grid) {
   s.Fill(colours::Black);
   const int32_t firstColumn = w.cameraX / kBlock + 1, firstRow = w.cameraY / kBlock + 1;
   for (int32_t i = 0; i < kViewColumns; ++i)
@@ -44,6 +53,7 @@ void DrawEditorFrame(TSurface& s, const TPictures& p, const World& w) {
       DrawPicture(s, p.Zmogai, picture, list->slots[i].x - w.cameraX, list->slots[i].y - w.cameraY);
   for (int32_t i = 1; i <= w.itemCount; ++i)
     DrawPicture(s, p.Rinkimui, w.items[i].kind, w.items[i].x - w.cameraX, w.items[i].y - w.cameraY);
+  if (grid) DrawGrid(s);
   DrawCursor(s, p, w);
   DrawMap(s, w, w.hero.heroPlaced != 0);
 }

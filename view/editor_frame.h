@@ -1,9 +1,13 @@
 #pragma once
 // The editor frame: the room's blocks in view, the hero's start, the
 // creatures and items where they were put, the cursor showing the tool, and
-// the map over it.
+// the map over it. With the grid on, a line between every two blocks of the
+// view shows where one block ends and the next begins.
 #include "platform/surface.h"
 #include "view/pictures.h"
 #include "world/world.h"
 
-void DrawEditorFrame(TSurface& s, const TPictures& p, const World& w);
+// The grid's colour: a dim grey that shows on the black and on the blocks.
+constexpr TColor16 kGridColour = Rgb(80, 80, 80);
+
+void DrawEditorFrame(TSurface& s, const TPictures& p, const World& w, bool grid = false);

@@ -51,6 +51,7 @@ void ResetWorld() {
   Main.MediaPlayer.FileName.clear();
   Main.animCounter = Main.hoverItem = 0;
   Main.titleScreen = 0;
+  Main.edit = {};
   // A new game's world with no room list and every setting at zero.
   for (std::string& name : Main.world.roomFiles) name.clear();
   Main.world.roomCount = 0;

@@ -1,0 +1,20 @@
+#pragma once
+// What the editor keeps beside the room it edits: the listed name the room
+// was opened from or last saved under, the room as it was then (so that a way
+// out asks only when something would be lost), whether the grid shows, and
+// the editor itself while its room is tried in play.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "world/world.h"
+
+struct TEditSession {
+  std::string fileName;                   // ".MG" included; empty for a room never saved
+  std::optional<std::string> savedText;   // the room file text as opened or saved; none: never
+  bool grid = false;
+  std::unique_ptr<World> beforeTry;       // the editor's world, kept while its room is tried
+};
+
+// Whether the room in the world differs from the one last opened or saved.
+bool UnsavedChanges(const TEditSession& edit, const World& w);

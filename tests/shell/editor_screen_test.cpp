@@ -1,0 +1,286 @@
+// The editor screen's own keys: a room of the list opened and saved back, a
+// try in play that leaves the editor, the room files and the list as they
+// were, the grid, and the question before changes are dropped.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "rooms/room_file.h"
+#include "shell/main_form.h"
+#include "shell/screens.h"
+#include "support/test_support.h"
+#include "view/editor_frame.h"
+
+namespace {
+
+const std::string kList = "Pirmas.MG\r\nAntras.MG\r\n";
+
+std::string SourceFile(const std::string& relative) {
+  std::ifstream in(std::string(PELNORAT_SOURCE_DIR) + "/" + relative, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+TDialogAnswer Answer(TDialogAnswer::Button button, const std::string& text = {}) {
+  TDialogAnswer a;
+  a.button = button;
+  a.text = text;
+  return a;
+}
+
+// A game folder whose list holds two shipped rooms, and the editor opened
+// from the title on an empty 13 x 10 room.
+class EditorScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetWorld();
+    MakeGameFolder();
+    WriteGameFile("Kambariai/info.MG", kList);
+    WriteGameFile("Kambariai/Pirmas.MG", pirmas);
+    WriteGameFile("Kambariai/Antras.MG", antras);
+    StartGame();
+    h.answers = {Answer(TDialogAnswer::No), Answer(TDialogAnswer::Ok, "13"), Answer(TDialogAnswer::Ok, "10")};
+    Main.MouseMove(400, 270);  // menu item 2, the editor
+    Main.MouseDown(400, 270);
+    Ticks(1);
+    ASSERT_EQ(RunningScreen(), TScreen::Editor);
+    h.ClearRecord();
+  }
+
+  // A key press as the message loop hands it over, then one tick.
+  void Press(uint16_t key) {
+    Application.Guard([&] { Main.KeyDown(key, false); });
+    Ticks(1);
+  }
+
+  // O and the room's name.
+  void Open(const std::string& name) {
+    h.answers.push_back(Answer(TDialogAnswer::Ok, name));
+    Press(vk::Letter('O'));
+  }
+
+  // One tick with the fire key held: the tool used at the cursor.
+  void Place() {
+    h.held.insert(vk::Space);
+    Ticks(1);
+    h.held.erase(vk::Space);
+  }
+
+  std::vector<std::string> Asked() const {
+    std::vector<std::string> texts;
+    for (const TDialogRequest& r : h.dialogsAsked) texts.push_back(r.text);
+    return texts;
+  }
+
+  std::string Files() const {
+    return ReadGameFile("Kambariai/info.MG") + "|" + ReadGameFile("Kambariai/Pirmas.MG") + "|" +
+           ReadGameFile("Kambariai/Antras.MG");
+  }
+
+  THeadlessPlatform& h = Headless();
+  const std::string pirmas = SourceFile("assets/rooms/Pirmi žingsniai.MG");
+  const std::string antras = SourceFile("tests/runs/death_with_one_life_reloads_the_room/Tortas.MG");
+};
+
+TEST_F(EditorScreen, AListedRoomOpensAndGoesBackUnderItsOwnNameByteForByte) {
+  Open("Antras");
+  EXPECT_EQ(Asked(), std::vector<std::string>{"Kambario pavadinimas:"});
+  EXPECT_EQ(RoomFileText(Main.world), antras);
+  EXPECT_EQ(Main.world.hero.heroPlaced, 1);
+
+  h.ClearRecord();
+  h.answers.push_back(Answer(TDialogAnswer::Yes));
+  Press(vk::Letter('S'));
+  EXPECT_EQ(Asked(), std::vector<std::string>{"Įrašyti į „Antras.MG“? (Ne: nauju pavadinimu)"});
+  EXPECT_EQ(RunningScreen(), TScreen::Editor);
+  EXPECT_EQ(Files(), kList + "|" + pirmas + "|" + antras);
+}
+
+TEST_F(EditorScreen, AChangedRoomReplacesItsFileAndTheListStays) {
+  Open("Antras");
+  Main.world.selection = 1;  // a wall at the top-left block
+  Place();
+  h.answers.push_back(Answer(TDialogAnswer::Yes));
+  Press(vk::Letter('S'));
+
+  TRoom before, after;
+  ReadRoomBytes(std::vector<uint8_t>(antras.begin(), antras.end()), "Antras.MG", before);
+  ReadRoomFile(RoomPath("Antras.MG"), after);
+  EXPECT_EQ(after.tiles[1][1], 0);
+  after.tiles[1][1] = before.tiles[1][1];
+  for (int32_t c = 1; c <= before.width; ++c)
+    for (int32_t r = 1; r <= before.height; ++r) ASSERT_EQ(after.tiles[c][r], before.tiles[c][r]) << c << "," << r;
+  EXPECT_EQ(after.hero.x, before.hero.x);
+  EXPECT_EQ(after.tortai.size(), before.tortai.size());
+  EXPECT_EQ(after.items.size(), before.items.size());
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), kList);
+  EXPECT_EQ(ReadGameFile("Kambariai/Pirmas.MG"), pirmas);
+  EXPECT_EQ(Main.world.roomCount, 2);
+}
+
+TEST_F(EditorScreen, AnOpenedRoomSavedUnderANewNameJoinsTheListAndLeavesItsFile) {
+  Open("Pirmas");
+  Main.world.selection = 1;
+  Place();
+  h.answers = {Answer(TDialogAnswer::No), Answer(TDialogAnswer::Ok, "Trečias")};
+  Press(vk::Letter('S'));
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), kList + "Tre\xe8ias.MG\r\n");
+  EXPECT_EQ(ReadGameFile("Kambariai/Pirmas.MG"), pirmas);
+  EXPECT_EQ(ReadGameFile("Kambariai/Trečias.MG"), RoomFileText(Main.world));
+  EXPECT_EQ(Main.edit.fileName, "Trečias.MG");
+  EXPECT_EQ(Main.world.roomCount, 3);
+}
+
+// Another room is opened over the edited one only after its changes were
+// saved, dropped, or the player chose to stay.
+TEST_F(EditorScreen, OpeningAnotherRoomAsksOnlyWhenChangesWouldBeLost) {
+  const struct {
+    const char* name;
+    bool change;
+    TDialogAnswer::Button answer;  // to the save question
+    bool opened;
+    std::vector<std::string> asked;
+  } cases[] = {
+      {"unchanged", false, TDialogAnswer::Ok, true, {"Kambario pavadinimas:"}},
+      {"dropped", true, TDialogAnswer::No, true, {"Ar norite issaugoti?", "Kambario pavadinimas:"}},
+      {"stayed", true, TDialogAnswer::Cancel, false, {"Ar norite issaugoti?"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open("Pirmas");
+    if (c.change) {
+      Main.world.selection = 1;
+      Place();
+    }
+    const std::string edited = RoomFileText(Main.world);
+    h.ClearRecord();
+    if (c.change) h.answers.push_back(Answer(c.answer));
+    Open("Antras");
+    h.answers.clear();
+    EXPECT_EQ(Asked(), c.asked);
+    EXPECT_EQ(RoomFileText(Main.world), c.opened ? antras : edited);
+    EXPECT_EQ(Files(), kList + "|" + pirmas + "|" + antras);
+  }
+}
+
+TEST_F(EditorScreen, ANameNotInTheListOpensNothing) {
+  Open("Pirmas");
+  h.ClearRecord();
+  Open("Nėra");
+  EXPECT_EQ(Asked(), (std::vector<std::string>{"Kambario pavadinimas:", "Kambario „Nėra.MG“ sąraše nėra."}));
+  EXPECT_EQ(RoomFileText(Main.world), pirmas);
+}
+
+// The editor as the try found it: the room, the cursor, the view and the tool.
+struct TEditorState {
+  std::string room;
+  int32_t auxX, auxY, cameraX, cameraY, selection;
+  bool operator==(const TEditorState&) const = default;
+};
+
+TEditorState EditorState() {
+  const World& w = Main.world;
+  return {RoomFileText(w), w.auxX, w.auxY, w.cameraX, w.cameraY, w.selection};
+}
+
+// A try ends with Esc, with the room completed, or with the last life lost;
+// each way the editor comes back as it was and no file has changed.
+TEST_F(EditorScreen, ATryReturnsToTheEditorAsItWasAndWritesNothing) {
+  const struct {
+    const char* name;
+    int32_t lives;
+    std::vector<uint16_t> held;  // in play
+    int32_t ticks;               // before Esc; 0: the try ends by itself
+  } cases[] = {
+      {"esc", 3, {}, 5},
+      {"caught with no life left", 0, {vk::Right}, 0},
+      {"caught once, then with no life left", 1, {vk::Right}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open("Antras");
+    Main.world.settings.startLives = uint8_t(c.lives);
+    h.held.insert(vk::Down);  // the cursor one block down, the tool a cake
+    Ticks(1);
+    h.held.clear();
+    Main.world.selection = 5;
+    const TEditorState before = EditorState();
+    const std::string files = Files();
+
+    Press(vk::Letter('T'));
+    ASSERT_EQ(RunningScreen(), TScreen::Play);
+    EXPECT_EQ(Main.world.lives, c.lives);
+    for (uint16_t key : c.held) h.held.insert(key);
+    int32_t deaths = 0;
+    for (int32_t tick = 0; tick < 400 && RunningScreen() == TScreen::Play; ++tick) {
+      const int32_t lives = Main.world.lives;
+      if (c.ticks && tick == c.ticks) Main.KeyDown(vk::Escape, false);
+      Ticks(1);
+      if (RunningScreen() == TScreen::Play && Main.world.lives < lives) ++deaths;
+    }
+    h.held.clear();
+    EXPECT_EQ(deaths, c.ticks ? 0 : c.lives);
+    ASSERT_EQ(RunningScreen(), TScreen::Editor);
+    Ticks(1);
+    EXPECT_EQ(EditorState(), before);
+    EXPECT_EQ(Files(), files);
+    EXPECT_EQ(Main.world.roomCount, 2);
+    EXPECT_EQ(Main.titleScreen, 0);
+  }
+}
+
+TEST_F(EditorScreen, ARoomWithNothingToTakeIsCompletedAtOnceAndTheTryEnds) {
+  Main.world.selection = 0;  // the hero's start on the empty room
+  Place();
+  const TEditorState before = EditorState();
+  Press(vk::Letter('T'));
+  EXPECT_EQ(RunningScreen(), TScreen::Editor);
+  Ticks(1);
+  EXPECT_EQ(EditorState(), before);
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), kList);
+}
+
+TEST_F(EditorScreen, ARoomWithoutAHeroIsNotTried) {
+  Press(vk::Letter('T'));
+  EXPECT_EQ(RunningScreen(), TScreen::Editor);
+  EXPECT_EQ(Asked(), std::vector<std::string>{"Kambario be herojaus išbandyti negalima: padėkite herojų."});
+}
+
+// The grid is off until G: the frame is the editor's frame of old, and with
+// the grid on only the lines between blocks differ from it.
+TEST_F(EditorScreen, TheGridShowsOnlyAfterG) {
+  TSurface plain = h.lastPresented, gridded = h.lastPresented;
+  DrawEditorFrame(plain, Main.Pictures(), Main.world);
+  DrawEditorFrame(gridded, Main.Pictures(), Main.world, true);
+  const auto onLine = [](int32_t x, int32_t y) {
+    return (x % kBlock == 0 && x > 0 && x < kViewColumns * kBlock) ||
+           (y % kBlock == 0 && y > 0 && y < kViewRows * kBlock);
+  };
+  int32_t lineDots = 0;
+  for (int32_t y = 0; y < 600; ++y)
+    for (int32_t x = 0; x < 800; ++x) {
+      if (!onLine(x, y)) ASSERT_EQ(gridded.Pixel(x, y), plain.Pixel(x, y)) << x << "," << y;
+      else if (gridded.Pixel(x, y) == kGridColour && plain.Pixel(x, y) != kGridColour) ++lineDots;
+    }
+  EXPECT_GT(lineDots, 12 * 600 / 2);
+
+  const auto shown = [&] {
+    const TSurface& f = h.lastPresented;
+    return std::vector<TColor16>(f.Pixels(), f.Pixels() + 800 * 600);
+  };
+  const std::vector<TColor16> plainPixels(plain.Pixels(), plain.Pixels() + 800 * 600);
+  const std::vector<TColor16> gridPixels(gridded.Pixels(), gridded.Pixels() + 800 * 600);
+  Ticks(1);
+  EXPECT_EQ(shown(), plainPixels);
+  Press(vk::Letter('G'));
+  EXPECT_EQ(shown(), gridPixels);
+  Press(vk::Letter('G'));
+  EXPECT_EQ(shown(), plainPixels);
+}
+
+}  // namespace
