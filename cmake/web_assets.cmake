@@ -1,7 +1,6 @@
-# What the browser build takes from the native build: the glyph atlas set by
-# the native font engine, and the music rendered to Ogg Vorbis (a browser has
-# no MIDI synthesiser). Built on demand by the target web_assets, where the
-# native font engine, SDL2_ttf, is there to set the atlas.
+# What the browser build takes from the native build besides its game folder:
+# the glyph atlas set by the native font engine. Built on demand by the
+# target web_assets, where SDL2_ttf is there to set it.
 find_package(SDL2 QUIET)
 find_package(SDL2_ttf QUIET)
 if(NOT SDL2_FOUND OR NOT SDL2_ttf_FOUND)
@@ -19,21 +18,5 @@ add_custom_command(OUTPUT ${WEB_ASSETS_DIR}/glyphs.atlas
   DEPENDS glyphatlas
   COMMENT "Setting the game's font into a glyph atlas")
 
-# Each track played once through FluidSynth with the TimGM6mb sound font, the
-# synthesiser the native build's mixer uses, then packed as Ogg Vorbis.
-set(WEB_TRACKS Desktop Game1 Game2 Options Info)
-set(WEB_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2)
-set(WEB_TRACK_OUTPUTS)
-foreach(track ${WEB_TRACKS})
-  set(wav ${WEB_ASSETS_DIR}/Music/${track}.wav)
-  set(ogg ${WEB_ASSETS_DIR}/Music/${track}.ogg)
-  add_custom_command(OUTPUT ${ogg}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_ASSETS_DIR}/Music
-    COMMAND fluidsynth -ni -q -g 0.6 -r 44100 -F ${wav} ${WEB_SOUNDFONT} ${GAME_DIR}/Music/${track}.mid
-    COMMAND oggenc -Q -q 3 -o ${ogg} ${wav}
-    COMMAND ${CMAKE_COMMAND} -E remove ${wav}
-    DEPENDS ${GAME_DIR}/Music/${track}.mid assets
-    COMMENT "Rendering the music ${track}")
-  list(APPEND WEB_TRACK_OUTPUTS ${ogg})
-endforeach()
-add_custom_target(web_assets DEPENDS ${WEB_ASSETS_DIR}/glyphs.atlas ${WEB_TRACK_OUTPUTS} assets rooms)
+# The music it plays is the native build's own rendering (Music/*.ogg of the game folder).
+add_custom_target(web_assets DEPENDS ${WEB_ASSETS_DIR}/glyphs.atlas assets rooms)

@@ -30,7 +30,15 @@ void TApplication::Guard(const std::function<void()>& handler) {
 
 void TApplication::Dispatch(const TEvent& event) {
   if (event.kind == TEvent::Quit) {
-    Terminate();
+    // A close while a box is open ends the program as it always did: the box
+    // closes as cancelled, and no question is stacked on top of it.
+    if (DialogOpen() || !form_) {
+      Terminate();
+      return;
+    }
+    bool mayClose = false;
+    Guard([&] { mayClose = form_->CloseQuery(); });
+    if (mayClose) Terminate();
     return;
   }
   if (DialogOpen()) {
@@ -39,7 +47,10 @@ void TApplication::Dispatch(const TEvent& event) {
   }
   if (!form_) return;
   switch (event.kind) {
-    case TEvent::KeyDown: Guard([&] { form_->KeyDown(event.key, event.alt); }); break;
+    case TEvent::KeyDown:
+      if (!event.repeat) form_->KeyPressed(event.key);
+      Guard([&] { form_->KeyDown(event.key, event.alt); });
+      break;
     case TEvent::MouseMove: Guard([&] { form_->MouseMove(event.x, event.y); }); break;
     case TEvent::MouseDown: Guard([&] { form_->MouseDown(event.x, event.y); }); break;
     case TEvent::Activate: Guard([&] { form_->FormActivate(); }); break;
@@ -64,16 +75,18 @@ void TApplication::ProcessMessages() {
 }
 
 void TApplication::Run(TForm& form) {
-  form_ = &form;
+  SetForm(&form);
   while (!terminated_) {
     ProcessMessages();
-    // Sleep until the running timer is next due, but wake at least every
-    // 10 ms so that keys and the pointer are answered at once.
-    uint32_t wait = 10;
-    if (hook_ && hook_->enabled_) {
-      const uint32_t since = Platform->Milliseconds() - hook_->lastTick_;
-      wait = since >= TTimer::kInterval ? 1 : std::min<uint32_t>(TTimer::kInterval - since, 10);
-    }
-    Platform->Delay(wait);
+    if (!terminated_) Platform->WaitEvent(WaitBeforeNext());
   }
+}
+
+uint32_t TApplication::WaitBeforeNext() const {
+  // With no timer to run (or one that waits for the program to become
+  // active), only an event can bring work.
+  constexpr uint32_t kNothingDue = 500;
+  if (!hook_ || !hook_->enabled_ || (hook_->activeOnly_ && !Platform->IsActive())) return kNothingDue;
+  const uint32_t since = Platform->Milliseconds() - hook_->lastTick_;
+  return since >= TTimer::kInterval ? 0 : TTimer::kInterval - since;
 }

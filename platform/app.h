@@ -17,8 +17,13 @@ class TForm {
   virtual ~TForm() = default;
   virtual void FormActivate() {}
   virtual void KeyDown(uint16_t key, bool alt) { (void)key, (void)alt; }
+  // A key that went down afresh (not an automatic repeat), told before its KeyDown.
+  virtual void KeyPressed(uint16_t key) { (void)key; }
   virtual void MouseMove(int32_t x, int32_t y) { (void)x, (void)y; }
   virtual void MouseDown(int32_t x, int32_t y) { (void)x, (void)y; }
+  // Asked when the window is closed while no box is open: false keeps the
+  // program running (the form may ask the player first).
+  virtual bool CloseQuery() { return true; }
 };
 
 class TTimer {
@@ -53,6 +58,9 @@ class TApplication {
   void ProcessMessages();
   // Fires the hook's timer if its interval has passed (tests call it directly).
   void Idle();
+  // How long the loop may sleep: until the running timer is due, or until
+  // an event comes (the back end wakes at once for one).
+  uint32_t WaitBeforeNext() const;
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
 
@@ -61,6 +69,8 @@ class TApplication {
   void Guard(const std::function<void()>& handler);
 
   TForm* Form() const { return form_; }
+  // The form the events go to (Run sets it; a test without the loop may too).
+  void SetForm(TForm* form) { form_ = form; }
   TTimer* Hook() const { return hook_; }
 
  private:

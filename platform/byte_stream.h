@@ -21,11 +21,11 @@ class TByteReader {
   bool AtEnd() const { return pos_ == size_; }
 
   [[noreturn]] void Fail(const std::string& what) const {
-    throw EInOutError("\"" + name_ + "\" is not a valid file: " + what);
+    throw EInOutError("Failas „" + name_ + "“ sugadintas: " + what + ".");
   }
   // Makes sure n more bytes are there.
   void Need(size_t n, const char* what) const {
-    if (n > Left()) Fail(std::string("cut short in ") + what);
+    if (n > Left()) Fail(std::string("jis baigiasi per anksti, trūksta ") + what);
   }
   void Skip(size_t n, const char* what) {
     Need(n, what);

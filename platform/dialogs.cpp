@@ -131,6 +131,8 @@ const char* ButtonLabel(TButton button) {
 
 TDialogState::TDialogState(TDialogRequest request)
     : request_(std::move(request)), buttons_(ButtonsOf(request_.kind)) {
+  const auto focused = std::find(buttons_.begin(), buttons_.end(), request_.focus);
+  if (focused != buttons_.end()) focus_ = size_t(focused - buttons_.begin());
   if (request_.kind == TDialogRequest::Input) {
     text_ = request_.defaultText;
     // A default longer than the box takes is cut before the character that overflows.
@@ -349,8 +351,10 @@ TButton QuestionBox(const std::string& text) {
   return RunDialog(MakeRequest(TDialogRequest::Question, Application.Title, text)).button;
 }
 
-TButton WarningBox(const std::string& text) {
-  return RunDialog(MakeRequest(TDialogRequest::Warning, Application.Title, text)).button;
+TButton WarningBox(const std::string& text, TButton focus) {
+  TDialogRequest request = MakeRequest(TDialogRequest::Warning, Application.Title, text);
+  request.focus = focus;
+  return RunDialog(request).button;
 }
 
 TButton MessageBox(const std::string& text, const std::string& caption) {

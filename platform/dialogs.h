@@ -2,8 +2,9 @@
 // Dialog boxes drawn by the game over the running screen, in the game's own
 // style, while the enabled screen timer keeps ticking behind them. Buttons
 // are "Taip", "Ne", "Atšaukti" and "Gerai". Enter presses the focused button
-// (the first one when the box opens), Esc answers Cancel (No in a box without
-// Cancel), Left, Right and Tab move the focus, a click on a button presses it.
+// (the first one when the box opens, unless the caller names another), Esc
+// answers Cancel (No in a box without Cancel), Left, Right and Tab move the
+// focus, a click on a button presses it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,8 +16,9 @@ class TDXDraw;
 
 // Yes or No.
 TDialogAnswer::Button QuestionBox(const std::string& text);
-// Yes or No, drawn as a warning.
-TDialogAnswer::Button WarningBox(const std::string& text);
+// Yes or No, drawn as a warning, with `focus` focused when it opens.
+TDialogAnswer::Button WarningBox(const std::string& text,
+                                 TDialogAnswer::Button focus = TDialogAnswer::Yes);
 // Yes, No or Cancel; closing the box answers Cancel.
 TDialogAnswer::Button MessageBox(const std::string& text, const std::string& caption);
 // Caption, prompt and default text, OK and Cancel. The default text opens

@@ -8,19 +8,25 @@ void TDXDraw::TextOut(int32_t x, int32_t y, const std::string& utf8) {
 }
 
 void TDXDraw::Flip() {
-  shown_ = Surface;
+  const std::vector<TRect> changed = flipped_.Update(Surface);
   ++flips_;
+  if (!DialogOpen() && windowHasFlip_) {
+    Platform->PresentChanged(flipped_.Shown(), changed);
+    return;
+  }
   Reshow();
 }
 
 void TDXDraw::Reshow() {
   if (!DialogOpen()) {
-    Platform->Present(shown_);
+    Platform->Present(flipped_.Shown());
+    windowHasFlip_ = true;
     return;
   }
-  TSurface frame = shown_;
+  TSurface frame = flipped_.Shown();
   DrawOpenDialog(frame);
   Platform->Present(frame);
+  windowHasFlip_ = false;
 }
 
 void TDXDraw::ToggleFullScreen() { Platform->ToggleFullScreen(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/frame_diff.h"
 #include "platform/surface.h"
 
 class TDXDraw {
@@ -24,9 +25,18 @@ class TDXDraw {
   void Reshow();
   void ToggleFullScreen();
   uint32_t Flips() const { return flips_; }
-  const TSurface& LastFrame() const { return shown_; }
+  const TSurface& LastFrame() const { return flipped_.Shown(); }
 
  private:
-  TSurface shown_{kWidth, kHeight};
+  // The last flipped frame, and which rows each flip changed, so that the
+  // window is told only those.
+  TFrameDiff flipped_ = [] {
+    TFrameDiff diff;
+    diff.Update(TSurface(kWidth, kHeight));
+    return diff;
+  }();
+  // The window shows the last flipped frame as it is (no dialog over it):
+  // the next flip needs to send only what it changed.
+  bool windowHasFlip_ = false;
   uint32_t flips_ = 0;
 };

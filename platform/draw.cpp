@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -155,22 +156,45 @@ void DrawTurned(TSurface& dst, const TPicture& picture, int32_t x, int32_t y, in
 }
 }  // namespace
 
+namespace {
+// Copies `count` pixels leaving out the colour key, eight at a time: the
+// lanes equal to the key keep the pixel below, without a branch.
+using TLanes = uint16_t __attribute__((vector_size(16)));
+void CopyKeyed(const TColor16* in, TColor16* out, int32_t count, TColor16 key) {
+  TLanes keys;
+  for (int i = 0; i < 8; ++i) keys[i] = key;
+  int32_t c = 0;
+  for (; c + 8 <= count; c += 8) {
+    TLanes src, below;
+    std::memcpy(&src, in + c, sizeof src);
+    std::memcpy(&below, out + c, sizeof below);
+    const TLanes keep = TLanes(src == keys);
+    const TLanes mixed = (src & ~keep) | (below & keep);
+    std::memcpy(out + c, &mixed, sizeof mixed);
+  }
+  for (; c < count; ++c)
+    if (in[c] != key) out[c] = in[c];
+}
+}  // namespace
+
 // The hot path of every screen: a straight copy of each visible row, leaving
 // out the colour key.
 void DrawPicture(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y) {
+  DrawPictureIn(dst, list, index, x, y, {0, 0, dst.Width(), dst.Height()});
+}
+
+void DrawPictureIn(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                   const TRect& clip) {
   if (!list.Has(index)) return;
   const TPicture& picture = list[index];
   const TSurface& src = picture.image;
-  const int32_t c0 = std::max(0, -x), c1 = std::min(src.Width(), dst.Width() - x);
-  const int32_t r0 = std::max(0, -y), r1 = std::min(src.Height(), dst.Height() - y);
+  const int32_t left = std::max(clip.left, 0), right = std::min(clip.right, dst.Width());
+  const int32_t top = std::max(clip.top, 0), bottom = std::min(clip.bottom, dst.Height());
+  const int32_t c0 = std::max(0, left - x), c1 = std::min(src.Width(), right - x);
+  const int32_t r0 = std::max(0, top - y), r1 = std::min(src.Height(), bottom - y);
   if (c0 >= c1) return;
   const TColor16 key = picture.transparent;
-  for (int32_t r = r0; r < r1; ++r) {
-    const TColor16* in = src.Row(r);
-    TColor16* out = dst.Row(y + r) + x;
-    for (int32_t c = c0; c < c1; ++c)
-      if (in[c] != key) out[c] = in[c];
-  }
+  for (int32_t r = r0; r < r1; ++r) CopyKeyed(src.Row(r) + c0, dst.Row(y + r) + x + c0, c1 - c0, key);
 }
 
 void DrawRotated(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,

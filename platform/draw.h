@@ -10,6 +10,9 @@
 
 // The picture with its top-left corner at (x, y).
 void DrawPicture(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y);
+// The same, only within `clip` (right and bottom exclusive).
+void DrawPictureIn(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                   const TRect& clip);
 
 // The picture scaled to w x h and turned by `angle` 256ths of a full turn about
 // its point (cx * w, cy * h), which is placed at (x, y). A growing angle turns

@@ -18,14 +18,25 @@ TDXInput::TDXInput() {
   Bind(isButton32, {vk::Escape, 0, 0});
 }
 
+void TDXInput::Pressed(uint16_t key) {
+  if (key >= pressed_.size() || !Platform) return;
+  pressed_[key] = true;
+  pressedAt_[key] = Platform->Milliseconds();
+}
+
 void TDXInput::Update() {
   if (!Platform || !Platform->IsActive()) return;
+  const uint32_t now = Platform->Milliseconds();
+  auto tapped = [&](uint16_t key) {
+    return key < pressed_.size() && pressed_[key] && now - pressedAt_[key] <= kPressLife;
+  };
   for (int s = 0; s < isStateCount; ++s) {
     bool on = false;
     for (uint16_t key : keys_[s])
-      if (key != 0 && Platform->KeyHeld(key)) on = true;
+      if (key != 0 && (Platform->KeyHeld(key) || tapped(key))) on = true;
     on_[s] = on;
   }
+  pressed_.fill(false);
   // The joystick sets the same states outside a dead zone of half of each
   // axis's half-range; only the sign counts.
   const TJoystickState joy = Platform->Joystick();

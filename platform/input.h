@@ -3,6 +3,12 @@
 // its (up to three) keys is held or the joystick sets it. The states are
 // refreshed only when a poller calls Update, and only while the program is
 // the active application; between refreshes they keep their values.
+//
+// A key that went down since the last refresh counts as held at the next one
+// even when it is already up again, so a tap shorter than a tick is never
+// lost; it counts once, since the refresh after that sees it up. A press older
+// than two ticks (made while no poller ran: on another screen, in a pause)
+// is forgotten, as a key let go before the refresh always was.
 #include <array>
 #include <cstdint>
 
@@ -24,6 +30,8 @@ class TDXInput {
   // Binds up to three keys (virtual key codes, 0 = empty slot) to a state.
   void Bind(TInputState state, std::array<uint16_t, kSlots> keys) { keys_[state] = keys; }
   void Update();
+  // A fresh key press (not a key's automatic repeat), as it reaches the form.
+  void Pressed(uint16_t key);
   bool Held(TInputState state) const { return on_[state]; }
   // For tests and scripted runs: sets a state as a refresh would.
   void Set(TInputState state, bool on) { on_[state] = on; }
@@ -31,4 +39,8 @@ class TDXInput {
  private:
   std::array<std::array<uint16_t, kSlots>, isStateCount> keys_{};
   std::array<bool, isStateCount> on_{};
+  // Keys pressed since the last refresh, by virtual key code, and when.
+  static constexpr uint32_t kPressLife = 80;  // ms: two ticks
+  std::array<bool, 256> pressed_{};
+  std::array<uint32_t, 256> pressedAt_{};
 };

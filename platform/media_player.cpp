@@ -26,7 +26,7 @@ uint32_t ReadVarLen(TByteReader& in, const char* what) {
     value = (value << 7) | (b & 0x7F);
     if ((b & 0x80) == 0) return value;
   }
-  in.Fail(std::string("a number longer than four bytes in ") + what);
+  in.Fail(std::string("per ilgas ") + what + " skaičius (daugiau nei keturi baitai)");
 }
 
 // The data bytes of a channel message; `have` of them were read already.
@@ -34,7 +34,7 @@ void SkipChannelData(TByteReader& in, uint8_t status, int have) {
   const uint8_t kind = status & 0xF0;
   const int count = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
   for (int i = have; i < count; ++i)
-    if (in.U8("a channel message") >= 0x80) in.Fail("a status byte inside a channel message");
+    if (in.U8("kanalo pranešimo") >= 0x80) in.Fail("kanalo pranešimo viduryje yra būsenos baitas");
 }
 
 // Walks one track's events up to its end-of-track event, collecting its
@@ -43,32 +43,32 @@ uint64_t ReadTrack(TByteReader& in, std::vector<TTempoChange>& tempos) {
   uint64_t tick = 0;
   uint8_t running = 0;  // the last channel status, which a data byte repeats
   for (;;) {
-    if (in.AtEnd()) in.Fail("a track without its end-of-track event");
-    tick += ReadVarLen(in, "an event time");
-    const uint8_t first = in.U8("an event");
+    if (in.AtEnd()) in.Fail("takelis be pabaigos įvykio");
+    tick += ReadVarLen(in, "įvykio laiko");
+    const uint8_t first = in.U8("įvykio");
     if (first < 0x80) {
-      if (running == 0) in.Fail("a data byte with no status before it");
+      if (running == 0) in.Fail("duomenų baitas be būsenos baito prieš jį");
       SkipChannelData(in, running, 1);
     } else if (first < 0xF0) {
       running = first;
       SkipChannelData(in, first, 0);
     } else if (first == 0xFF) {
-      const uint8_t type = in.U8("a meta event");
-      const uint32_t length = ReadVarLen(in, "a meta event");
-      const uint8_t* data = in.Take(length, "a meta event");
+      const uint8_t type = in.U8("metaįvykio");
+      const uint32_t length = ReadVarLen(in, "metaįvykio ilgio");
+      const uint8_t* data = in.Take(length, "metaįvykio");
       if (type == 0x2F) return tick;
       if (type == 0x51) {
-        if (length != 3) in.Fail("a tempo event of " + std::to_string(length) + " bytes");
+        if (length != 3) in.Fail("tempo įvykio ilgis netinka (baitų: " + std::to_string(length) + ")");
         const uint32_t tempo = (uint32_t(data[0]) << 16) | (uint32_t(data[1]) << 8) | data[2];
-        if (tempo == 0) in.Fail("a tempo of zero");
+        if (tempo == 0) in.Fail("tempas lygus nuliui");
         tempos.push_back({tick, tempo});
       }
     } else if (first == 0xF0 || first == 0xF7) {
-      in.Skip(ReadVarLen(in, "a system exclusive event"), "a system exclusive event");
+      in.Skip(ReadVarLen(in, "sisteminio pranešimo ilgio"), "sisteminio pranešimo");
     } else {
       char hex[8];
       std::snprintf(hex, sizeof hex, "%02X", first);
-      in.Fail(std::string("the status byte ") + hex + " in a track");
+      in.Fail(std::string("takelyje netinkamas būsenos baitas ") + hex);
     }
   }
 }
@@ -82,10 +82,10 @@ struct TDivision {
 };
 
 TDivision ReadDivision(TByteReader& in) {
-  const uint16_t raw = in.U16Be("the header");
+  const uint16_t raw = in.U16Be("antraštės");
   TDivision d;
   if ((raw & 0x8000) == 0) {
-    if (raw == 0) in.Fail("a time division of zero ticks");
+    if (raw == 0) in.Fail("laiko padalijimas lygus nuliui");
     d.ticksPerQuarter = raw;
     return d;
   }
@@ -93,7 +93,7 @@ TDivision ReadDivision(TByteReader& in) {
   const int ticksPerFrame = raw & 0xFF;
   if ((framesPerSecond != 24 && framesPerSecond != 25 && framesPerSecond != 29 && framesPerSecond != 30) ||
       ticksPerFrame == 0)
-    in.Fail("an unknown frame-based time division");
+    in.Fail("nežinomas kadrų laiko padalijimas");
   const double fps = framesPerSecond == 29 ? 30000.0 / 1001.0 : framesPerSecond;
   d.frames = true;
   d.microsecondsPerTick = 1e6 / (fps * ticksPerFrame);
@@ -121,31 +121,31 @@ double TicksToMicroseconds(uint64_t end, const TDivision& d, std::vector<TTempoC
 
 int32_t MidiLengthMs(const std::vector<uint8_t>& bytes, const std::string& name) {
   TByteReader in(bytes, name);
-  if (!in.Tag("MThd", 4)) in.Fail("no MIDI header");
-  const uint32_t headerLength = in.U32Be("the header");
-  if (headerLength < 6) in.Fail("a header of " + std::to_string(headerLength) + " bytes");
-  const uint16_t format = in.U16Be("the header");
-  const uint16_t trackCount = in.U16Be("the header");
+  if (!in.Tag("MThd", 4)) in.Fail("nėra MIDI antraštės");
+  const uint32_t headerLength = in.U32Be("antraštės");
+  if (headerLength < 6) in.Fail("antraštė per trumpa (baitų: " + std::to_string(headerLength) + ")");
+  const uint16_t format = in.U16Be("antraštės");
+  const uint16_t trackCount = in.U16Be("antraštės");
   const TDivision division = ReadDivision(in);
-  in.Skip(headerLength - 6, "the header");
-  if (format > 1) in.Fail("MIDI format " + std::to_string(format));
+  in.Skip(headerLength - 6, "antraštės");
+  if (format > 1) in.Fail("nežinomas MIDI formatas " + std::to_string(format));
   if (trackCount == 0 || (format == 0 && trackCount != 1))
-    in.Fail(std::to_string(trackCount) + " tracks in a file of format " + std::to_string(format));
+    in.Fail(std::to_string(format) + " formato faile netinkamas takelių skaičius: " + std::to_string(trackCount));
 
   std::vector<TTempoChange> tempos;
   uint64_t end = 0;
   for (uint32_t found = 0; found < trackCount;) {
     const bool isTrack = in.Tag("MTrk", 4);
-    if (!isTrack) in.Skip(4, "a chunk");  // chunks of other kinds are passed over
-    const uint32_t length = in.U32Be("a chunk");
-    const uint8_t* data = in.Take(length, "a chunk");
+    if (!isTrack) in.Skip(4, "bloko");  // chunks of other kinds are passed over
+    const uint32_t length = in.U32Be("bloko");
+    const uint8_t* data = in.Take(length, "bloko");
     if (!isTrack) continue;
     TByteReader track(data, length, name);
     end = std::max(end, ReadTrack(track, tempos));
     ++found;
   }
   const double ms = std::floor(TicksToMicroseconds(end, division, tempos) / 1000.0 + 0.5);
-  if (ms > double(std::numeric_limits<int32_t>::max())) in.Fail("a track longer than the player can count");
+  if (ms > double(std::numeric_limits<int32_t>::max())) in.Fail("takelis per ilgas grotuvui");
   return int32_t(ms);
 }
 
@@ -159,6 +159,7 @@ void TMediaPlayer::Open() {
   length_ = 0;
   position_ = 0;
   playing_ = false;
+  rounding_ = false;
   const int32_t length = MidiLengthMs(ReadFileBytes(FileName), FileName);
   Platform->MusicOpen(FileName);
   length_ = length;
@@ -169,19 +170,48 @@ void TMediaPlayer::Play() {
   if (!open_ || playing_ || position_ >= length_) return;
   // The synthesiser starts a track only at its beginning.
   position_ = 0;
-  startedAt_ = Platform->Milliseconds();
   playing_ = true;
-  Platform->MusicPlay();
+  if (rounding_) {
+    // Rewound the moment it ended: the track's next round begins where the
+    // last one ended, whole rounds after it started, if the back end went
+    // straight on into it.
+    rounding_ = false;
+    const uint32_t elapsed = Platform->Milliseconds() - startedAt_;
+    const uint32_t rounds = length_ > 0 ? elapsed / uint32_t(length_) : 0;
+    if (Platform->MusicRepeat()) {
+      startedAt_ += rounds * uint32_t(length_);
+      return;
+    }
+  } else {
+    Platform->MusicPlay();
+  }
+  startedAt_ = Platform->Milliseconds();
 }
 
 void TMediaPlayer::Stop() {
+  if (rounding_) {
+    rounding_ = false;
+    Platform->MusicStop();
+    return;
+  }
   if (!playing_) return;
   position_ = Position();
   playing_ = false;
   Platform->MusicStop();
 }
 
-void TMediaPlayer::Rewind() { Seek(0); }
+void TMediaPlayer::Rewind() {
+  if (open_ && playing_ && Position() >= length_) {
+    // A track that has played to its end is not stopped on its way back to
+    // the start, so that a back end that repeats it by itself goes on
+    // without a gap when it is played again at once.
+    playing_ = false;
+    position_ = 0;
+    rounding_ = true;
+    return;
+  }
+  Seek(0);
+}
 
 void TMediaPlayer::Seek(int32_t ms) {
   if (!open_) return;

@@ -23,7 +23,9 @@ class TMediaPlayer {
   // middle of one); a track at its end stays ended until it is rewound.
   void Play();
   void Stop();            // stops, keeping the position
-  void Rewind();          // stops at position 0
+  // Stops at position 0; a track rewound the moment it has ended is played
+  // on into its next round by a Play that follows at once.
+  void Rewind();
   void Seek(int32_t ms);  // stops at ms (0..Length); Seek(Length()) leaves it ended
   int32_t Length() const { return length_; }
   int32_t Position() const;
@@ -35,4 +37,5 @@ class TMediaPlayer {
   int32_t length_ = 0;
   int32_t position_ = 0;     // while stopped
   uint32_t startedAt_ = 0;   // clock value at position 0 while playing
+  bool rounding_ = false;    // rewound at its end, the back end not stopped
 };

@@ -17,27 +17,28 @@ void TPictureList::LoadFromFile(const std::string& path) { LoadFromBytes(ReadFil
 // leaves half a list behind.
 void TPictureList::LoadFromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
   TByteReader in(bytes, name);
-  if (!in.Tag("DXG1", 4)) in.Fail("no picture list mark");
-  const uint32_t count = in.U32Le("the picture count");
-  if (count > kMaxPictures) in.Fail("too many pictures (" + std::to_string(count) + ")");
+  if (!in.Tag("DXG1", 4)) in.Fail("nėra paveikslėlių sąrašo žymės");
+  const uint32_t count = in.U32Le("paveikslėlių skaičiaus");
+  if (count > kMaxPictures) in.Fail("per daug paveikslėlių (" + std::to_string(count) + ")");
   std::vector<TPicture> pictures;
   pictures.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
-    const uint32_t width = in.U16Le("a picture size");
-    const uint32_t height = in.U16Le("a picture size");
+    const uint32_t width = in.U16Le("paveikslėlio dydžio");
+    const uint32_t height = in.U16Le("paveikslėlio dydžio");
     if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide)
-      in.Fail("picture " + std::to_string(i) + " has the size " + std::to_string(width) + "x" +
-              std::to_string(height));
+      in.Fail("paveikslėlio Nr. " + std::to_string(i) + " dydis " + std::to_string(width) + "x" +
+              std::to_string(height) + " netinka");
     TPicture picture;
-    picture.transparent = in.U16Le("a transparent colour");
-    const uint8_t* p = in.Take(size_t(width) * height * 2, "the pixels");
+    picture.transparent = in.U16Le("permatomos spalvos");
+    const uint8_t* p = in.Take(size_t(width) * height * 2, "paveikslėlio taškų");
     picture.image = TSurface(int32_t(width), int32_t(height));
     TColor16* out = picture.image.Pixels();
     for (size_t k = 0, n = size_t(width) * height; k < n; ++k) out[k] = TColor16(p[2 * k] | (p[2 * k + 1] << 8));
     pictures.push_back(std::move(picture));
   }
-  if (!in.AtEnd()) in.Fail(std::to_string(in.Left()) + " bytes after the last picture");
+  if (!in.AtEnd()) in.Fail("po paskutinio paveikslėlio lieka perteklinių baitų: " + std::to_string(in.Left()));
   items_ = std::move(pictures);
+  ++changes_;
 }
 
 std::vector<uint8_t> TPictureList::SaveToBytes() const {
@@ -83,6 +84,7 @@ void TPictureList::AddBitmap24(const TBitmap24& bitmap) {
   for (size_t k = 0, n = size_t(bitmap.width) * size_t(bitmap.height); k < n; ++k)
     p[k] = Rgb(bitmap.rgb[3 * k], bitmap.rgb[3 * k + 1], bitmap.rgb[3 * k + 2]);
   items_.push_back(std::move(picture));
+  ++changes_;
 }
 
 namespace {

@@ -41,16 +41,26 @@ class TPictureList {
   const TPicture& operator[](int32_t i) const { return items_[size_t(i)]; }
   bool Has(int32_t i) const { return i >= 0 && i < Count(); }
 
-  void Add(TPicture picture) { items_.push_back(std::move(picture)); }
+  void Add(TPicture picture) {
+    items_.push_back(std::move(picture));
+    ++changes_;
+  }
   // A 24-bit copy of picture i; its transparent pixels are black in the copy.
   TBitmap24 Bitmap24(int32_t i) const;
   // Appends a new picture holding the bitmap, black as its transparent colour.
   void AddBitmap24(const TBitmap24& bitmap);
-  void Clear() { items_.clear(); }
+  void Clear() {
+    items_.clear();
+    ++changes_;
+  }
+  // Counts every change of the list: a screen that keeps what it drew from
+  // it can tell when that is out of date.
+  uint32_t Changes() const { return changes_; }
 
   // The bytes of a ".dxg" file holding this list (used by the asset compiler).
   std::vector<uint8_t> SaveToBytes() const;
 
  private:
   std::vector<TPicture> items_;
+  uint32_t changes_ = 0;
 };

@@ -43,15 +43,17 @@ struct TWave {
 };
 
 // What a dialog asks, for the headless back end's script and record.
-struct TDialogRequest {
-  enum Kind { Question, Warning, Message, Input, Error };
-  Kind kind = Question;
-  std::string caption, text, defaultText;
-};
 struct TDialogAnswer {
   enum Button { Yes, No, Cancel, Ok };
   Button button = Ok;
   std::string text;  // Input: the text given back
+};
+struct TDialogRequest {
+  enum Kind { Question, Warning, Message, Input, Error };
+  Kind kind = Question;
+  std::string caption, text, defaultText;
+  // The button focused when the box opens; a box without it focuses its first.
+  TDialogAnswer::Button focus = TDialogAnswer::Yes;
 };
 
 class TPlatform {
@@ -61,6 +63,10 @@ class TPlatform {
   // Clock.
   virtual uint32_t Milliseconds() = 0;  // since the system started
   virtual void Delay(uint32_t ms) = 0;
+  // Sleeps up to `ms`, waking as soon as an event is waiting (0: not at all).
+  virtual void WaitEvent(uint32_t ms) {
+    if (ms > 0) Delay(ms);
+  }
 
   // Events, one at a time; false when none is waiting.
   virtual bool PollEvent(TEvent& event) = 0;
@@ -68,6 +74,12 @@ class TPlatform {
 
   // Display.
   virtual void Present(const TSurface& frame) = 0;  // synchronised with the display
+  // As Present, for a frame that differs from the one given last only
+  // within `changed` (none: it is the same frame).
+  virtual void PresentChanged(const TSurface& frame, const std::vector<TRect>& changed) {
+    (void)changed;
+    Present(frame);
+  }
   virtual void ToggleFullScreen() = 0;
   virtual void SetPointer(TPointer pointer) = 0;
 
@@ -87,11 +99,19 @@ class TPlatform {
   virtual void LoadSounds(const std::vector<TWave>& waves) = 0;
   virtual void PlaySound(int32_t index) = 0;
 
-  // MIDI music: one track at a time. MusicOpen throws EInOutError with the
+  // Music: one track at a time, named by its MIDI file. MusicOpen throws EInOutError with the
   // player's message when the file cannot be played.
   virtual void MusicOpen(const std::string& path) = 0;
   virtual void MusicPlay() = 0;  // from the start
   virtual void MusicStop() = 0;
+  // Plays the open track again from its start, the moment it has played to
+  // its end. A back end that repeats a track by itself, without a gap,
+  // returns true: the track is already in its next round. Others start it
+  // again.
+  virtual bool MusicRepeat() {
+    MusicPlay();
+    return false;
+  }
 
   // A headless run answers dialogs from its script; a real one returns false
   // and the dialog is shown and answered by the player.

@@ -14,27 +14,28 @@ void TSoundList::LoadFromFile(const std::string& path) { LoadFromBytes(ReadFileB
 // The list is replaced only when the whole file is good.
 void TSoundList::LoadFromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
   TByteReader in(bytes, name);
-  if (!in.Tag("DXW1", 4)) in.Fail("no sound list mark");
-  const uint32_t count = in.U32Le("the sound count");
-  if (count > kMaxSounds) in.Fail("too many sounds (" + std::to_string(count) + ")");
+  if (!in.Tag("DXW1", 4)) in.Fail("nėra garsų sąrašo žymės");
+  const uint32_t count = in.U32Le("garsų skaičiaus");
+  if (count > kMaxSounds) in.Fail("per daug garsų (" + std::to_string(count) + ")");
   std::vector<TWave> waves;
   waves.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
     TWave wave;
-    wave.sampleRate = in.U32Le("a sample rate");
+    wave.sampleRate = in.U32Le("diskretizavimo dažnio");
     if (wave.sampleRate < 8000 || wave.sampleRate > 96000)
-      in.Fail("sound " + std::to_string(i) + " has the sample rate " + std::to_string(wave.sampleRate));
-    wave.channels = in.U16Le("a channel count");
+      in.Fail("garso Nr. " + std::to_string(i) + " diskretizavimo dažnis " + std::to_string(wave.sampleRate) +
+              " netinka");
+    wave.channels = in.U16Le("kanalų skaičiaus");
     if (wave.channels != 1 && wave.channels != 2)
-      in.Fail("sound " + std::to_string(i) + " has " + std::to_string(wave.channels) + " channels");
-    const uint32_t samples = in.U32Le("a sample count");
-    if (samples > kMaxSamples) in.Fail("sound " + std::to_string(i) + " is too long");
-    const uint8_t* p = in.Take(size_t(samples) * 2, "the samples");
+      in.Fail("garso Nr. " + std::to_string(i) + " kanalų skaičius " + std::to_string(wave.channels) + " netinka");
+    const uint32_t samples = in.U32Le("imčių skaičiaus");
+    if (samples > kMaxSamples) in.Fail("garsas Nr. " + std::to_string(i) + " per ilgas");
+    const uint8_t* p = in.Take(size_t(samples) * 2, "garso imčių");
     wave.samples.resize(samples);
     for (size_t k = 0; k < samples; ++k) wave.samples[k] = int16_t(uint16_t(p[2 * k] | (p[2 * k + 1] << 8)));
     waves.push_back(std::move(wave));
   }
-  if (!in.AtEnd()) in.Fail(std::to_string(in.Left()) + " bytes after the last sound");
+  if (!in.AtEnd()) in.Fail("po paskutinio garso lieka perteklinių baitų: " + std::to_string(in.Left()));
   waves_ = std::move(waves);
 }
 

@@ -1,11 +1,19 @@
 #include "platform/surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 TSurface::TSurface(int32_t width, int32_t height, TColor16 fill)
     : width_(width), height_(height), pixels_(size_t(width) * size_t(height), fill) {}
 
-void TSurface::Fill(TColor16 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void TSurface::Fill(TColor16 c) {
+  // A colour of two equal bytes (black above all, every screen's clear) is
+  // filled byte by byte, the fastest way memory is filled.
+  if ((c & 0xFF) == (c >> 8))
+    std::memset(pixels_.data(), c & 0xFF, pixels_.size() * sizeof(TColor16));
+  else
+    std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
 void TSurface::FillRect(const TRect& r, TColor16 brush) {
   const int32_t left = std::max(r.left, 0), right = std::min(r.right, width_);

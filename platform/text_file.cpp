@@ -11,7 +11,7 @@ namespace {
 constexpr uint8_t kCr = 13, kLf = 10, kEndOfFile = 26;
 
 [[noreturn]] void NotAnInteger(const std::string& text) {
-  throw EConvertError("'" + text + "' is not a valid integer value");
+  throw EConvertError("„" + text + "“ nėra sveikasis skaičius");
 }
 }  // namespace
 
@@ -40,7 +40,7 @@ std::string IntToStr(int64_t value) { return std::to_string(value); }
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) throw EInOutError("Cannot open \"" + path + "\": " + std::strerror(errno));
+  if (!f) throw EInOutError("Failo „" + path + "“ atidaryti nepavyko: " + std::strerror(errno));
   std::vector<uint8_t> bytes;
   uint8_t buffer[65536];
   size_t got;
@@ -48,7 +48,7 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path) {
   const bool failed = std::ferror(f) != 0;
   const int error = errno;
   std::fclose(f);
-  if (failed) throw EInOutError("Cannot read \"" + path + "\": " + std::strerror(error));
+  if (failed) throw EInOutError("Failo „" + path + "“ perskaityti nepavyko: " + std::strerror(error));
   return bytes;
 }
 
@@ -91,7 +91,7 @@ int32_t TTextReader::ReadInt(size_t n) {
   try {
     return StrToInt(text);
   } catch (const EConvertError& e) {
-    throw EConvertError(std::string(e.what()) + " in \"" + name_ + "\"");
+    throw EConvertError(std::string(e.what()) + " (failas „" + name_ + "“)");
   }
 }
 
@@ -100,7 +100,7 @@ int32_t TTextReader::ReadIntLine() {
   try {
     return StrToInt(text);
   } catch (const EConvertError& e) {
-    throw EConvertError(std::string(e.what()) + " in \"" + name_ + "\"");
+    throw EConvertError(std::string(e.what()) + " (failas „" + name_ + "“)");
   }
 }
 

@@ -19,27 +19,30 @@ class TRoomReader {
   TRoomReader(std::vector<uint8_t> bytes, const std::string& name) : in_(std::move(bytes), name) {}
 
   void Read(TRoom& room) {
-    Skip("the room size title");
+    Skip("kambario dydžio antraštės");
     ReadSize(room);
     for (int32_t r = 1; r <= room.height; ++r) ReadRow(room, r);
-    Skip("the hero's title");
-    room.hero = ReadPosition("the hero", room);
-    ReadCreatures("cakes", room, room.tortai);
-    ReadCreatures("fake heroes", room, room.kazkas);
-    ReadCreatures("cups", room, room.puodukai);
+    Skip("žmonių antraštės");
+    room.hero = ReadPosition("herojaus", room);
+    ReadCreatures("tortų", room, room.tortai);
+    ReadCreatures("apsimetėlių", room, room.kazkas);
+    ReadCreatures("puodukų", room, room.puodukai);
     ReadItems(room);
   }
 
  private:
+  // Every part of the layout is named in the genitive ("kambario pločio"),
+  // which fits both "trūksta ..." and "neteisinga ... reikšmė".
+  std::string Where() const { return " (eilutė " + std::to_string(line_) + ")."; }
+
   [[noreturn]] void Fail(const std::string& what) const {
-    throw EInOutError("The room file \"" + in_.Name() + "\" " + what + " (line " +
-                      std::to_string(line_) + ").");
+    throw EInOutError("Kambario faile „" + in_.Name() + "“ " + what + Where());
   }
 
   // A line the layout needs must be there: a file that ends early is refused
   // instead of having its missing fields read as blanks.
   void Expect(const std::string& what) {
-    if (in_.Eof()) Fail("is cut short: " + what + " is missing");
+    if (in_.Eof()) Fail("trūksta " + what + ": failas baigiasi per anksti");
   }
 
   void Skip(const std::string& what) {
@@ -57,20 +60,20 @@ class TRoomReader {
     try {
       return StrToInt(text);
     } catch (const EConvertError& e) {
-      throw EConvertError(std::string(e.what()) + ": " + what + " in the room file \"" + in_.Name() +
-                          "\" (line " + std::to_string(line_) + ").");
+      throw EConvertError("Kambario faile „" + in_.Name() + "“ neteisinga " + what + " reikšmė: " + e.what() +
+                          Where());
     }
   }
 
   int32_t Field(size_t width, const std::string& what) { return Convert(in_.Read(width), what); }
 
   void ReadSize(TRoom& room) {
-    Expect("the room size");
-    const int32_t w = Field(2, "the room width");
-    const int32_t h = Field(2, "the room height");
+    Expect("kambario dydžio");
+    const int32_t w = Field(2, "kambario pločio");
+    const int32_t h = Field(2, "kambario aukščio");
     if (w < kMinRoomWidth || w > kMaxRoomWidth || h < kMinRoomHeight || h > kMaxRoomHeight)
-      Fail("holds the size " + std::to_string(w) + " x " + std::to_string(h) +
-           "; a room is 13 to 99 blocks wide and 10 to 99 high");
+      Fail("kambario dydis " + std::to_string(w) + " x " + std::to_string(h) +
+           " netinka: kambarys būna nuo 13 iki 99 blokų pločio ir nuo 10 iki 99 blokų aukščio");
     room.width = uint8_t(w);
     room.height = uint8_t(h);
     EndLine();
@@ -79,15 +82,16 @@ class TRoomReader {
   // An empty cell's two blanks are never converted, so a row whose trailing
   // blanks were stripped still reads; only a lower-case "t" is a block.
   void ReadRow(TRoom& room, int32_t r) {
-    Expect("row " + std::to_string(r) + " of the blocks");
+    Expect(std::to_string(r) + "-osios blokų eilės");
     for (int32_t c = 1; c <= room.width; ++c) {
       const std::string flag = in_.Read(1);
       const std::string number = in_.Read(2);
       int32_t tile = -1;
       if (flag == "t") {
-        const std::string where = "row " + std::to_string(r) + ", column " + std::to_string(c);
-        tile = Convert(number, "the block of " + where);
-        if (tile < 0) Fail("holds the block number " + std::to_string(tile) + " at " + where);
+        const std::string where = std::to_string(r) + "-osios eilės " + std::to_string(c) + "-ojo stulpelio";
+        tile = Convert(number, where + " bloko");
+        if (tile < 0)
+          Fail(where + " bloko numeris " + std::to_string(tile) + " netinka: jis negali būti neigiamas");
       }
       room.tiles[c][r] = tile;
     }
@@ -97,44 +101,44 @@ class TRoomReader {
   // The hero and the creatures stand inside the room: the moves read the
   // cells around a walker, and those must be cells of the grid.
   TRoomPoint ReadPosition(const std::string& who, const TRoom& room) {
-    Expect("the position of " + who);
+    Expect(who + " padėties");
     TRoomPoint p;
-    p.x = Field(4, "the x of " + who);
-    p.y = Field(4, "the y of " + who);
+    p.x = Field(4, who + " x");
+    p.y = Field(4, who + " y");
     if (p.x < 0 || p.x >= room.width * kBlock || p.y < 0 || p.y >= room.height * kBlock)
-      Fail("puts " + who + " at " + std::to_string(p.x) + ", " + std::to_string(p.y) +
-           ", outside the room");
+      Fail(who + " padėtis " + std::to_string(p.x) + ", " + std::to_string(p.y) + " yra už kambario ribų");
     EndLine();
     return p;
   }
 
   int32_t ReadCount(const std::string& what) {
-    Expect("the number of " + what);
-    const int32_t n = Convert(in_.ReadLine(), "the number of " + what);
+    Expect(what + " skaičiaus");
+    const int32_t n = Convert(in_.ReadLine(), what + " skaičiaus");
     if (n < 0 || n > kMaxCount)
-      Fail("holds " + std::to_string(n) + " " + what + "; a room holds 0 to 255");
+      Fail(what + " skaičius " + std::to_string(n) + " netinka: kambaryje jų būna nuo 0 iki 255");
     ++line_;
     return n;
   }
 
   void ReadCreatures(const std::string& what, const TRoom& room, std::vector<TRoomPoint>& list) {
-    Skip("the title of the " + what);
+    Skip(what + " antraštės");
     const int32_t n = ReadCount(what);
     list.clear();
-    for (int32_t i = 1; i <= n; ++i) list.push_back(ReadPosition("one of the " + what, room));
+    for (int32_t i = 1; i <= n; ++i) list.push_back(ReadPosition("vieno iš " + what, room));
   }
 
   void ReadItems(TRoom& room) {
-    Skip("the title of the collectibles");
-    const int32_t n = ReadCount("collectibles");
+    Skip("renkamų daiktų antraštės");
+    const int32_t n = ReadCount("renkamų daiktų");
     room.items.clear();
     for (int32_t i = 1; i <= n; ++i) {
-      Expect("a collectible");
+      Expect("renkamo daikto");
       TRoomItem item;
-      item.x = Field(4, "the x of a collectible");
-      item.y = Field(4, "the y of a collectible");
-      const int32_t kind = Convert(in_.ReadLine(), "the kind of a collectible");
-      if (kind < 0 || kind > 255) Fail("holds a collectible of kind " + std::to_string(kind));
+      item.x = Field(4, "renkamo daikto x");
+      item.y = Field(4, "renkamo daikto y");
+      const int32_t kind = Convert(in_.ReadLine(), "renkamo daikto rūšies");
+      if (kind < 0 || kind > 255)
+        Fail("renkamo daikto rūšis " + std::to_string(kind) + " netinka: rūšys būna nuo 0 iki 255");
       item.kind = uint8_t(kind);
       room.items.push_back(item);
       ++line_;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/codepage.h"
+#include "platform/durable_file.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "rooms/room_file.h"
@@ -70,23 +71,12 @@ struct TFailure {
   int error;
 };
 
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += size_t(n);
-  }
-  return true;
-}
-
 // Writes a new file in the folder and syncs it; 0, or the errno of the step
 // that failed.
 int WriteSynced(int dir, const std::string& name, const std::string& bytes) {
   TFd fd(::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (!fd.Ok()) return errno;
-  if (!WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0) return errno ? errno : EIO;
+  if (!WriteAllBytes(fd.Get(), bytes) || ::fsync(fd.Get()) != 0) return errno ? errno : EIO;
   return 0;
 }
 
@@ -384,6 +374,10 @@ void SetSaveFault(TSaveFault fault) { Fault() = std::move(fault); }
 TSaveResult SaveRoomFiles(const TSaveRequest& request) {
   if (const std::string fault = SaveNameFault(request.fileName); !fault.empty())
     return Refused(TSaveResult::Failed, fault);
+  // An installed game without a rooms folder of the player's own plays the
+  // shipped rooms where they lie and never writes there.
+  if (const std::string refusal = WriteRefusal(GamePath("Kambariai")); !refusal.empty())
+    return Refused(TSaveResult::Failed, "Kambarys neįrašytas: " + refusal + ".");
   TFd dir(OpenRoomsFolder());
   if (!dir.Ok()) return FailedAt({TSaveStep::Lock, errno}, request.fileName);
   int e = InjectedFault(TSaveStep::Lock);
@@ -396,6 +390,7 @@ TSaveResult SaveRoomFiles(const TSaveRequest& request) {
 }
 
 void RecoverRoomStore() {
+  if (!WriteRefusal(GamePath("Kambariai")).empty()) return;
   TFd dir(::open(GamePath("Kambariai").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Ok() && LockFolder(dir.Get(), false)) FinishOrForget(dir.Get());
 }

@@ -286,6 +286,17 @@ bool TMain::EditorKey(uint16_t key) {
   }
 }
 
+bool TMain::CloseQuery() {
+  const bool trying = DXTimer.Enabled() && edit.beforeTry;
+  if (!DXTimer1.Enabled() && !trying) return true;
+  if (!UnsavedChanges(edit, edit.beforeTry ? *edit.beforeTry : world)) return true;
+  // The question is about the editor's room: a try ends first, so that
+  // Atšaukti leaves the player in the editor with the room as it was.
+  if (trying) EndTry();
+  if (edit.beforeTry) ReturnFromTry();
+  return MayLeaveRoom(*this);
+}
+
 void TMain::EndTry() { SwitchScreen(TScreen::Editor); }
 
 // The editor's world as it was before the try, with the settings the player

@@ -30,12 +30,12 @@ void WriteLines(TDXDraw& draw, std::initializer_list<TLine> lines) {
 void Credits(TDXDraw& draw) {
   draw.FontSize = 20;
   draw.FontColor = colours::Lime;
-  // The game is the project's work; it is reached through its repository
-  // and its issue list.
-  WriteLines(draw, {{283, 240, "Programavo: Pelnorat"},
-                    {290, 270, "projekto saugykla"},
-                    {304, 340, "Piešė: Pelnorat"},
-                    {260, 370, "projekto klaidų sąrašas"}});
+  // The game is the work of its team, named as a team: what it programmed
+  // and what it drew, each with the work below it.
+  WriteLines(draw, {{283, 240, "Programavo: Pelnorat komanda"},
+                    {290, 270, "taisyklės, ekranai, redaktorius"},
+                    {304, 340, "Piešė: Pelnorat komanda"},
+                    {260, 370, "paveikslėliai, fonai ir kambariai"}});
 }
 
 void Keys(TDXDraw& draw) {

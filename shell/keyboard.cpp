@@ -1,6 +1,7 @@
 #include "asset_names.h"
 #include "platform/dialogs.h"
 #include "rooms/editor.h"
+#include "shell/kept_settings.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
 
@@ -13,9 +14,10 @@ void Escape(TMain& m) {
   if (m.Walpaper.Enabled() && m.titleScreen == 0) m.Close();
   if (m.DXTimer.Enabled()) {
     // The game stands still behind the question, and goes on unpaused after a
-    // No even when P had paused it before.
+    // No even when P had paused it before. "Ne" is focused, so that Esc and
+    // then Enter, the next-weapon key, out of habit keeps the game.
     m.world.paused = 1;
-    if (WarningBox("Ar tikrai išeinate?") == TDialogAnswer::Yes) m.WalpaperAct(true);
+    if (WarningBox("Ar tikrai išeinate?", TDialogAnswer::No) == TDialogAnswer::Yes) m.WalpaperAct(true);
     m.world.paused = 0;
   }
   if (m.info_clock.Enabled()) SwitchScreen(TScreen::Title);
@@ -32,6 +34,13 @@ void Next(TMain& m) {
   if (m.info_clock.Enabled()) m.world.selection = (m.world.selection + 1) % 6;
 }
 
+// Backspace in play: a player stuck in a room gives up this life. It goes
+// exactly as a death: the room starts again with one life less, or, with no
+// life left, the game is over.
+void GiveUp(TMain& m) {
+  if (m.DXTimer.Enabled()) m.WalpaperAct(false);
+}
+
 }  // namespace
 
 void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
@@ -44,7 +53,11 @@ void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
   if (key == vk::Escape) Escape(*this);
   if (key == vk::Letter('M')) world.mapScale = uint8_t((world.mapScale + 1) % 4);
   if (key == vk::Letter('P')) world.paused = uint8_t(1 - world.paused);
-  if (key == vk::Letter('F')) world.settings.showBackground = uint8_t(1 - world.settings.showBackground);
+  if (key == vk::Letter('F')) {
+    world.settings.showBackground = uint8_t(1 - world.settings.showBackground);
+    KeepSettings(*this);
+  }
   if (key == vk::Return || key == vk::Backquote) Next(*this);
   if (key == vk::Return && alt) DXDraw.ToggleFullScreen();
+  if (key == vk::Back) GiveUp(*this);
 }

@@ -1,11 +1,13 @@
-// The program: finds its own folder, opens the window, creates the main form
-// and runs the message loop until the form is closed.
+// The program: reads its command line (--room NAME and the rest), finds its own folder and from it the
+// data and the player's folders, opens the window, creates the main form and
+// runs the message loop until the form is closed.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -14,16 +16,39 @@
 #else
 #include "platform/sdl/sdl_platform.h"
 #endif
+#include "shell/command_line.h"
+#include "shell/game_paths.h"
 #include "shell/main_form.h"
+#include "shell/settings_file.h"
+#include "shell/start_room.h"
 
 namespace {
 
-#ifdef __EMSCRIPTEN__
-// In a browser the game's folder is where the page unpacked its data.
-std::unique_ptr<TPlatform> OpenPlatform(const char*) {
-  SetProgramFolder(kWebProgramFolder);
-  return CreateWebPlatform();
+// A usage error on the command line ends the program with this status.
+constexpr int kUsageStatus = 2;
+
+// The list has been read: the named room starts, or the player is told that
+// the list has no such room.
+bool StartAtNamedRoom(const std::string& name) {
+  const uint16_t number = RoomNumberNamed(Main, name);
+  if (number == 0) {
+    std::fputs(NoSuchRoomMessage(Main, name).c_str(), stderr);
+    return false;
+  }
+  Application.Guard([&] { StartGameAtRoom(Main, number); });
+  return true;
 }
+
+#ifdef __EMSCRIPTEN__
+// In a browser the data lies where the page unpacked it, and the rooms folder
+// beside it is kept in the browser's storage; there is no settings file.
+std::vector<std::string> UseGameLayout(const char*) {
+  SetProgramFolder(kWebProgramFolder);
+  SetPlayerFolder(kWebProgramFolder);
+  return {};
+}
+
+std::unique_ptr<TPlatform> OpenPlatform() { return CreateWebPlatform(); }
 #else
 // The folder of the running program, whatever folder it was started from:
 // its pictures, music and rooms lie beside it.
@@ -35,20 +60,35 @@ std::string ExecutableFolder(const char* argv0) {
   return exe.parent_path().string() + "/";
 }
 
-std::unique_ptr<TPlatform> OpenPlatform(const char* argv0) {
-  SetProgramFolder(ExecutableFolder(argv0));
-  return CreateSdlPlatform("Pelnorat");
+// The data, the rooms and the settings file; what could not be had is said
+// on stderr at once and in a box once the window is up.
+std::vector<std::string> UseGameLayout(const char* argv0) {
+  const TGameLayout layout = FindGameLayout(ExecutableFolder(argv0), InstalledDataFromProgram(), ProcessEnv);
+  SetProgramFolder(layout.dataFolder);
+  SetPlayerFolder(layout.playerFolder, layout.readOnlyReason);
+  SettingsKeeper().SetFile(layout.settingsFile);
+  for (const std::string& problem : layout.problems) std::fprintf(stderr, "pelnorat: %s\n", problem.c_str());
+  return layout.problems;
 }
+
+std::unique_ptr<TPlatform> OpenPlatform() { return CreateSdlPlatform("Pelnorat"); }
 #endif
 
-int Run(const char* argv0) {
-  std::unique_ptr<TPlatform> platform = OpenPlatform(argv0);
+int Run(const char* argv0, const std::string& room) {
+  const std::vector<std::string> problems = UseGameLayout(argv0);
+  std::unique_ptr<TPlatform> platform = OpenPlatform();
   if (!platform) return 1;  // the reason is already on stderr
   Platform = platform.get();
   Application.Title = "Pelnorat";
   // Boxes are drawn over the form's display, from the first one on (a
   // start-up error box included).
   SetDialogDisplay(&Main.DXDraw);
+  // Everything the player must know about the folders, in one box.
+  if (!problems.empty()) {
+    std::string text;
+    for (const std::string& problem : problems) text += (text.empty() ? "" : " ") + problem;
+    ErrorBox(text);
+  }
 
   Main.CreateComponents();
   // A required picture or sound list that cannot be loaded has been shown in
@@ -65,6 +105,10 @@ int Run(const char* argv0) {
   }
   // The form is shown and becomes the active form: its first activation.
   Application.Guard([] { Main.FormActivate(); });
+  if (!room.empty() && !StartAtNamedRoom(room)) {
+    Platform = nullptr;
+    return kUsageStatus;
+  }
   Application.Run(Main);
   Platform = nullptr;
   return 0;
@@ -73,10 +117,16 @@ int Run(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const TCommandLine line = ParseCommandLine(argc, argv);
+  if (!line.run) {
+    std::fputs(line.out.c_str(), stdout);
+    std::fputs(line.err.c_str(), stderr);
+    return line.exitStatus;
+  }
   try {
-    return Run(argc > 0 ? argv[0] : nullptr);
+    return Run(argc > 0 ? argv[0] : nullptr, line.room);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "Pelnorat stopped: %s\n", error.what());
+    std::fprintf(stderr, "Pelnorat sustojo: %s\n", error.what());
     return 1;
   }
 }

@@ -59,12 +59,17 @@ class TMain : public TForm {
   void FormCreate();
   void FormActivate() override;
   void Close();  // closing the form ends the program
+  // Closing the window: the editor (or its try) with unsaved changes asks
+  // whether to save first (shell/editor_screen.cpp).
+  bool CloseQuery() override;
   void SetPointer(TPointer pointer);
   void PlayMusic(const std::string& name);
   void LoopMusic();
 
   // ---- events ------------------------------------------------------------
   void KeyDown(uint16_t key, bool alt) override { DXDrawKeyDown(key, alt); }
+  // A key tapped between two refreshes of the input states still counts.
+  void KeyPressed(uint16_t key) override { DXInput.Pressed(key); }
   void MouseMove(int32_t x, int32_t y) override { DXDrawMouseMove(x, y); }
   void MouseDown(int32_t x, int32_t y) override { DXDrawMouseDown(x, y); }
   void DXDrawKeyDown(uint16_t& key, bool alt);     // shell/keyboard.cpp

@@ -1,10 +1,11 @@
 // The options screen: four difficulty presets, the three values they set
 // (changeable by hand under the custom preset) and the switches for music,
-// background pictures and random rooms. Nothing here is saved.
+// background pictures and random rooms, kept in the settings file.
 #include <string>
 
 #include "asset_names.h"
 #include "platform/draw.h"
+#include "shell/kept_settings.h"
 #include "shell/main_form.h"
 
 namespace {
@@ -116,4 +117,5 @@ void TMain::OptionsMouseDown(int32_t x, int32_t y) {
     if (Within(x, 200, 240) && Within(y, 260, 280)) world.settings.respawnPerKill = uint8_t((world.settings.respawnPerKill + 1) % 5);
     if (Within(x, 130, 160) && Within(y, 340, 360)) world.settings.corkAllowed = Toggled(world.settings.corkAllowed);
   }
+  KeepSettings(*this);
 }

@@ -13,6 +13,7 @@
 #include "platform/text_file.h"
 #include "rooms/room_file.h"
 #include "rooms/room_store.h"
+#include "shell/kept_settings.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
 
@@ -115,6 +116,7 @@ void TMain::FormCreate() {
   settings.randomRooms = 0;
   settings.musicOn = 1;
   if (fonai.Count() >= 1) settings.showBackground = 1;
+  RestoreSettings(*this);
 
   MakeGlowFrames(Pradziai);
   // A save cut off in an earlier run is finished or forgotten before the

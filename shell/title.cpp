@@ -1,7 +1,9 @@
 // The title screen: its tick, the menu under the pointer, the clicks that
 // leave for the other screens, and WalpaperAct, the one way back to it.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "asset_names.h"
 #include "platform/dialogs.h"
@@ -36,6 +38,47 @@ int32_t GlowStep(int32_t phase) { return std::abs(int32_t(9 * turnCos(phase))); 
 
 int32_t Opacity(int32_t phase) { return int32_t(126 * turnCos(phase) + 127); }
 
+// The emblem turns about (145, 360) at 220 x 70; the logo waves 20 pixels
+// either way at (151, 5).
+constexpr int32_t kEmblemX = 145, kEmblemY = 360, kEmblemW = 220, kEmblemH = 70;
+constexpr int32_t kLogoX = 151, kLogoY = 5, kLogoSwing = 20;
+
+// What the last menu tick left on the back surface: the flip it ended with,
+// the lists it drew from, and where it drew over the backdrop. While nothing
+// else has drawn since, the next tick puts the backdrop back only there
+// and draws the same frame a whole redraw would.
+struct TMenuFrame {
+  bool kept = false;
+  uint32_t flips = 0, deskChanges = 0, pictureChanges = 0;
+  std::vector<TRect> drawn;
+};
+TMenuFrame lastMenu;
+
+TRect Union(const TRect& a, const TRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+TRect BoxOf(const TPictureList& list, int32_t index, int32_t x, int32_t y) {
+  if (!list.Has(index)) return {x, y, x, y};
+  return {x, y, x + list.Width(index), y + list.Height(index)};
+}
+
+// Everywhere the menu tick may draw over the backdrop: the turning emblem,
+// the waving logo and each item in either of its looks.
+std::vector<TRect> MenuParts(const TPictureList& pictures) {
+  const int32_t reach = int32_t(std::ceil(std::hypot(kEmblemW / 2.0, kEmblemH / 2.0))) + 2;
+  std::vector<TRect> parts{{kEmblemX - reach, kEmblemY - reach, kEmblemX + reach, kEmblemY + reach}};
+  const TRect logo = BoxOf(pictures, Pradziai::Logo, kLogoX, kLogoY);
+  parts.push_back({logo.left - kLogoSwing - 1, logo.top, logo.right + kLogoSwing + 1, logo.bottom});
+  for (int32_t item = 1; item <= kItems; ++item) {
+    TRect box = BoxOf(pictures, item, kMenuLeft, ItemTop(item));
+    for (int32_t step = 0; step <= 9; ++step)
+      box = Union(box, BoxOf(pictures, 7 + 10 * item + step, kMenuLeft + kHighlightShift, ItemTop(item)));
+    parts.push_back(box);
+  }
+  return parts;
+}
+
 }  // namespace
 
 void TMain::WalpaperAct(bool toTitle) {
@@ -62,18 +105,27 @@ void TMain::WalpaperTimer() {
   ++animCounter;
   LoopMusic();
   TSurface& screen = DXDraw.Surface;
-  DrawPicture(screen, desk, titleScreen, 0, 0);
+  std::vector<TRect> parts;
+  if (titleScreen == 0) parts = MenuParts(Pradziai);
+  const bool kept = titleScreen == 0 && lastMenu.kept && lastMenu.flips == DXDraw.Flips() &&
+                    lastMenu.deskChanges == desk.Changes() && lastMenu.pictureChanges == Pradziai.Changes();
+  if (kept) {
+    for (const TRect& r : lastMenu.drawn) DrawPictureIn(screen, desk, titleScreen, 0, 0, r);
+    for (const TRect& r : parts) DrawPictureIn(screen, desk, titleScreen, 0, 0, r);
+  } else {
+    DrawPicture(screen, desk, titleScreen, 0, 0);
+  }
   // The game-over picture shows alone for 4 s before its overlay joins it.
   if (titleScreen == 1 && animCounter >= 100) DrawPicture(screen, desk, Desk::PressAKey, 0, 0);
   if (titleScreen == 0) {
     // The glows follow the system clock, so they jump to their new phase
     // when the program becomes active again.
     const int32_t now = int32_t(Platform->Milliseconds());
-    DrawRotatedAlpha(screen, Pradziai, Pradziai::Emblem, 145, 360, 220, 70, 0.5, 0.5, animCounter,
-                     Opacity(animCounter));
+    DrawRotatedAlpha(screen, Pradziai, Pradziai::Emblem, kEmblemX, kEmblemY, kEmblemW, kEmblemH, 0.5, 0.5,
+                     animCounter, Opacity(animCounter));
     const int32_t wave = int32_t(uint32_t(animCounter) * 5u);
-    DrawWavy(screen, Pradziai, 7 + GlowStep(now / 25), 151, 5, Pradziai.Width(Pradziai::Logo),
-             Pradziai.Height(Pradziai::Logo), 20, 73, wave);
+    DrawWavy(screen, Pradziai, 7 + GlowStep(now / 25), kLogoX, kLogoY, Pradziai.Width(Pradziai::Logo),
+             Pradziai.Height(Pradziai::Logo), kLogoSwing, 73, wave);
     for (int32_t item = 1; item <= kItems; ++item) {
       if (item != hoverItem)
         DrawPicture(screen, Pradziai, item, kMenuLeft, ItemTop(item));
@@ -83,6 +135,7 @@ void TMain::WalpaperTimer() {
     }
   }
   DXDraw.Flip();
+  lastMenu = {titleScreen == 0, DXDraw.Flips(), desk.Changes(), Pradziai.Changes(), std::move(parts)};
 }
 
 void TMain::DXDrawMouseMove(int32_t x, int32_t y) {

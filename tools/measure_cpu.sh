@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Whole-process processor use of the real program under Xvfb: SECONDS on the
-# title screen, then SECONDS in play after a click on the new game item.
+# Whole-process processor use of the real program under Xvfb, with its music
+# playing (SDL's disk sound driver writing into /dev/null, so the mixer and
+# the music decoder run as with a sound card): SECONDS on the title screen,
+# then SECONDS in play standing still and SECONDS walking left and right.
+# Prints the share of one core for each, the resident memory at the end of
+# each and the peak resident memory of the whole run.
 #   tools/measure_cpu.sh [GAME_DIR] [SECONDS]
 # GAME_DIR is the built program folder (default build/game); SECONDS defaults
-# to 30. Prints the share of one core for each screen and the resident memory
-# at the end of each. Needs Xvfb, xdotool and ImageMagick (as the smoke runs).
+# to 30. Needs Xvfb, xdotool and ImageMagick (as the smoke runs). Measure on a
+# quiet machine: `uptime` before and after says how quiet it was.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 game_dir="$(cd "${1:-$here/../build/game}" && pwd)"
@@ -12,26 +16,40 @@ seconds="${2:-30}"
 # shellcheck source=../tests/smoke/lib.sh
 source "$here/../tests/smoke/lib.sh"
 smoke_begin "$game_dir"
+export SMOKE_AUDIO=disk SDL_DISKAUDIOFILE=/dev/null
 smoke_start_game
 hz="$(getconf CLK_TCK)"
+echo "load before: $(uptime | sed 's/.*load average: //')"
 
 title_shows() { [ "$(smoke_colours "$1")" -ge 16 ]; }
 smoke_wait_for 10 title title_shows
 
-# Share of one core used over the next `seconds`, in percent.
+status_kb() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$SMOKE_GAME_PID/status"; }
+
+# Share of one core used while `during` runs for `seconds`, in percent.
 measure() {
-  local label="$1" before after rss
+  local label="$1" during="$2" before after
   before="$(smoke_cpu_ticks)"
-  sleep "$seconds"
+  "$during"
   after="$(smoke_cpu_ticks)"
-  rss="$(awk '/^VmRSS/ { print $2 }' "/proc/$SMOKE_GAME_PID/status")"
-  awk -v a="$after" -v b="$before" -v hz="$hz" -v s="$seconds" -v l="$label" -v rss="$rss" \
-    'BEGIN { printf "%-6s cpu %5.1f%% of one core over %d s, rss %.1f MB\n", l, 100 * (a - b) / hz / s, s, rss / 1024 }'
+  awk -v a="$after" -v b="$before" -v hz="$hz" -v s="$seconds" -v l="$label" -v rss="$(status_kb VmRSS)" \
+    'BEGIN { printf "%-8s cpu %5.1f%% of one core over %d s, rss %.1f MB\n", l, 100 * (a - b) / hz / s, s, rss / 1024 }'
+}
+stand() { sleep "$seconds"; }
+# The hero walks right for two seconds, then left, and so on.
+walk() {
+  local end=$((SECONDS + seconds)) key=Right
+  while [ "$SECONDS" -lt "$end" ]; do
+    xdotool keydown "$key" >/dev/null 2>&1
+    sleep 2
+    xdotool keyup "$key" >/dev/null 2>&1
+    if [ "$key" = Right ]; then key=Left; else key=Right; fi
+  done
 }
 
 # The pointer rests off the menu, as a player reading the title would leave it.
 smoke_point 700 580
-measure title
+measure title stand
 
 # Menu item 1 starts the first room of the list.
 smoke_point 400 200
@@ -43,5 +61,8 @@ in_play() {
   smoke_between "$d" 0.02 1
 }
 smoke_wait_for 5 play in_play
-measure play
+measure standing stand
+measure walking walk
 kill -0 "$SMOKE_GAME_PID" || smoke_fail "the game ended during the measurement"
+awk -v hwm="$(status_kb VmHWM)" 'BEGIN { printf "peak rss %.1f MB\n", hwm / 1024 }'
+echo "load after: $(uptime | sed 's/.*load average: //')"

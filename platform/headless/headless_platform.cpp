@@ -57,7 +57,7 @@ int32_t THeadlessPlatform::TextWidth(const std::string& utf8, int32_t size) {
 }
 
 void THeadlessPlatform::MusicOpen(const std::string& path) {
-  if (failMusicOpen) throw EInOutError("The music file \"" + path + "\" cannot be played.");
+  if (failMusicOpen) throw EInOutError("Muzikos failo „" + path + "“ groti nepavyko.");
   musicOpened.push_back(path);
   musicPlaying = false;
 }

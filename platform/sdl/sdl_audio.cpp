@@ -4,11 +4,31 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
 #include "platform/errors.h"
+#include "platform/files.h"
+
+namespace {
+// The sound font the game's own music was rendered with; a track without a
+// rendering is played through FluidSynth with this one, never with whatever
+// font the system lists first (a large one costs seconds and 150 MB).
+constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+// The rendering the build made of a MIDI track: the same name, ".ogg".
+std::string RenderingOf(const std::string& path) {
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return "";
+  std::string ext = path.substr(dot);
+  for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+  if (ext != ".mid") return "";
+  const std::string ogg = path.substr(0, dot) + ".ogg";
+  return FileExists(ogg) ? ogg : "";
+}
+}  // namespace
 
 TSdlAudio::~TSdlAudio() {
   if (!open_) return;
@@ -23,15 +43,19 @@ TSdlAudio::~TSdlAudio() {
 bool TSdlAudio::Open() {
   if (open_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "Pelnorat: no sound device (%s); the game runs silent.\n", SDL_GetError());
+    std::fprintf(stderr, "Pelnorat: nėra garso įrenginio (%s); žaidžiama be garso.\n", SDL_GetError());
     return false;
   }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    std::fprintf(stderr, "Pelnorat: no sound device (%s); the game runs silent.\n", Mix_GetError());
+  // 2048 frames a buffer: the mixer wakes 21 times a second, and a sound
+  // starts within 46 ms, about one tick of the game.
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+    std::fprintf(stderr, "Pelnorat: nėra garso įrenginio (%s); žaidžiama be garso.\n", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_Init(MIX_INIT_MID);
+  // Only the Ogg decoder: FluidSynth is loaded by the first track that has
+  // no rendering, if one ever comes.
+  Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(kChannels);
   if (!Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_)) {
     deviceRate_ = 44100;
@@ -84,8 +108,16 @@ void TSdlAudio::LoadSounds(const std::vector<TWave>& waves) {
 
 void TSdlAudio::PlaySound(int32_t index) {
   if (!open_ || index < 0 || size_t(index) >= sounds_.size()) return;
+  TSound& sound = sounds_[size_t(index)];
+  // The same sound started twice within a tick would only be one louder
+  // copy (two bombs going off together): the mix keeps its headroom instead.
+  const uint32_t now = SDL_GetTicks();
+  if (sound.started && now - sound.startedAt < kSameTick) return;
   // Any free channel; when all are busy the sound is left out.
-  if (Mix_Chunk* chunk = sounds_[size_t(index)].chunk) Mix_PlayChannel(-1, chunk, 0);
+  if (sound.chunk && Mix_PlayChannel(-1, sound.chunk, 0) >= 0) {
+    sound.started = true;
+    sound.startedAt = now;
+  }
 }
 
 void TSdlAudio::FreeSounds() {
@@ -106,17 +138,34 @@ void TSdlAudio::MusicOpen(const std::string& path) {
   // Opening a track closes the one that was open before.
   Mix_HaltMusic();
   FreeMusic();
-  music_ = Mix_LoadMUS(path.c_str());
+  // The rendering if there is one and it opens, else the track itself.
+  const std::string rendering = RenderingOf(path);
+  if (!rendering.empty()) music_ = Mix_LoadMUS(rendering.c_str());
+  rendered_ = music_ != nullptr;
+  if (!music_) {
+    if (!fontNamed_) {
+      Mix_SetSoundFonts(kSoundFont);
+      fontNamed_ = true;
+    }
+    music_ = Mix_LoadMUS(path.c_str());
+  }
   if (!music_)
-    throw EInOutError("The music file \"" + path + "\" cannot be played: " + Mix_GetError());
+    throw EInOutError("Muzikos failo „" + path + "“ groti nepavyko: " + Mix_GetError());
   musicPath_ = path;
 }
 
 void TSdlAudio::MusicPlay() {
   if (!open_ || !music_) return;
-  // Once: the game starts the track again itself when its length has passed.
-  if (Mix_PlayMusic(music_, 1) != 0)
-    std::fprintf(stderr, "Pelnorat: cannot play %s (%s).\n", musicPath_.c_str(), Mix_GetError());
+  // A rendering repeats by itself, seamlessly; a synthesised track plays
+  // once, and the game starts it again when its length has passed.
+  if (Mix_PlayMusic(music_, rendered_ ? -1 : 1) != 0)
+    std::fprintf(stderr, "Pelnorat: nepavyko groti %s (%s).\n", musicPath_.c_str(), Mix_GetError());
+}
+
+bool TSdlAudio::MusicRepeat() {
+  if (open_ && music_ && rendered_ && Mix_PlayingMusic()) return true;
+  MusicPlay();
+  return false;
 }
 
 void TSdlAudio::MusicStop() {

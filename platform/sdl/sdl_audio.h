@@ -1,6 +1,8 @@
 #pragma once
-// Sound effects and MIDI music through SDL2_mixer. Without a sound device
-// the game runs silent: every call here then does nothing.
+// Sound effects and music through SDL2_mixer: a MIDI track plays from the
+// Ogg Vorbis rendering the build made beside it, or else through FluidSynth.
+// Without a sound device the game runs silent: every call here then does
+// nothing.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,12 +34,17 @@ class TSdlAudio {
   void MusicOpen(const std::string& path);
   void MusicPlay();
   void MusicStop();
+  // True when the open track repeats by itself (its rendering is playing).
+  bool MusicRepeat();
 
  private:
   struct TSound {
     std::vector<uint8_t> samples;  // in the device's format; the chunk points here
     Mix_Chunk* chunk = nullptr;
+    bool started = false;
+    uint32_t startedAt = 0;  // SDL ticks
   };
+  static constexpr uint32_t kSameTick = 40;  // ms
   void FreeSounds();
   void FreeMusic();
   TSound Convert(const TWave& wave) const;
@@ -48,4 +55,6 @@ class TSdlAudio {
   std::vector<TSound> sounds_;
   Mix_Music* music_ = nullptr;
   std::string musicPath_;
+  bool rendered_ = false;   // the open track is the build's rendering
+  bool fontNamed_ = false;  // the game's sound font is set for FluidSynth
 };

@@ -22,13 +22,118 @@ int32_t ScaledAxis(Sint16 value) {
   return scaled < -1000 ? -1000 : scaled;
 }
 
+// The key each gamepad button stands for.
+struct TPadKey {
+  SDL_GameControllerButton button;
+  uint16_t key;
+};
+constexpr TPadKey kPadKeys[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, vk::Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, vk::Down},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, vk::Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, vk::Right},
+    // South: the weapon, the editor's tool, a box's focused button.
+    {SDL_CONTROLLER_BUTTON_A, vk::Space},
+    // West and the shoulders: the next weapon, tool or page.
+    {SDL_CONTROLLER_BUTTON_X, vk::Return},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, vk::Return},
+    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, vk::Return},
+    // North: give up this life and start the room again.
+    {SDL_CONTROLLER_BUTTON_Y, vk::Back},
+    {SDL_CONTROLLER_BUTTON_START, vk::Letter('P')},
+    {SDL_CONTROLLER_BUTTON_BACK, vk::Escape},
+};
+
+uint16_t PadKey(int button) {
+  for (const TPadKey& k : kPadKeys)
+    if (k.button == button) return k.key;
+  return 0;
+}
+
+// The left stick counts as a direction key outside the same dead zone as a
+// joystick's axes: half of each axis's half-range.
+constexpr Sint16 kStickDeadZone = 16384;
+
+int8_t StickDirection(Sint16 value) {
+  return value < -kStickDeadZone ? -1 : value > kStickDeadZone ? 1 : 0;
+}
+
+uint16_t StickKey(bool vertical, int8_t direction) {
+  if (direction == 0) return 0;
+  if (vertical) return direction < 0 ? vk::Up : vk::Down;
+  return direction < 0 ? vk::Left : vk::Right;
+}
+
+bool StickHeld(SDL_GameController* pad, uint16_t key) {
+  const int8_t x = StickDirection(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
+  const int8_t y = StickDirection(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
+  return key != 0 && (StickKey(false, x) == key || StickKey(true, y) == key);
+}
+
+bool IsPad(int deviceIndex) {
+  return SDL_WasInit(SDL_INIT_GAMECONTROLLER) && SDL_IsGameController(deviceIndex);
+}
+
+// The first joystick plugged in that is not a gamepad, or -1.
+int FirstPlainJoystick() {
+  if (!SDL_WasInit(SDL_INIT_JOYSTICK)) return -1;
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (!IsPad(i)) return i;
+  return -1;
+}
+
 }  // namespace
 
-TSdlInput::~TSdlInput() { CloseJoystick(); }
+TSdlInput::~TSdlInput() {
+  CloseJoystick();
+  while (!pads_.empty()) ClosePad(pads_.back().id);
+}
 
 void TSdlInput::Start() {
-  if (SDL_WasInit(SDL_INIT_JOYSTICK) && SDL_NumJoysticks() > 0) OpenJoystick(0);
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+      if (IsPad(i)) OpenPad(i);
+  if (const int plain = FirstPlainJoystick(); plain >= 0) OpenJoystick(plain);
   SDL_StartTextInput();
+}
+
+void TSdlInput::OpenPad(int deviceIndex) {
+  const int32_t id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+  for (const TPad& pad : pads_)
+    if (pad.id == id) return;  // told at start-up and again by its plugging event
+  if (SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex))
+    pads_.push_back({controller, id, 0, 0});
+}
+
+void TSdlInput::ClosePad(int32_t id) {
+  for (auto pad = pads_.begin(); pad != pads_.end(); ++pad)
+    if (pad->id == id) {
+      SDL_GameControllerClose(pad->controller);
+      pads_.erase(pad);
+      return;
+    }
+}
+
+// A button gives the key it stands for; the stick gives a direction key
+// when it is pushed into a new direction, so a quick flick is a tap.
+bool TSdlInput::PadEvent(const SDL_Event& sdl, TEvent& event) {
+  event.kind = TEvent::KeyDown;
+  if (sdl.type == SDL_CONTROLLERBUTTONDOWN) {
+    event.key = PadKey(sdl.cbutton.button);
+    return event.key != 0;
+  }
+  const bool vertical = sdl.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY;
+  if (!vertical && sdl.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX) return false;
+  for (TPad& pad : pads_) {
+    if (pad.id != sdl.caxis.which) continue;
+    int8_t& was = vertical ? pad.stickY : pad.stickX;
+    const int8_t now = StickDirection(sdl.caxis.value);
+    if (now == was) return false;
+    was = now;
+    event.key = StickKey(vertical, now);
+    return event.key != 0;
+  }
+  return false;
 }
 
 void TSdlInput::OpenJoystick(int deviceIndex) {
@@ -68,15 +173,24 @@ bool TSdlInput::Translate(const SDL_Event& sdl, TEvent& event) {
       event.y = sdl.button.y;
       return true;
     case SDL_JOYDEVICEADDED:
-      if (!joystick_) OpenJoystick(sdl.jdevice.which);
+      if (!joystick_ && !IsPad(sdl.jdevice.which)) OpenJoystick(sdl.jdevice.which);
       return false;
     case SDL_JOYDEVICEREMOVED:
       if (joystick_ && sdl.jdevice.which == joystickId_) {
         CloseJoystick();
         // Another joystick still plugged in takes its place.
-        if (SDL_NumJoysticks() > 0) OpenJoystick(0);
+        if (const int plain = FirstPlainJoystick(); plain >= 0) OpenJoystick(plain);
       }
       return false;
+    case SDL_CONTROLLERDEVICEADDED:
+      OpenPad(sdl.cdevice.which);
+      return false;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      ClosePad(sdl.cdevice.which);
+      return false;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERAXISMOTION:
+      return PadEvent(sdl, event);
     default:
       return false;
   }
@@ -89,6 +203,11 @@ bool TSdlInput::KeyHeld(uint16_t key) const {
     if (state[scancode] &&
         KeyOf(SDL_Scancode(scancode), SDL_GetKeyFromScancode(SDL_Scancode(scancode))) == key)
       return true;
+  for (const TPad& pad : pads_) {
+    for (const TPadKey& k : kPadKeys)
+      if (k.key == key && SDL_GameControllerGetButton(pad.controller, k.button)) return true;
+    if (StickHeld(pad.controller, key)) return true;
+  }
   return false;
 }
 

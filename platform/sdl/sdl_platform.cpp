@@ -13,13 +13,14 @@
 
 namespace {
 
-// Brings SDL up for the window and the joystick and takes it down last,
-// after every part built on it.
+// Brings SDL up for the window, the gamepads and the joystick and takes it
+// down last, after every part built on it.
 class TSdlSession {
  public:
   bool Start(std::string& error) {
-    started_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0;
-    // A machine whose joystick support fails still gets its window.
+    started_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) == 0;
+    // A machine whose gamepad or joystick support fails still gets its window.
+    if (!started_) started_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0;
     if (!started_) started_ = SDL_Init(SDL_INIT_VIDEO) == 0;
     if (!started_) {
       error = SDL_GetError();
@@ -33,7 +34,7 @@ class TSdlSession {
     const bool invisible =
         driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
     if (invisible && !(asked && *asked)) {
-      error = "no display was found";
+      error = "ekranas nerastas";
       return false;
     }
     return true;
@@ -61,6 +62,9 @@ class TSdlPlatform : public TPlatform {
     return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
   }
   void Delay(uint32_t ms) override { SDL_Delay(ms); }
+  void WaitEvent(uint32_t ms) override {
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, int(ms));
+  }
 
   bool PollEvent(TEvent& event) override {
     SDL_Event sdl;
@@ -74,17 +78,21 @@ class TSdlPlatform : public TPlatform {
         if (WindowEvent(sdl, event)) return true;
         continue;
       }
-      if (sdl.type == SDL_RENDER_TARGETS_RESET || sdl.type == SDL_RENDER_DEVICE_RESET) {
-        window_.RendererReset();
-        continue;
+      if (input_.Translate(sdl, event)) {
+        // The pointer answers in the picture's own pixels at every size.
+        if (event.kind == TEvent::MouseMove || event.kind == TEvent::MouseDown)
+          window_.ToPicture(event.x, event.y, event.x, event.y);
+        return true;
       }
-      if (input_.Translate(sdl, event)) return true;
     }
     return false;
   }
   bool IsActive() override { return active_; }
 
   void Present(const TSurface& frame) override { window_.Present(frame); }
+  void PresentChanged(const TSurface& frame, const std::vector<TRect>& changed) override {
+    window_.PresentChanged(frame, changed);
+  }
   void ToggleFullScreen() override { window_.ToggleFullScreen(); }
   void SetPointer(TPointer pointer) override { window_.SetPointer(pointer); }
 
@@ -106,11 +114,13 @@ class TSdlPlatform : public TPlatform {
   void MusicOpen(const std::string& path) override { audio_.MusicOpen(path); }
   void MusicPlay() override { audio_.MusicPlay(); }
   void MusicStop() override { audio_.MusicStop(); }
+  bool MusicRepeat() override { return audio_.MusicRepeat(); }
 
  private:
   // Focus makes the program the active application; only a change is
   // reported, since the program starts active and window managers repeat
-  // focus events. An uncovered or resized window shows its last frame again.
+  // focus events. An uncovered window shows its last frame again; a resized
+  // one lays it out anew.
   bool WindowEvent(const SDL_Event& sdl, TEvent& event) {
     switch (sdl.window.event) {
       case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -126,8 +136,10 @@ class TSdlPlatform : public TPlatform {
         event.kind = TEvent::Deactivate;
         return true;
       case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SIZE_CHANGED:
         window_.Reshow();
+        return false;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        window_.Resized();
         return false;
       default:
         return false;
@@ -150,8 +162,8 @@ std::unique_ptr<TPlatform> CreateSdlPlatform(const char* title) {
   std::string error;
   if (!platform->Open(title, error)) {
     std::fprintf(stderr,
-                 "Pelnorat cannot open its window: %s\n"
-                 "It needs a graphical display (an X11 or Wayland session; check DISPLAY).\n",
+                 "Pelnorat negali atidaryti lango: %s\n"
+                 "Žaidimui reikia grafinio ekrano (X11 arba Wayland seanso; patikrinkite kintamąjį DISPLAY).\n",
                  error.c_str());
     return nullptr;
   }

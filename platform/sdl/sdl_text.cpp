@@ -41,7 +41,7 @@ TTF_Font* TSdlText::Font(int32_t size) {
   if (!started_) {
     if (TTF_Init() != 0) {
       failed_ = true;
-      std::fprintf(stderr, "Pelnorat: no text can be drawn (%s); the game runs without it.\n",
+      std::fprintf(stderr, "Pelnorat: teksto rašyti negalima (%s); žaidžiama be jo.\n",
                    TTF_GetError());
       return nullptr;
     }
@@ -51,7 +51,7 @@ TTF_Font* TSdlText::Font(int32_t size) {
   if (!font) {
     // Without the font the screens show no text, but the game goes on.
     failed_ = true;
-    std::fprintf(stderr, "Pelnorat: cannot open the font %s (%s); the game runs without text.\n",
+    std::fprintf(stderr, "Pelnorat: nepavyko atidaryti šrifto %s (%s); žaidžiama be teksto.\n",
                  fontPath_.c_str(), TTF_GetError());
     return nullptr;
   }

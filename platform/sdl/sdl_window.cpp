@@ -1,125 +1,145 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
-#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
-// Without a graphics device node, OpenGL can only be drawn by the processor:
-// the software renderer is then taken straight away, and the OpenGL libraries
-// (tens of megabytes) are never loaded just to be turned down.
-bool HasGraphicsDevice() { return access("/dev/dri", F_OK) == 0; }
-
-// An "accelerated" renderer whose OpenGL is drawn by the processor (Mesa's
-// llvmpipe and its kin, as on a virtual display) costs about twice the
-// processor time of SDL's own software renderer for the same frames.
-bool DrawsWithoutGraphicsCard(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strncmp(info.name, "opengl", 6) != 0)
-    return false;
-  using TGetString = const unsigned char* (*)(unsigned int);
-  constexpr unsigned int kGlRenderer = 0x1F01;
-  const auto getString = reinterpret_cast<TGetString>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
-  if (!name) return false;
-  const char* text = reinterpret_cast<const char*>(name);
-  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
-    if (SDL_strstr(text, soft)) return true;
-  return false;
+// The window's pixels can be written as they are: 32 bits, 0x00RRGGBB.
+bool TakesOurPixels(const SDL_Surface* surface) {
+  return surface->format->format == SDL_PIXELFORMAT_RGB888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
 }
+
+SDL_Rect ToSdl(const TRect& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 }  // namespace
 
 TSdlWindow::~TSdlWindow() {
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (staging_) SDL_FreeSurface(staging_);
   if (window_) SDL_DestroyWindow(window_);
   if (hand_) SDL_FreeCursor(hand_);
 }
 
 bool TSdlWindow::Open(const char* title, int32_t width, int32_t height, std::string& error) {
   // The form has no border and no caption buttons; it fills with the picture.
+  // The window manager may still resize it (Alt and the right button in most).
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_BORDERLESS);
+                             SDL_WINDOW_BORDERLESS | SDL_WINDOW_RESIZABLE);
   if (!window_) {
     error = SDL_GetError();
     return false;
   }
-  // Every flip waits for the vertical blank, as the game's double buffering did.
-  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
-  if (HasGraphicsDevice())
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (renderer_ && DrawsWithoutGraphicsCard(renderer_)) {
-    SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-  }
-  if (!renderer_) {
-    // SDL's own software renderer, writing straight into the window rather
-    // than through OpenGL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!renderer_) {
-    error = SDL_GetError();
-    return false;
-  }
-  // The picture keeps its 800x600 shape in full screen, with black bars
-  // beside it, and mouse positions come back in its own pixels.
-  SDL_RenderSetLogicalSize(renderer_, width, height);
-  if (!MakeTexture(width, height)) {
+  // On X11 the window's pixels are shared memory with the server, put as they
+  // are. Left to itself SDL would draw them through OpenGL, which on a machine
+  // without a graphics card costs a hundred megabytes and more time than it saves.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && SDL_strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) {
     error = SDL_GetError();
     return false;
   }
   hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
   SetPointer(TPointer::Hand);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
+  SDL_FillRect(surface, nullptr, 0);
+  SDL_UpdateWindowSurface(window_);
   return true;
 }
 
-bool TSdlWindow::MakeTexture(int32_t width, int32_t height) {
-  if (texture_) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                               width, height);
-  textureWidth_ = texture_ ? width : 0;
-  textureHeight_ = texture_ ? height : 0;
-  shown_ = false;
-  return texture_ != nullptr;
+SDL_Surface* TSdlWindow::Surface(const TSurface& frame, bool& whole) {
+  whole = false;
+  if (!window_ || frame.Width() <= 0 || frame.Height() <= 0) return nullptr;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return nullptr;
+  if (!laidOut_ || surface->w != windowW_ || surface->h != windowH_ || frame.Width() != pictureW_ ||
+      frame.Height() != pictureH_) {
+    windowW_ = surface->w;
+    windowH_ = surface->h;
+    pictureW_ = frame.Width();
+    pictureH_ = frame.Height();
+    view_ = TViewport::Fit(windowW_, windowH_, pictureW_, pictureH_);
+    diff_.Forget();
+    laidOut_ = true;
+    whole = true;
+    if (staging_) SDL_FreeSurface(staging_);
+    staging_ = TakesOurPixels(surface) ? nullptr
+                                       : SDL_CreateRGBSurfaceWithFormat(0, windowW_, windowH_, 32, SDL_PIXELFORMAT_RGB888);
+  }
+  return surface;
 }
 
 void TSdlWindow::Present(const TSurface& frame) {
-  if (!renderer_ || frame.Width() <= 0 || frame.Height() <= 0) return;
-  if ((frame.Width() != textureWidth_ || frame.Height() != textureHeight_) &&
-      !MakeTexture(frame.Width(), frame.Height()))
-    return;
-  const int pitch = frame.Width() * int(sizeof(TColor16));
-  if (SDL_UpdateTexture(texture_, nullptr, frame.Pixels(), pitch) != 0) return;
-  shown_ = true;
-  Show();
+  bool whole = false;
+  SDL_Surface* surface = Surface(frame, whole);
+  if (!surface) return;
+  const std::vector<TRect> changed = diff_.Update(frame);
+  // Nothing changed, nothing is sent: the window keeps showing the frame.
+  if (!changed.empty()) PutChanged(surface, changed, whole);
 }
 
-void TSdlWindow::Show() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+void TSdlWindow::PresentChanged(const TSurface& frame, const std::vector<TRect>& changed) {
+  bool whole = false;
+  SDL_Surface* surface = Surface(frame, whole);
+  if (!surface) return;
+  const std::vector<TRect> put = diff_.Take(frame, changed);
+  if (!put.empty()) PutChanged(surface, put, whole);
+}
+
+void TSdlWindow::PutChanged(SDL_Surface* surface, const std::vector<TRect>& changed, bool whole) {
+  SDL_Surface* target = staging_ ? staging_ : surface;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  uint32_t* pixels = static_cast<uint32_t*>(target->pixels);
+  const int32_t pitch = target->pitch / 4;
+  // Bars only where the picture leaves the window uncovered, and only when
+  // the layout is new: the picture never draws over them.
+  if (whole && !view_.CoversWindow(windowW_, windowH_)) PutBars(view_, windowW_, windowH_, pixels, pitch);
+  std::vector<SDL_Rect> rects;
+  for (const TRect& r : changed) {
+    const SDL_Rect put = ToSdl(PutPicture(diff_.Shown(), r, view_, pixels, pitch));
+    if (put.w > 0 && put.h > 0) rects.push_back(put);
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  if (whole) rects.assign(1, SDL_Rect{0, 0, windowW_, windowH_});
+  if (staging_)
+    for (SDL_Rect r : rects) SDL_BlitSurface(staging_, &r, surface, &r);
+  if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
 }
 
 void TSdlWindow::Reshow() {
-  if (renderer_ && shown_) Show();
+  if (window_ && laidOut_) SDL_UpdateWindowSurface(window_);
 }
 
-void TSdlWindow::RendererReset() {
-  // The texture's contents are gone; the next frame fills a new one.
-  if (renderer_) MakeTexture(textureWidth_, textureHeight_);
+void TSdlWindow::Resized() {
+  if (!laidOut_) return;
+  // The frame shown, laid out for the new size at once.
+  const TSurface shown = diff_.Shown();
+  laidOut_ = false;
+  Present(shown);
 }
 
+// Full screen is the borderless window laid over the whole desktop at the
+// desktop's own mode. Window managers take such a window as full screen, and
+// without one it works just the same (a request for full screen would go
+// unanswered there, leaving the picture cropped).
 void TSdlWindow::ToggleFullScreen() {
   if (!window_) return;
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  Reshow();
+  if (!full_) {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect desktop;
+    if (display < 0 || SDL_GetDisplayBounds(display, &desktop) != 0) return;
+    SDL_GetWindowPosition(window_, &savedX_, &savedY_);
+    SDL_GetWindowSize(window_, &savedW_, &savedH_);
+    SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+    SDL_SetWindowSize(window_, desktop.w, desktop.h);
+    SDL_RaiseWindow(window_);
+    full_ = true;
+  } else {
+    SDL_SetWindowSize(window_, savedW_, savedH_);
+    SDL_SetWindowPosition(window_, savedX_, savedY_);
+    full_ = false;
+  }
+  Resized();
 }
 
 void TSdlWindow::SetPointer(TPointer pointer) {
@@ -129,4 +149,13 @@ void TSdlWindow::SetPointer(TPointer pointer) {
   }
   if (hand_) SDL_SetCursor(hand_);
   SDL_ShowCursor(SDL_ENABLE);
+}
+
+void TSdlWindow::ToPicture(int32_t wx, int32_t wy, int32_t& px, int32_t& py) const {
+  if (!laidOut_) {
+    px = wx;
+    py = wy;
+    return;
+  }
+  view_.ToPicture(wx, wy, pictureW_, pictureH_, px, py);
 }

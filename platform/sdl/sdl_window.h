@@ -1,16 +1,18 @@
 #pragma once
-// The game's window: a renderer that shows the 800x600 RGB565 back surface
-// through a streaming texture, scaled with its aspect kept in full screen,
-// and the mouse pointer over it.
+// The game's window: the 800x600 RGB565 picture put straight into the
+// window's own pixels, only what changed since the frame shown, scaled to any
+// window size with its shape kept (platform/viewport.h), full screen on the
+// desktop's mode and back, and the mouse pointer over it.
 #include <cstdint>
 #include <string>
 
+#include "platform/frame_diff.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
+#include "platform/viewport.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_Cursor;
 
 class TSdlWindow {
@@ -20,27 +22,39 @@ class TSdlWindow {
   TSdlWindow& operator=(const TSdlWindow&) = delete;
   ~TSdlWindow();
 
-  // Opens the window centred on the screen, windowed. False, with the
-  // reason in `error`, when it cannot be opened.
+  // Opens the window centred on the screen, windowed and resizable. False,
+  // with the reason in `error`, when it cannot be opened.
   bool Open(const char* title, int32_t width, int32_t height, std::string& error);
 
-  // Uploads the frame and shows it at the next vertical blank.
+  // Puts on the window what the frame changed; a frame equal to the one
+  // shown puts nothing.
   void Present(const TSurface& frame);
-  // Shows the last frame again (the window was uncovered, resized or its
-  // renderer lost its texture).
+  // The same for a frame that differs from the last one only within `changed`.
+  void PresentChanged(const TSurface& frame, const std::vector<TRect>& changed);
+  // Shows the window's pixels again (it was uncovered).
   void Reshow();
-  void RendererReset();
+  // The window's size changed: the next frame is laid out and put anew.
+  void Resized();
+  // Full screen on the desktop's own mode, and back to the window exactly
+  // as it was (place and size).
   void ToggleFullScreen();
   void SetPointer(TPointer pointer);
+  // A position in the window in the picture's pixels.
+  void ToPicture(int32_t wx, int32_t wy, int32_t& px, int32_t& py) const;
 
  private:
-  bool MakeTexture(int32_t width, int32_t height);
-  void Show();
+  // The window's pixels, laid out anew for the frame's and window's sizes
+  // when either changed (`whole` is then set).
+  SDL_Surface* Surface(const TSurface& frame, bool& whole);
+  void PutChanged(SDL_Surface* surface, const std::vector<TRect>& changed, bool whole);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
-  int32_t textureWidth_ = 0, textureHeight_ = 0;
-  bool shown_ = false;  // the texture holds a frame
+  SDL_Surface* staging_ = nullptr;  // 32-bit pixels when the window's are of another kind
+  TFrameDiff diff_;
+  TViewport view_;
+  int32_t windowW_ = 0, windowH_ = 0, pictureW_ = 0, pictureH_ = 0;
+  bool laidOut_ = false;
+  bool full_ = false;
+  int32_t savedX_ = 0, savedY_ = 0, savedW_ = 0, savedH_ = 0;  // the window before full screen
 };

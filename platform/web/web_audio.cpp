@@ -3,6 +3,8 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/errors.h"
+#include "platform/media_player.h"
+#include "platform/text_file.h"
 
 EM_JS(int, web_audio_open, (), { return Module.pelnorat.audio.open() ? 1 : 0; });
 EM_JS(void, web_sound_load, (int index, const int16_t* samples, int frames, int channels, int rate), {
@@ -10,7 +12,9 @@ EM_JS(void, web_sound_load, (int index, const int16_t* samples, int frames, int 
                                   frames, channels, rate);
 });
 EM_JS(void, web_sound_play, (int index), { Module.pelnorat.audio.playSound(index); });
-EM_JS(int, web_music_open, (const char* url), { return Module.pelnorat.audio.openMusic(UTF8ToString(url)) ? 1 : 0; });
+EM_JS(int, web_music_open, (const char* url, int lengthMs), {
+  return Module.pelnorat.audio.openMusic(UTF8ToString(url), lengthMs / 1000) ? 1 : 0;
+});
 EM_JS(void, web_music_play, (), { Module.pelnorat.audio.playMusic(); });
 EM_JS(void, web_music_stop, (), { Module.pelnorat.audio.stopMusic(); });
 
@@ -45,12 +49,21 @@ void TWebAudio::PlaySound(int32_t index) {
 void TWebAudio::MusicOpen(const std::string& path) {
   if (!open_) return;
   const std::string url = RenderedTrack(path);
-  if (!web_music_open(url.c_str()))
+  // The rendering goes on past the track's end while its last notes fade:
+  // it loops at the track's own length.
+  const int32_t length = MidiLengthMs(ReadFileBytes(path), path);
+  if (!web_music_open(url.c_str(), length))
     throw EInOutError("The music file \"" + path + "\" cannot be played: no rendering " + url + " was built.");
 }
 
 void TWebAudio::MusicPlay() {
   if (open_) web_music_play();
+}
+
+bool TWebAudio::MusicRepeat() {
+  if (!open_) return false;
+  // The track loops by itself, to the sample.
+  return true;
 }
 
 void TWebAudio::MusicStop() {

@@ -18,6 +18,8 @@ class TWebAudio {
   // Throws EInOutError when no rendering of the track was built.
   void MusicOpen(const std::string& path);
   void MusicPlay();
+  // True: the track repeats by itself without a gap.
+  bool MusicRepeat();
   void MusicStop();
 
  private:

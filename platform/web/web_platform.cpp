@@ -60,6 +60,7 @@ class TWebPlatform : public TPlatform {
   void MusicOpen(const std::string& path) override { audio_.MusicOpen(path); }
   void MusicPlay() override { audio_.MusicPlay(); }
   void MusicStop() override { audio_.MusicStop(); }
+  bool MusicRepeat() override { return audio_.MusicRepeat(); }
 
  private:
   TWebDisplay display_;

@@ -31,7 +31,10 @@ const fs::path kCompiler = fs::path(PELNORAT_GAME_DIR).parent_path() / "assetc";
 const char* const kOutputs[] = {"Image/desk.dxg",     "Image/zmogai.dxg",   "Image/siena.dxg",  "Image/ginklai.dxg",
                                 "Image/rinkimui.dxg", "Image/pradziai.dxg", "Image/fonai.dxg",  "Music/garsas.dxw",
                                 "Music/Desktop.mid",  "Music/Game1.mid",    "Music/Game2.mid",  "Music/Options.mid",
-                                "Music/Info.mid"};
+                                "Music/Info.mid",
+                                "Icons/hicolor/scalable/apps/org.pelnorat.Pelnorat.svg",
+                                "Icons/hicolor/16x16/apps/org.pelnorat.Pelnorat.png",
+                                "Icons/hicolor/256x256/apps/org.pelnorat.Pelnorat.png"};
 
 TPictureList Load(const std::string& name) {
   TPictureList list;
@@ -233,6 +236,31 @@ TEST(Assets, EveryTrackIsAShortLoop) {
     EXPECT_GE(ms, 10000) << name;
     EXPECT_LE(ms, 60000) << name;
   }
+}
+
+// The desktop icons: PNGs of the theme's sizes with an alpha channel (the
+// figure stands on nothing), and the scalable one drawn from the same pixels.
+TEST(Assets, TheIconIsTheHeroInEveryThemeSize) {
+  const auto big32 = [](const std::string& s, size_t at) {
+    return uint32_t(uint8_t(s[at])) << 24 | uint32_t(uint8_t(s[at + 1])) << 16 | uint32_t(uint8_t(s[at + 2])) << 8 |
+           uint32_t(uint8_t(s[at + 3]));
+  };
+  for (uint32_t size : {16u, 22u, 24u, 32u, 48u, 64u, 128u, 256u}) {
+    const std::string n = std::to_string(size);
+    const std::string png = ReadAll(kGame / ("Icons/hicolor/" + n + "x" + n + "/apps/org.pelnorat.Pelnorat.png"));
+    ASSERT_GT(png.size(), 33u) << n;
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(big32(png, 16), size);
+    EXPECT_EQ(big32(png, 20), size);
+    EXPECT_EQ(int(png[25]), 6) << "colour type RGBA";
+  }
+  const std::string svg = ReadAll(kGame / "Icons/hicolor/scalable/apps/org.pelnorat.Pelnorat.svg");
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos);
+  // The cap's red, and a figure of many runs of pixels, not one block.
+  EXPECT_NE(svg.find("fill=\"#d53439\""), std::string::npos);
+  EXPECT_GT(std::count(svg.begin(), svg.end(), '\n'), 100);
+  EXPECT_NE(svg.find("</svg>"), std::string::npos);
 }
 
 TEST(Assets, TwoRunsOfTheCompilerGiveTheSameBytes) {

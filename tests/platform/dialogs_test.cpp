@@ -106,6 +106,38 @@ TEST(DialogState, KeysMoveTheFocusAndAnswer) {
   }
 }
 
+// A box may open with another button than its first focused; one it does
+// not have leaves the first focused.
+TEST(DialogState, TheCallerChoosesTheButtonFocusedAtTheStart) {
+  struct TCase {
+    TDialogRequest::Kind kind;
+    TButton focus;
+    size_t index;
+    TButton enter;  // what Enter then answers
+    TButton right;  // what Right and Enter answer
+  };
+  const TCase cases[] = {
+      {TDialogRequest::Warning, TDialogAnswer::No, 1, TDialogAnswer::No, TDialogAnswer::Yes},
+      {TDialogRequest::Warning, TDialogAnswer::Yes, 0, TDialogAnswer::Yes, TDialogAnswer::No},
+      {TDialogRequest::Message, TDialogAnswer::Cancel, 2, TDialogAnswer::Cancel, TDialogAnswer::Yes},
+      {TDialogRequest::Input, TDialogAnswer::No, 0, TDialogAnswer::Ok, TDialogAnswer::Cancel},
+  };
+  Headless();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " focus " << c.focus);
+    TDialogRequest request = Request(c.kind);
+    request.focus = c.focus;
+    TDialogState state(request);
+    EXPECT_EQ(state.Focus(), c.index);
+    TDialogState enter(request), right(request);
+    enter.HandleEvent(Key(vk::Return));
+    right.HandleEvent(Key(vk::Right));
+    right.HandleEvent(Key(vk::Return));
+    EXPECT_EQ(enter.Answer().button, c.enter);
+    EXPECT_EQ(right.Answer().button, c.right);
+  }
+}
+
 TEST(DialogState, HeldKeysAndOtherKeysDoNotAnswer) {
   Headless();
   TDialogState state(Request(TDialogRequest::Warning));

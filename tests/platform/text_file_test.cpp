@@ -42,7 +42,7 @@ TEST(StrToInt, RefusesEverythingElseQuotingTheText) {
       StrToInt(text);
       ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const EConvertError& e) {
-      EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
+      EXPECT_EQ(std::string(e.what()), "„" + std::string(text) + "“ nėra sveikasis skaičius");
     }
   }
 }
@@ -129,11 +129,11 @@ TEST(TextReader, ConversionErrorsNameTheTextAndTheFile) {
     const char* quoted;
   };
   const TCase cases[] = {
-      {"12 \r\n", true, 0, "'12 '"},
-      {"\r\n", true, 0, "''"},
-      {"1x34\r\n", false, 4, "'1x34'"},
-      {"   \r\n", false, 3, "'   '"},
-      {"\x1A" "12\r\n", false, 2, "''"},
+      {"12 \r\n", true, 0, "„12 “"},
+      {"\r\n", true, 0, "„“"},
+      {"1x34\r\n", false, 4, "„1x34“"},
+      {"   \r\n", false, 3, "„   “"},
+      {"\x1A" "12\r\n", false, 2, "„“"},
   };
   for (const TCase& c : cases) {
     TTextReader r = Reader(c.text, "Kambariai/bad.MG");

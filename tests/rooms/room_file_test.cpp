@@ -2,6 +2,8 @@
 // reader takes and what it refuses, and that writing never loses a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "creatures/creature_list.h"
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "rooms/room_file.h"
@@ -242,28 +245,29 @@ TEST_F(RoomFiles, BrokenFilesAreRefusedNamingTheFileAndTheFault) {
       {"too low", WithLine(kSizeLine, "1309"), InOut, "13 x 9"},
       {"a negative width", WithLine(kSizeLine, "-110"), InOut, "-1 x 10"},
       {"a width of one digit", WithLine(kSizeLine, " 510"), InOut, "5 x 10"},
-      {"a size that is no number", WithLine(kSizeLine, "ab10"), Convert, "room width"},
-      {"a size line cut short", WithLine(kSizeLine, "13"), Convert, "room height"},
-      {"256 cakes", WithLine(kCakeCount, "256"), InOut, "256 cakes"},
-      {"a negative count", WithLine(kCupCount, "-1"), InOut, "-1 cups"},
-      {"300 collectibles", WithLine(kItemCount, "300"), InOut, "300 collectibles"},
-      {"a count with a blank after it", WithLine(kCakeCount, "1 "), Convert, "number of cakes"},
-      {"a hero x that is no number", WithLine(kHeroLine, "  6a 480"), Convert, "x of the hero"},
-      {"a hero y left empty", WithLine(kHeroLine, " 125"), Convert, "y of the hero"},
-      {"the hero right of the room", WithLine(kHeroLine, " 780 480"), InOut, "outside the room"},
-      {"the hero above the room", WithLine(kHeroLine, " 120 -60"), InOut, "outside the room"},
-      {"the hero below the room", WithLine(kHeroLine, " 120 600"), InOut, "outside the room"},
-      {"a cake left of the room", WithLine(kCake, " -60 480"), InOut, "outside the room"},
-      {"a block number that is no number", WithLine(kRow9, "tab" + Repeat("f  ", 12)), Convert, "row 9, column 1"},
-      {"a negative block number", WithLine(kRow9, "f  t-1" + Repeat("f  ", 11)), InOut, "row 9, column 2"},
-      {"a collectible kind that is no number", WithLine(kItem1, "  60  60x"), Convert, "kind"},
-      {"a collectible kind beyond 255", WithLine(kItem2, " 720 480256"), InOut, "kind 256"},
-      {"a collectible without a kind", WithLine(kItem2, " 720 480"), Convert, "kind"},
-      {"an empty file", "", InOut, "cut short"},
-      {"only the size", Lines({"[kambario dydis]", "1310"}), InOut, "cut short"},
-      {"cut in the grid", upToRow5, InOut, "cut short"},
-      {"cut after the hero's title", kSmallRoom.substr(0, kSmallRoom.find("[zmones]") + 10), InOut, "cut short"},
-      {"one collectible of two", kSmallRoom.substr(0, kSmallRoom.find(" 720 4807")), InOut, "cut short"},
+      {"a size that is no number", WithLine(kSizeLine, "ab10"), Convert, "kambario pločio"},
+      {"a size line cut short", WithLine(kSizeLine, "13"), Convert, "kambario aukščio"},
+      {"256 cakes", WithLine(kCakeCount, "256"), InOut, "tortų skaičius 256"},
+      {"a negative count", WithLine(kCupCount, "-1"), InOut, "puodukų skaičius -1"},
+      {"300 collectibles", WithLine(kItemCount, "300"), InOut, "renkamų daiktų skaičius 300"},
+      {"a count with a blank after it", WithLine(kCakeCount, "1 "), Convert, "tortų skaičiaus"},
+      {"a hero x that is no number", WithLine(kHeroLine, "  6a 480"), Convert, "herojaus x"},
+      {"a hero y left empty", WithLine(kHeroLine, " 125"), Convert, "herojaus y"},
+      {"the hero right of the room", WithLine(kHeroLine, " 780 480"), InOut, "už kambario ribų"},
+      {"the hero above the room", WithLine(kHeroLine, " 120 -60"), InOut, "už kambario ribų"},
+      {"the hero below the room", WithLine(kHeroLine, " 120 600"), InOut, "už kambario ribų"},
+      {"a cake left of the room", WithLine(kCake, " -60 480"), InOut, "už kambario ribų"},
+      {"a block number that is no number", WithLine(kRow9, "tab" + Repeat("f  ", 12)), Convert,
+       "9-osios eilės 1-ojo stulpelio"},
+      {"a negative block number", WithLine(kRow9, "f  t-1" + Repeat("f  ", 11)), InOut, "9-osios eilės 2-ojo stulpelio"},
+      {"a collectible kind that is no number", WithLine(kItem1, "  60  60x"), Convert, "rūšies"},
+      {"a collectible kind beyond 255", WithLine(kItem2, " 720 480256"), InOut, "rūšis 256"},
+      {"a collectible without a kind", WithLine(kItem2, " 720 480"), Convert, "rūšies"},
+      {"an empty file", "", InOut, "baigiasi per anksti"},
+      {"only the size", Lines({"[kambario dydis]", "1310"}), InOut, "baigiasi per anksti"},
+      {"cut in the grid", upToRow5, InOut, "baigiasi per anksti"},
+      {"cut after the hero's title", kSmallRoom.substr(0, kSmallRoom.find("[zmones]") + 10), InOut, "baigiasi per anksti"},
+      {"one collectible of two", kSmallRoom.substr(0, kSmallRoom.find(" 720 4807")), InOut, "baigiasi per anksti"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -278,6 +282,57 @@ TEST_F(RoomFiles, BrokenFilesAreRefusedNamingTheFileAndTheFault) {
       EXPECT_EQ(c.error, Convert) << e.what();
       EXPECT_NE(std::string(e.what()).find("broken.MG"), std::string::npos) << e.what();
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Each kind of fault the reader finds is told in the game's own language,
+// in letters a Windows-1257 text can hold, and still names the file and the
+// line, so that a player can find the fault in the file.
+TEST_F(RoomFiles, EveryFaultIsToldInLithuanianWithTheFileAndLine) {
+  const struct {
+    const char* kind;
+    std::string text;
+    int32_t line;     // 1-based, as the message counts
+    const char* says; // the words of this kind of fault
+  } cases[] = {
+      {"a file cut short", Lines({"[kambario dydis]"}), 2, "trūksta kambario dydžio: failas baigiasi per anksti"},
+      {"a field that is no number", WithLine(kSizeLine, "ab10"), 2,
+       "neteisinga kambario pločio reikšmė: „ab“ nėra sveikasis skaičius"},
+      {"a size no room has", WithLine(kSizeLine, "1209"), 2, "kambario dydis 12 x 9 netinka"},
+      {"a negative block", WithLine(kRow9, "f  t-1" + Repeat("f  ", 11)), 11,
+       "9-osios eilės 2-ojo stulpelio bloko numeris -1 netinka"},
+      {"the hero outside", WithLine(kHeroLine, " 780 480"), 14, "herojaus padėtis 780, 480 yra už kambario ribų"},
+      {"a cake outside", WithLine(kCake, " -60 480"), 17, "vieno iš tortų padėtis -60, 480 yra už kambario ribų"},
+      {"too many cakes", WithLine(kCakeCount, "256"), 16, "tortų skaičius 256 netinka"},
+      {"a collectible of no kind", WithLine(kItem2, " 720 480256"), 27, "renkamo daikto rūšis 256 netinka"},
+  };
+  const std::vector<std::string> english = {"the", "of", "a", "in", "at", "is", "line", "room", "file",
+                                            "cut", "short", "holds", "valid", "integer", "value", "outside"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::string message;
+    try {
+      Read(c.text, "Sugedęs.MG");
+      ADD_FAILURE() << "read without an error";
+      continue;
+    } catch (const EGameError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message.rfind("Kambario faile „Sugedęs.MG“ ", 0), 0u) << message;
+    EXPECT_NE(message.find(c.says), std::string::npos) << message;
+    const std::string where = " (eilutė " + std::to_string(c.line) + ").";
+    EXPECT_EQ(message.substr(message.size() - std::min(message.size(), where.size())), where) << message;
+    EXPECT_TRUE(FitsCp1257(message)) << message;
+    std::string word;
+    for (const char ch : message + " ") {
+      const auto byte = static_cast<unsigned char>(ch);
+      if (std::isalpha(byte) || byte >= 0x80) {  // a Lithuanian letter is part of its word
+        word += char(std::tolower(byte));
+        continue;
+      }
+      EXPECT_EQ(std::count(english.begin(), english.end(), word), 0) << "\"" << word << "\" in " << message;
+      word.clear();
     }
   }
 }

@@ -283,4 +283,132 @@ TEST_F(EditorScreen, TheGridShowsOnlyAfterG) {
   EXPECT_EQ(shown(), plainPixels);
 }
 
+// Closing the window: the editor with unsaved changes asks the save question,
+// and each answer decides whether the program ends.
+class ClosingTheWindow : public EditorScreen {
+ protected:
+  void SetUp() override {
+    EditorScreen::SetUp();
+    Application.SetForm(&Main);
+  }
+  void Close() {
+    TEvent quit;
+    quit.kind = TEvent::Quit;
+    h.events.push_back(quit);
+    Ticks(1);
+  }
+  void Change() {
+    Main.world.selection = 1;
+    Place();
+  }
+};
+
+TEST_F(ClosingTheWindow, WithChangesAsksAndEachAnswerDecides) {
+  const std::string question = "Ar norite issaugoti?", saveBack = "Įrašyti į „Pirmas.MG“? (Ne: nauju pavadinimu)";
+  const struct {
+    const char* name;
+    std::vector<TDialogAnswer::Button> answers;
+    bool closed, saved;
+    std::vector<std::string> asked;
+  } cases[] = {
+      {"Taip, saved back", {TDialogAnswer::Yes, TDialogAnswer::Yes}, true, true, {question, saveBack}},
+      {"Taip, the save cancelled", {TDialogAnswer::Yes, TDialogAnswer::Cancel}, false, false, {question, saveBack}},
+      {"Ne", {TDialogAnswer::No}, true, false, {question}},
+      {"Atšaukti", {TDialogAnswer::Cancel}, false, false, {question}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != cases) SetUp();
+    Open("Pirmas");
+    Change();
+    const std::string edited = RoomFileText(Main.world);
+    h.ClearRecord();
+    for (TDialogAnswer::Button b : c.answers) h.answers.push_back(Answer(b));
+    Close();
+    h.answers.clear();
+    EXPECT_EQ(Asked(), c.asked);
+    EXPECT_EQ(Application.Terminated(), c.closed);
+    EXPECT_EQ(ReadGameFile("Kambariai/Pirmas.MG"), c.saved ? edited : pirmas);
+    EXPECT_EQ(RoomFileText(Main.world), edited);
+    EXPECT_EQ(RunningScreen(), TScreen::Editor);  // an ended program leaves its screen as it was
+  }
+}
+
+TEST_F(ClosingTheWindow, WithoutChangesClosesAtOnce) {
+  Open("Pirmas");
+  h.ClearRecord();
+  Close();
+  EXPECT_TRUE(Asked().empty());
+  EXPECT_TRUE(Application.Terminated());
+}
+
+// On the title the editor's room left behind is not asked about.
+TEST_F(ClosingTheWindow, OnTheTitleClosesAtOnce) {
+  Change();
+  Main.WalpaperAct(true);
+  ASSERT_EQ(RunningScreen(), TScreen::Title);
+  h.ClearRecord();
+  Close();
+  EXPECT_TRUE(Asked().empty());
+  EXPECT_TRUE(Application.Terminated());
+}
+
+// During a try the question is about the editor's room; Atšaukti ends the try
+// and leaves the editor with its room as it was.
+TEST_F(ClosingTheWindow, DuringATryAsksAboutTheEditorsRoom) {
+  Open("Antras");
+  Change();
+  const std::string edited = RoomFileText(Main.world);
+  ASSERT_NE(edited, antras);
+  Press(vk::Letter('T'));
+  ASSERT_EQ(RunningScreen(), TScreen::Play);
+  h.ClearRecord();
+  h.answers.push_back(Answer(TDialogAnswer::Cancel));
+  Close();
+  EXPECT_EQ(Asked(), std::vector<std::string>{"Ar norite issaugoti?"});
+  EXPECT_FALSE(Application.Terminated());
+  EXPECT_EQ(RunningScreen(), TScreen::Editor);
+  EXPECT_EQ(RoomFileText(Main.world), edited);
+}
+
+// A player whose boxes really open; the events are the queued ones, and a box
+// still open when they run out is closed with Esc, one per round of its loop, so that a fault shows as a
+// failure, not a run that never ends.
+class TBoxesOpen : public THeadlessPlatform {
+ public:
+  uint32_t escapedAt = 0;
+  bool ScriptedAnswer(const TDialogRequest& request, TDialogAnswer&) override {
+    dialogsAsked.push_back(request);
+    return false;
+  }
+  bool PollEvent(TEvent& event) override {
+    if (THeadlessPlatform::PollEvent(event)) return true;
+    if (!DialogOpen() || now == escapedAt) return false;
+    escapedAt = now;  // one Esc per round of a box's loop
+    event = TEvent{};
+    event.key = vk::Escape;
+    return true;
+  }
+};
+
+// A second close while the question is open ends the program as a close
+// always did with a box open: no second box, no question asked again.
+TEST_F(ClosingTheWindow, ASecondCloseWhileTheQuestionIsOpenEndsTheProgram) {
+  Open("Pirmas");
+  Change();
+  TBoxesOpen boxes;
+  boxes.now = h.now;
+  TEvent quit;
+  quit.kind = TEvent::Quit;
+  boxes.events = {quit, quit};
+  Platform = &boxes;
+  Application.ProcessMessages();
+  Platform = &h;
+  ASSERT_EQ(boxes.dialogsAsked.size(), 1u);
+  EXPECT_EQ(boxes.dialogsAsked[0].text, "Ar norite issaugoti?");
+  EXPECT_TRUE(boxes.events.empty());
+  EXPECT_TRUE(Application.Terminated());
+  EXPECT_EQ(ReadGameFile("Kambariai/Pirmas.MG"), pirmas);
+}
+
 }  // namespace

@@ -81,6 +81,14 @@ TEST_F(Info, TheCreditsNameTheProjectInLargeLimeLetters) {
   EXPECT_NE(texts[2].text.find("Pelnorat"), std::string::npos);
 }
 
+// The makers are named as the team they are, not as persons.
+TEST_F(Info, TheCreditsNameTheTeamForTheProgramAndThePictures) {
+  const std::vector<TTextRecord> texts = Page(0);
+  ASSERT_EQ(texts.size(), 5u) << Describe(texts);
+  EXPECT_EQ(texts[0].text, "Programavo: Pelnorat komanda");
+  EXPECT_EQ(texts[2].text, "Piešė: Pelnorat komanda");
+}
+
 // Every text of the pages, with its leading blanks and Lithuanian letters.
 TEST_F(Info, ThePagesWriteTheirTextsWhereTheyBelong) {
   const auto K = colours::Grey;

@@ -113,6 +113,30 @@ TEST_F(Keyboard, EscInPlayAnsweredNoGoesOnUnpaused) {
   Headless();
 }
 
+// The player's own keys: Esc asks, and Enter (the next-weapon key) out of
+// habit presses the focused "Ne", which keeps the game.
+TEST_F(Keyboard, EscThenEnterInPlayKeepsTheGame) {
+  class TPlayer : public THeadlessPlatform {
+   public:
+    bool ScriptedAnswer(const TDialogRequest& request, TDialogAnswer&) override {
+      dialogsAsked.push_back(request);
+      return false;
+    }
+  } player;
+  Platform = &player;
+  Show(TScreen::Play);
+  Main.world.selection = 2;
+  player.KeyPress(vk::Return);
+  Press(vk::Escape);
+  Headless();
+  ASSERT_EQ(player.dialogsAsked.size(), 1u);
+  EXPECT_EQ(player.dialogsAsked[0].text, "Ar tikrai išeinate?");
+  EXPECT_EQ(player.dialogsAsked[0].focus, TDialogAnswer::No);
+  EXPECT_TRUE(Only(Main.DXTimer));
+  EXPECT_EQ(Main.world.paused, 0);
+  EXPECT_EQ(Main.world.selection, 2);  // the Enter went to the box, not to the weapons
+}
+
 TEST_F(Keyboard, EscInPlayAnsweredYesLeavesForTheMenu) {
   Show(TScreen::Play);
   tortai.count = 2;
@@ -230,4 +254,26 @@ TEST_F(Keyboard, SpaceMeansNothingToTheCommands) {
   EXPECT_EQ(Main.world.mapScale, 0);
   EXPECT_TRUE(h.soundsPlayed.empty());
   EXPECT_TRUE(Only(Main.DXTimer));
+}
+
+// Backspace gives up a life in play only; every other screen ignores it.
+TEST_F(Keyboard, BackspaceOutsidePlayChangesNothing) {
+  for (TScreen s : {TScreen::Title, TScreen::Editor, TScreen::Options, TScreen::Info}) {
+    SCOPED_TRACE(Name(s));
+    Show(s);
+    Main.world.lives = 3;
+    Main.world.roomNumber = 2;
+    h.ClearRecord();
+    Press(vk::Back);
+    EXPECT_EQ(Main.world.lives, 3);
+    EXPECT_EQ(Main.world.roomNumber, 2);
+    EXPECT_TRUE(h.musicOpened.empty());
+    EXPECT_FALSE(Application.Terminated());
+    switch (s) {
+      case TScreen::Title: EXPECT_TRUE(Only(Main.Walpaper)); break;
+      case TScreen::Editor: EXPECT_TRUE(Only(Main.DXTimer1)); break;
+      case TScreen::Options: EXPECT_TRUE(Only(Main.OPTIONS)); break;
+      default: EXPECT_TRUE(Only(Main.info_clock)); break;
+    }
+  }
 }

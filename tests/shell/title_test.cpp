@@ -377,3 +377,28 @@ TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
     EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Desktop.mid")});
   }
 }
+
+// A menu tick that follows another puts the backdrop back only under the
+// parts that move, and draws the very frame a whole redraw draws: over the
+// shipped pictures, with the highlight moving and the clock running.
+TEST_F(Title, AMenuTickDrawsWhatAWholeRedrawDraws) {
+  titleScreen = 0;
+  Main.WalpaperTimer();
+  for (int32_t step = 0; step < 40; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    h.now += 37 * uint32_t(step);
+    Main.hoverItem = (step / 3) % 6;
+    const int32_t counter = Main.animCounter;
+    Main.WalpaperTimer();
+    const TSurface kept = Main.DXDraw.Surface;
+    // The same tick again after a flip of its own: the backdrop drawn whole.
+    Main.animCounter = counter;
+    Main.DXDraw.Flip();
+    Main.WalpaperTimer();
+    const TSurface& whole = Main.DXDraw.Surface;
+    int32_t differing = 0;
+    for (int32_t y = 0; y < whole.Height(); ++y)
+      for (int32_t x = 0; x < whole.Width(); ++x) differing += kept.Pixel(x, y) != whole.Pixel(x, y);
+    ASSERT_EQ(differing, 0);
+  }
+}

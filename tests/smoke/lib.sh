@@ -92,6 +92,8 @@ smoke_begin() {
   trap 'exit 1' INT TERM
   cp -a "$1" "$SMOKE_WORK/game" || smoke_fail "the game folder $1 could not be copied"
   SMOKE_GAME="$SMOKE_WORK/game/pelnorat"
+  # The settings a run changes stay with the run, away from the player's own.
+  export XDG_CONFIG_HOME="$SMOKE_WORK/config" XDG_DATA_HOME="$SMOKE_WORK/data"
   smoke_start_display
 }
 
@@ -116,9 +118,11 @@ smoke_start_wm() {
   sleep 0.5
 }
 
-# Starts the game silent (dummy sound driver) and waits for its window.
+# Starts the game, with the arguments given, and waits for its window. It
+# runs silent (the dummy sound driver) unless SMOKE_AUDIO names another
+# driver, such as disk with SDL_DISKAUDIOFILE saying where the sound goes.
 smoke_start_game() {
-  SDL_AUDIODRIVER=dummy "$SMOKE_GAME" >"$SMOKE_WORK/game.log" 2>&1 &
+  SDL_AUDIODRIVER="${SMOKE_AUDIO:-dummy}" "$SMOKE_GAME" "$@" >"$SMOKE_WORK/game.log" 2>&1 &
   SMOKE_GAME_PID=$!
   local _
   for _ in $(seq 1 100); do
@@ -247,4 +251,46 @@ smoke_wait_window_size() {
 smoke_point_screen() {
   xdotool mousemove --sync "$1" "$2" >/dev/null 2>&1 ||
     smoke_fail "xdotool could not move the pointer to $1,$2"
+}
+
+# ---- the room editor, driven with keys as a player would -----------------------
+
+# The title menu shows many colours; the editor's empty room is black apart
+# from the cursor; a box darkens the middle of the screen.
+smoke_title_shown() { [ "$(smoke_colours "$1" 800x600+0+0)" -gt 50 ]; }
+smoke_empty_room_shown() { smoke_between "$(smoke_mean "$1" 780x600+0+0)" 0 0.08; }
+smoke_dialog_shown() { smoke_between "$(smoke_mean "$1" 200x80+300+260)" 0.05 1; }
+
+# A key held for a while: the editor reads held keys once a tick (40 ms).
+smoke_hold() {
+  xdotool keydown "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not hold $1"
+  sleep "$2"
+  xdotool keyup "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not let go of $1"
+  sleep 0.1
+}
+
+# From the title menu into the editor: menu item 2, "Ne" to a random room,
+# the default size twice; waits for the empty room ($SMOKE_WORK/empty.png).
+smoke_open_empty_editor() {
+  smoke_point 400 270
+  xdotool click 1 >/dev/null 2>&1 || smoke_fail "xdotool could not click"
+  sleep 0.5
+  smoke_key Right Return
+  sleep 0.3
+  smoke_key Return
+  sleep 0.3
+  smoke_key Return
+  smoke_wait_for 10 empty smoke_empty_room_shown
+}
+
+# Saves the room being edited: Esc asks, Enter answers "Taip", the typed name
+# replaces the default; waits for the title menu.
+smoke_save_room() {
+  smoke_hold Escape 0.5
+  smoke_wait_for 5 save_question smoke_dialog_shown
+  smoke_key Return
+  sleep 0.5
+  xdotool type --delay 250 "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not type the name"
+  smoke_key Return
+  smoke_wait_for 10 back_on_title smoke_title_shown
 }

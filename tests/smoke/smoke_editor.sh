@@ -19,60 +19,30 @@ rooms="$SMOKE_WORK/game/Kambariai"
 name="Šulinys"
 cp "$rooms/info.MG" "$SMOKE_WORK/list_before" 2>/dev/null || : >"$SMOKE_WORK/list_before"
 
-# A key held for a while: the editor reads held keys once a tick (40 ms).
-hold() {
-  xdotool keydown "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not hold $1"
-  sleep "$2"
-  xdotool keyup "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not let go of $1"
-  sleep 0.1
-}
-
-# The title menu shows many colours; the editor's empty room is black apart
-# from the cursor.
-title_shown() { [ "$(smoke_colours "$1" 800x600+0+0)" -gt 50 ]; }
-empty_room_shown() { smoke_between "$(smoke_mean "$1" 780x600+0+0)" 0 0.08; }
-dialog_shown() { smoke_between "$(smoke_mean "$1" 200x80+300+260)" 0.05 1; }
 room_changed() { smoke_between "$(smoke_difference "$SMOKE_WORK/empty.png" "$1" 780x600+0+0)" 0.002 1; }
 
 smoke_start_game
-smoke_wait_for 10 title title_shown
-
-# Menu item 2 is the editor; "Ne" to a random room; the default size twice.
-smoke_point 400 270
-xdotool click 1 >/dev/null 2>&1 || smoke_fail "xdotool could not click"
-sleep 0.5
-smoke_key Right Return
-sleep 0.3
-smoke_key Return
-sleep 0.3
-smoke_key Return
-smoke_wait_for 10 empty empty_room_shown
+smoke_wait_for 10 title smoke_title_shown
+smoke_open_empty_editor
 
 # Tool 1, a green wall: a few blocks down, then three walls in a row. The
 # last one lies under the cursor, which the view always shows.
 smoke_key Return
-hold Down 0.3
-hold space 0.3
-hold Right 0.1
-hold space 0.3
-hold Right 0.1
-hold space 0.3
+smoke_hold Down 0.3
+smoke_hold space 0.3
+smoke_hold Right 0.1
+smoke_hold space 0.3
+smoke_hold Right 0.1
+smoke_hold space 0.3
 smoke_wait_for 5 built room_changed
 # Back to the top-left corner, where nothing was put (held long enough for
 # the view to scroll back too), and round the ten tools to tool 0: the hero.
-hold Up 2.0
-hold Left 2.0
+smoke_hold Up 2.0
+smoke_hold Left 2.0
 for _ in 1 2 3 4 5 6 7 8 9; do smoke_key Return; sleep 0.05; done
-hold space 0.3
+smoke_hold space 0.3
 
-# Save: Esc asks, Enter answers "Taip", then the name replaces the default.
-hold Escape 0.5
-smoke_wait_for 5 save_question dialog_shown
-smoke_key Return
-sleep 0.5
-xdotool type --delay 250 "$name" >/dev/null 2>&1 || smoke_fail "xdotool could not type the name"
-smoke_key Return
-smoke_wait_for 10 back_on_title title_shown
+smoke_save_room "$name"
 
 room_file="$rooms/$name.MG"
 [ -f "$room_file" ] || smoke_fail "no room file $name.MG in Kambariai: $(ls "$rooms")"

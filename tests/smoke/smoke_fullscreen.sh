@@ -22,6 +22,8 @@ smoke_point 700 580   # off the menu, before and after the switch
 sleep 0.5
 smoke_shot windowed
 
+geometry() { xdotool getwindowgeometry "$SMOKE_WINDOW" 2>/dev/null | tr -d '\n'; }
+before="$(geometry)"
 smoke_key alt+Return
 smoke_wait_window_size 5 1024x768
 
@@ -52,6 +54,8 @@ item3_lit || smoke_fail "the pointer over item 3 in full screen did not light it
 
 smoke_key alt+Return
 smoke_wait_window_size 5 800x600
+sleep 0.3
+[ "$(geometry)" = "$before" ] || smoke_fail "the window came back as '$(geometry)', not '$before'"
 
 smoke_key Escape
 smoke_expect_exit 5 0

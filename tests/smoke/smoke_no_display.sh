@@ -18,7 +18,7 @@ if [ "$status" != 1 ]; then
   cat "$out" >&2
   exit 1
 fi
-if ! grep -q "Pelnorat cannot open its window" "$out"; then
+if ! grep -q "Pelnorat negali atidaryti lango" "$out"; then
   echo "FAILED: the game did not say why it could not start" >&2
   cat "$out" >&2
   exit 1

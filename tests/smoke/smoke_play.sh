@@ -49,9 +49,21 @@ above="$(smoke_difference "$SMOKE_WORK/before.png" "$SMOKE_WORK/after.png" "780x
 echo "row 1 before and after Right: difference $above"
 smoke_between "$above" 0 0.002 || smoke_fail "row 1 changed although only the hero moved ($above)"
 
-# Esc asks whether to leave; Enter answers with the first button, Yes.
+# Esc then Enter, the next-weapon key, out of habit: "Ne" is focused and the
+# game goes on.
 smoke_key Escape
 sleep 0.5
+smoke_key Return
+sleep 0.5
+smoke_shot kept
+room_shows "$SMOKE_WORK/kept.png" || smoke_fail "Esc then Enter left the game"
+
+# Esc asks whether to leave, with "Ne" focused; Left moves to "Taip" and
+# Enter answers with it.
+smoke_key Escape
+sleep 0.5
+smoke_key Left
+sleep 0.2
 smoke_key Return
 back_on_title() {
   smoke_between "$(smoke_difference "$SMOKE_WORK/room.png" "$1")" 0.05 1

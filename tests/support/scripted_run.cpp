@@ -12,6 +12,7 @@
 #include "creatures/creature_list.h"
 #include "platform/files.h"
 #include "shell/main_form.h"
+#include "shell/start_room.h"
 #include "support/test_support.h"
 #include "weapons/charges.h"
 #include "weapons/cork.h"
@@ -32,6 +33,7 @@ struct TScript {
   uint32_t clock = 1000;
   std::vector<std::string> roomFolders;  // relative to the source folder
   bool fromMenu = true;
+  std::string startRoom;  // "start room NAME": the game starts there
   std::vector<std::pair<std::string, int32_t>> settings;
   std::map<int, std::vector<TCommand>> atTick;
   int last = 0;
@@ -57,7 +59,7 @@ uint16_t KeyCode(const std::string& name, int line) {
   static const std::map<std::string, uint16_t> names = {
       {"left", vk::Left},     {"right", vk::Right},   {"up", vk::Up},         {"down", vk::Down},
       {"fire", vk::Letter('Z')}, {"space", vk::Space}, {"enter", vk::Return},  {"esc", vk::Escape},
-      {"backquote", vk::Backquote}, {"tab", vk::Tab}};
+      {"backquote", vk::Backquote}, {"tab", vk::Tab}, {"backspace", vk::Back}};
   if (auto it = names.find(name); it != names.end()) return it->second;
   if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return vk::Letter(char(name[0] - 'a' + 'A'));
   return uint16_t(Number(name, line));
@@ -95,6 +97,9 @@ TScript Parse(const std::string& text) {
       script.roomFolders.push_back(w[1]);
     } else if (w[0] == "start" && w.size() == 2 && w[1] == "title") {
       script.fromMenu = false;
+    } else if (w[0] == "start" && w.size() >= 3 && w[1] == "room") {
+      script.fromMenu = false;
+      for (size_t i = 2; i < w.size(); ++i) script.startRoom += (i > 2 ? " " : "") + w[i];
     } else if (std::isdigit(static_cast<unsigned char>(w[0][0])) && w.size() >= 2) {
       const auto [from, to] = TickRange(w[0], line);
       if (from < 1 || to < from) Bad(line, "ticks count from 1");
@@ -159,6 +164,7 @@ void Perform(const TCommand& c) {
       Bad(c.line, "press KEY [alt]");
     const uint16_t key = KeyCode(c.args[0], c.line);
     const bool alt = c.args.size() == 2;
+    Main.KeyPressed(key);
     Application.Guard([&] { Main.KeyDown(key, alt); });
   } else if (c.verb == "move" || c.verb == "click") {
     int32_t x, y;
@@ -269,6 +275,11 @@ std::string RunScript(const std::string& scriptText, const std::string& roomFold
   if (script.fromMenu) {
     Application.Guard([] { Main.MouseMove(400, 195); });
     Application.Guard([] { Main.MouseDown(400, 195); });
+  }
+  if (!script.startRoom.empty()) {
+    const uint16_t number = RoomNumberNamed(Main, script.startRoom);
+    if (number == 0) throw std::runtime_error(NoSuchRoomMessage(Main, script.startRoom));
+    Application.Guard([&] { StartGameAtRoom(Main, number); });
   }
 
   std::ostringstream out;

@@ -24,18 +24,22 @@
 //                        corkAllowed, randomRooms, showBackground, musicOn,
 //                        or the game's lives, selection, mapScale
 //     start title        stay on the title screen (the script clicks itself)
+//     start room NAME    start the game at the room NAME of the list, as
+//                        `pelnorat --room NAME` does
 //
 //   At tick T (or every tick of T..U), before the tick runs unless noted:
 //     T hold KEY...      the keys are held from tick T on
 //     T release KEY...   the keys are let go ("release all" lets go of every key)
-//     T press KEY [alt]  one key press (a key-down event), Alt held if "alt"
+//     T press KEY [alt]  one key press (a key-down event), Alt held if "alt";
+//                        a key pressed and not held is a tap: down and up
+//                        again before the tick
 //     T move X Y         the pointer moves to (X, Y)
 //     T click X Y        the pointer moves to (X, Y) and clicks
 //     T answer BUTTON [TEXT]  the answer to the next dialog: yes, no, cancel, ok
 //     T show             after the tick, print the summary
 //     T end              stop after tick T (default: the last tick named)
 //
-//   KEY: left right up down fire (Z) space enter esc backquote tab, a letter
+//   KEY: left right up down fire (Z) space enter esc backquote tab backspace, a letter
 //   a..z, or a virtual key code as a number.
 //
 // The summary of a tick:

@@ -48,6 +48,7 @@ void ResetWorld() {
   for (TTimer* t : {&Main.Walpaper, &Main.DXTimer, &Main.DXTimer1, &Main.OPTIONS, &Main.info_clock})
     t->SetEnabled(false);
   for (int s = 0; s < isStateCount; ++s) Main.DXInput.Set(TInputState(s), false);
+  Main.DXInput = TDXInput();  // no press left over from the test before
   Main.MediaPlayer.FileName.clear();
   Main.animCounter = Main.hoverItem = 0;
   Main.titleScreen = 0;

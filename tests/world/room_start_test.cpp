@@ -245,7 +245,7 @@ TEST_F(RoomStart, ABrokenRoomAfterACompletedOneReturnsToTheMenuWithoutATick) {
   EXPECT_EQ(Main.world.roomNumber, 0);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("Antras.MG"), std::string::npos) << Errors()[0];
-  EXPECT_NE(Errors()[0].find("cut short"), std::string::npos) << Errors()[0];
+  EXPECT_NE(Errors()[0].find("baigiasi per anksti"), std::string::npos) << Errors()[0];
   EXPECT_EQ(roomWidth, 13);
 
   Ticks(5);  // the title runs; the hero never moves again

@@ -15,6 +15,7 @@
 
 #include "platform/errors.h"
 #include "platform/picture_list.h"
+#include "tools/assetc/icon.h"
 #include "tools/assetc/lettering.h"
 #include "tools/assetc/manifest.h"
 #include "tools/assetc/music_recipe.h"
@@ -43,11 +44,24 @@ TPictureList CompilePictures(const std::string& assets, const std::string& sourc
   return list;
 }
 
+// The desktop icons from one picture of a list, named in its source.
+void CompileIcons(const std::string& assets, const TManifestEntry& e, const std::string& game) {
+  std::vector<std::string> names;
+  const TPictureList list = CompilePictures(assets, e.source, &names);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == e.names) return WriteIcons(list[int32_t(i)], game + "/" + e.output);
+  throw TAssetError(e.source + ": no picture named '" + e.names + "' for the icon");
+}
+
 // Builds every asset of the list in its order; with a header path, also
 // writes the names of the pictures and sounds there.
 void CompileAll(const std::string& assets, const std::string& game, const std::string& header) {
   std::vector<TNamedList> named;
   for (const TManifestEntry& e : ReadManifest(assets)) {
+    if (e.kind == TKind::Icons) {
+      CompileIcons(assets, e, game);
+      continue;
+    }
     std::string source = assets + "/" + e.source;
     std::vector<uint8_t> bytes;
     std::vector<std::string> names;
@@ -55,6 +69,7 @@ void CompileAll(const std::string& assets, const std::string& game, const std::s
       case TKind::Pictures: bytes = CompilePictures(assets, e.source, &names).SaveToBytes(); break;
       case TKind::Sounds: bytes = CompileSounds(source, names).SaveToBytes(); break;
       case TKind::Music: bytes = CompileMusic(source); break;
+      case TKind::Icons: break;
     }
     WriteBytes(game + "/" + e.output, bytes);
     if (!e.names.empty()) named.push_back({e.names, e.source, std::move(names)});

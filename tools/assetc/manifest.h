@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-enum class TKind { Pictures, Sounds, Music };
+enum class TKind { Pictures, Sounds, Music, Icons };
 
 struct TManifestEntry {
   TKind kind = TKind::Music;
   std::string source;  // under the asset folder
   std::string output;  // under the game folder
-  std::string names;   // namespace of the entry's names; empty for none
+  std::string names;   // namespace of the entry's names; empty for none;
+                       // for icons the name of the picture they are drawn from
 };
 
 // Reads ASSET_FOLDER/manifest.txt; throws TAssetError with file and line.

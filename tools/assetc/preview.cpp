@@ -63,18 +63,20 @@ constexpr uint16_t kDigits[10] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9, 0x79CF
 
 }  // namespace
 
-void WritePng(const std::string& path, int32_t width, int32_t height, const std::vector<uint8_t>& rgb) {
+void WritePng(const std::string& path, int32_t width, int32_t height, const std::vector<uint8_t>& rgb,
+              int32_t channels) {
+  const size_t row = size_t(width) * size_t(channels);
   std::vector<uint8_t> raw;
   for (int32_t y = 0; y < height; ++y) {
     raw.push_back(0);
-    raw.insert(raw.end(), rgb.begin() + long(size_t(y) * size_t(width) * 3),
-               rgb.begin() + long(size_t(y + 1) * size_t(width) * 3));
+    raw.insert(raw.end(), rgb.begin() + long(size_t(y) * row), rgb.begin() + long(size_t(y + 1) * row));
   }
   std::vector<uint8_t> png{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
   std::vector<uint8_t> header;
   PutBig32(header, uint32_t(width));
   PutBig32(header, uint32_t(height));
-  header.insert(header.end(), {8, 2, 0, 0, 0});
+  const uint8_t colourType = channels == 4 ? 6 : 2;
+  header.insert(header.end(), {8, colourType, 0, 0, 0});
   Chunk(png, "IHDR", header);
   Chunk(png, "IDAT", Stored(raw));
   Chunk(png, "IEND", {});

@@ -8,8 +8,10 @@
 
 #include "platform/picture_list.h"
 
-// Writes 8-bit RGB pixels, row by row, as a PNG file. Throws TAssetError.
-void WritePng(const std::string& path, int32_t width, int32_t height, const std::vector<uint8_t>& rgb);
+// Writes 8-bit RGB pixels (RGBA with `channels` 4), row by row, as a PNG
+// file. Throws TAssetError.
+void WritePng(const std::string& path, int32_t width, int32_t height, const std::vector<uint8_t>& rgb,
+              int32_t channels = 3);
 
 // Pictures enlarged `scale` times, in index order, rows at most `maxWidth` wide.
 void WriteContactSheet(const TPictureList& list, const std::string& path, int32_t scale, int32_t maxWidth = 1400);

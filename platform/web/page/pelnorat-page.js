@@ -82,10 +82,10 @@
       }
       return this.tracks.get(url);
     },
-    openMusic(url) {
+    openMusic(url, length) {
       if (!TRACKS.includes(url)) return false;
       this.stopMusic();
-      this.music = {url, playing: false, startedAt: 0};
+      this.music = {url, length, playing: false, startedAt: 0};
       this.decoded(url);
       return true;
     },
@@ -102,9 +102,11 @@
         const source = this.context.createBufferSource();
         source.buffer = buffer;
         source.connect(this.context.destination);
-        const offset = Math.max(0, this.context.currentTime - music.startedAt);
-        if (offset >= buffer.duration) return;
-        source.start(0, offset);
+        // Round after round at the track's own length, without a gap.
+        const round = music.length > 0 ? Math.min(music.length, buffer.duration) : buffer.duration;
+        source.loop = true;
+        source.loopEnd = round;
+        source.start(0, Math.max(0, this.context.currentTime - music.startedAt) % round);
         this.source = source;
       });
     },

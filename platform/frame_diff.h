@@ -1,0 +1,30 @@
+#pragma once
+// What a new frame changed against the frame last shown, so that a window
+// is sent only that: nothing for a frame equal to the one shown, otherwise the
+// bands of changed rows, each narrowed to the columns that changed in it.
+#include <cstdint>
+#include <vector>
+
+#include "platform/surface.h"
+
+class TFrameDiff {
+ public:
+  // Unchanged rows this close between two changed ones join them into one
+  // band: one larger rectangle costs less than two small ones.
+  static constexpr int32_t kJoinGap = 8;
+
+  // The changed rectangles of `frame` (none when it equals the frame shown),
+  // and `frame` becomes the frame shown. A first frame, one of another size or
+  // one after Forget is changed everywhere.
+  std::vector<TRect> Update(const TSurface& frame);
+  // As Update for a frame known to differ from the one shown only within
+  // `changed`: only those rows are looked at, and `changed` is returned.
+  std::vector<TRect> Take(const TSurface& frame, const std::vector<TRect>& changed);
+  // The window lost its picture: the next frame is sent whole.
+  void Forget() { known_ = false; }
+  const TSurface& Shown() const { return shown_; }
+
+ private:
+  TSurface shown_;
+  bool known_ = false;
+};

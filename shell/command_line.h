@@ -1,0 +1,17 @@
+#pragma once
+// The program's command line: a small table of options, each with its help
+// line. Without options the game starts as usual.
+#include <string>
+
+struct TCommandLine {
+  bool run = true;      // false: the program prints `out` and `err` and ends
+  int exitStatus = 0;   // when it does not run
+  std::string out;      // for standard output
+  std::string err;      // for standard error
+  std::string room;     // --room NAME: the room of the list a new game starts at
+};
+
+TCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+// The version the build gives the program.
+const char* GameVersion();

@@ -1,0 +1,114 @@
+#include "shell/game_paths.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/durable_file.h"
+#include "platform/errors.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifndef PELNORAT_DATA_FROM_PROGRAM
+#define PELNORAT_DATA_FROM_PROGRAM "../share/pelnorat"
+#endif
+
+constexpr const char* kRooms = "Kambariai";
+constexpr const char* kRoomList = "info.MG";
+constexpr const char* kGameName = "pelnorat/";
+constexpr const char* kSettingsName = "settings.txt";
+// A shipped room is a few kilobytes; the largest room the editor can make
+// (99 x 99 blocks full of things) stays well under this.
+constexpr size_t kMaxShippedFile = 4 << 20;
+
+std::string Normal(const fs::path& path) {
+  std::string s = path.lexically_normal().string();
+  if (s.empty() || s.back() != '/') s += '/';
+  return s;
+}
+
+// The player's rooms folder under the data home: made if missing, filled on
+// the first run, checked for writing. On any failure the shipped rooms are
+// read where they lie and nothing is written.
+void FindPlayerRooms(TGameLayout& layout, const TGetEnv& env) {
+  const TUserFolder home = UserDataHome(env);
+  std::string problem = home.problem;
+  if (problem.empty()) {
+    const std::string player = home.path + kGameName;
+    const std::string rooms = player + kRooms;
+    problem = MakeFolderFor(rooms);
+    if (problem.empty()) problem = FolderWritable(rooms);
+    if (problem.empty()) problem = SeedRooms(layout.dataFolder + kRooms, rooms);
+    if (problem.empty()) {
+      layout.playerFolder = player;
+      return;
+    }
+  }
+  layout.playerFolder = layout.dataFolder;
+  layout.readOnlyReason = "žaidėjo kambarių aplanko nėra (" + problem + ")";
+  layout.problems.push_back("Kambarių įrašyti nepavyks: " + problem +
+                            ". Žaidžiama su kartu pateiktais kambariais; kad galėtumėte laikyti savo "
+                            "kambarius, nurodykite XDG_DATA_HOME arba HOME aplanką, į kurį galima rašyti.");
+}
+
+void FindSettings(TGameLayout& layout, const TGetEnv& env) {
+  const TUserFolder home = UserConfigHome(env);
+  std::string problem = home.problem;
+  if (problem.empty()) {
+    const std::string folder = home.path + kGameName;
+    problem = MakeFolderFor(folder);
+    if (problem.empty()) {
+      layout.settingsFile = folder + kSettingsName;
+      return;
+    }
+  }
+  layout.problems.push_back("Nustatymai nebus išsaugoti: " + problem + ".");
+}
+
+}  // namespace
+
+const char* InstalledDataFromProgram() { return PELNORAT_DATA_FROM_PROGRAM; }
+
+TGameLayout FindGameLayout(const std::string& programFolder, const std::string& dataFromProgram,
+                           const TGetEnv& env) {
+  TGameLayout layout;
+  const fs::path installedData = fs::path(programFolder) / dataFromProgram;
+  std::error_code ec;
+  layout.installed = fs::is_directory(installedData, ec);
+  if (layout.installed) {
+    layout.dataFolder = Normal(installedData);
+    FindPlayerRooms(layout, env);
+  } else {
+    layout.dataFolder = Normal(programFolder);
+    layout.playerFolder = layout.dataFolder;
+  }
+  FindSettings(layout, env);
+  return layout;
+}
+
+std::string SeedRooms(const std::string& shipped, const std::string& rooms) {
+  const fs::path list = fs::path(rooms) / kRoomList;
+  std::error_code ec;
+  if (fs::exists(list, ec) || !fs::is_directory(shipped, ec)) return "";
+  std::vector<fs::path> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(shipped, ec))
+    if (entry.is_regular_file(ec) && entry.path().filename() != kRoomList) files.push_back(entry.path());
+  if (ec) return "pateiktų kambarių aplanko „" + shipped + "“ perskaityti nepavyko: " + ec.message();
+  std::sort(files.begin(), files.end());
+  // The list goes last: while it is missing the next start copies again.
+  if (fs::exists(fs::path(shipped) / kRoomList, ec)) files.push_back(fs::path(shipped) / kRoomList);
+  for (const fs::path& from : files) {
+    const fs::path to = fs::path(rooms) / from.filename();
+    if (fs::exists(fs::symlink_status(to, ec))) continue;
+    std::string bytes, problem;
+    if (!ReadSmallFile(from.string(), kMaxShippedFile, bytes, problem)) return problem;
+    try {
+      WriteFileDurably(to.string(), bytes);
+    } catch (const EInOutError& error) {
+      return error.what();
+    }
+  }
+  return "";
+}

@@ -1,0 +1,129 @@
+#include "shell/settings_file.h"
+
+#include <charconv>
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+
+#include "platform/durable_file.h"
+#include "platform/errors.h"
+
+namespace {
+
+// A settings file is a few lines; anything much larger is not one.
+constexpr size_t kMaxSettingsBytes = 4096;
+
+struct TField {
+  const char* name;
+  uint8_t TStoredSettings::*value;
+  uint8_t largest;
+};
+
+// The ranges are those the options screen can reach: four presets, lives
+// wrapping at 255, respawn counting 0..4, and the switches.
+constexpr TField kFields[] = {
+    {"difficulty", &TStoredSettings::difficulty, 3},
+    {"startLives", &TStoredSettings::startLives, 255},
+    {"respawnPerKill", &TStoredSettings::respawnPerKill, 4},
+    {"corkAllowed", &TStoredSettings::corkAllowed, 1},
+    {"randomRooms", &TStoredSettings::randomRooms, 1},
+    {"musicOn", &TStoredSettings::musicOn, 1},
+    {"showBackground", &TStoredSettings::showBackground, 1},
+};
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+const TField* FieldNamed(std::string_view name) {
+  for (const TField& f : kFields)
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+// One line of the file into `read`; the empty string or what is wrong.
+std::string ParseLine(std::string_view line, int32_t number, TStoredSettings& read) {
+  line = Trimmed(line);
+  if (line.empty() || line.front() == '#') return "";
+  const size_t equals = line.find('=');
+  const std::string where = std::to_string(number) + " eilutė";
+  if (equals == std::string_view::npos) return where + " nėra vardas=reikšmė";
+  const TField* field = FieldNamed(Trimmed(line.substr(0, equals)));
+  if (!field) return "";
+  const std::string_view text = Trimmed(line.substr(equals + 1));
+  unsigned value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > field->largest)
+    return where + ": " + field->name + " turi būti skaičius nuo 0 iki " + std::to_string(field->largest);
+  read.*field->value = uint8_t(value);
+  return "";
+}
+
+}  // namespace
+
+std::string SettingsText(const TStoredSettings& settings) {
+  std::string text = "# Pelnorat's settings, written by its options screen.\n";
+  for (const TField& f : kFields) text += std::string(f.name) + "=" + std::to_string(settings.*f.value) + "\n";
+  return text;
+}
+
+std::string ParseSettings(const std::string& text, TStoredSettings& settings) {
+  TStoredSettings read = settings;
+  std::string_view rest = text;
+  for (int32_t number = 1; !rest.empty(); ++number) {
+    const size_t end = rest.find('\n');
+    const std::string problem = ParseLine(rest.substr(0, end), number, read);
+    if (!problem.empty()) return problem;
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  settings = read;
+  return "";
+}
+
+TSettingsLoad LoadSettings(const std::string& path) {
+  TSettingsLoad load;
+  std::error_code ec;
+  std::string bytes, problem;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return load;
+  if (ReadSmallFile(path, kMaxSettingsBytes, bytes, problem)) problem = ParseSettings(bytes, load.settings);
+  if (problem.empty()) {
+    load.source = TSettingsSource::Loaded;
+  } else {
+    load.source = TSettingsSource::Broken;
+    load.settings = TStoredSettings{};
+    load.problem = "Nustatymų failas „" + path + "“ sugadintas (" + problem +
+                   "): žaidimas pradedamas su įprastais nustatymais, o failas bus įrašytas iš naujo, "
+                   "kai kuris nors nustatymas pasikeis.";
+  }
+  return load;
+}
+
+void SaveSettings(const std::string& path, const TStoredSettings& settings) {
+  WriteFileDurably(path, SettingsText(settings));
+}
+
+TSettingsLoad TSettingsKeeper::Load() {
+  TSettingsLoad load = path_.empty() ? TSettingsLoad{} : LoadSettings(path_);
+  held_ = load.settings;
+  return load;
+}
+
+std::string TSettingsKeeper::Keep(const TStoredSettings& settings) {
+  if (path_.empty() || settings == held_) return "";
+  try {
+    SaveSettings(path_, settings);
+    held_ = settings;
+    return "";
+  } catch (const EInOutError& error) {
+    if (reported_) return "";
+    reported_ = true;
+    return std::string(error.what()) + ". Šį kartą nustatymai nebus išsaugoti.";
+  }
+}
+
+TSettingsKeeper& SettingsKeeper() {
+  static TSettingsKeeper keeper;
+  return keeper;
+}

@@ -1,0 +1,41 @@
+#include "shell/start_room.h"
+
+#include "shell/main_form.h"
+#include "shell/screens.h"
+
+namespace {
+
+constexpr const char* kRoomExtension = ".MG";
+
+std::string WithoutExtension(const std::string& fileName) {
+  const std::string ext = kRoomExtension;
+  if (fileName.size() >= ext.size() && fileName.compare(fileName.size() - ext.size(), ext.size(), ext) == 0)
+    return fileName.substr(0, fileName.size() - ext.size());
+  return fileName;
+}
+
+}  // namespace
+
+uint16_t RoomNumberNamed(const TMain& m, const std::string& name) {
+  if (name.empty()) return 0;
+  for (uint16_t i = 1; i <= m.world.roomCount && i != 0; ++i)
+    if (m.world.roomFiles[i] == name || m.world.roomFiles[i] == name + kRoomExtension) return i;
+  return 0;
+}
+
+std::string NoSuchRoomMessage(const TMain& m, const std::string& name) {
+  std::string text = "pelnorat: the room list has no room named \"" + name + "\".";
+  if (m.world.roomCount == 0) return text + " The list is empty.\n";
+  text += " Its rooms:";
+  for (uint16_t i = 1; i <= m.world.roomCount && i != 0; ++i)
+    text += (i == 1 ? " \"" : ", \"") + WithoutExtension(m.world.roomFiles[i]) + "\"";
+  return text + ".\n";
+}
+
+void StartGameAtRoom(TMain& m, uint16_t number) {
+  ChooseScreen(TScreen::Play);
+  m.world.lives = m.world.settings.startLives;
+  // A room start reads the room after roomNumber.
+  m.world.roomNumber = uint16_t(number - 1);
+  m.i_zaidima();
+}

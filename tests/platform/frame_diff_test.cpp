@@ -1,0 +1,89 @@
+// The present path's choice of what to send: nothing for a frame equal to the
+// one shown, the changed rows (narrowed to their changed columns) otherwise.
+#include "platform/frame_diff.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool Same(const TRect& a, const TRect& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+}  // namespace
+
+TEST(FrameDiff, AFirstFrameIsSentWhole) {
+  TFrameDiff diff;
+  const std::vector<TRect> changed = diff.Update(TSurface(800, 600, colours::Grey));
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_TRUE(Same(changed[0], {0, 0, 800, 600}));
+}
+
+TEST(FrameDiff, AnUnchangedFrameSendsNothing) {
+  TFrameDiff diff;
+  TSurface frame(800, 600, colours::Grey);
+  diff.Update(frame);
+  EXPECT_TRUE(diff.Update(frame).empty());
+  EXPECT_TRUE(diff.Update(TSurface(800, 600, colours::Grey)).empty());
+}
+
+TEST(FrameDiff, ChangedRowsReachTheWindowNarrowedToTheirColumns) {
+  const struct {
+    const char* what;
+    std::vector<TRect> drawn;     // filled with a new colour
+    std::vector<TRect> expected;  // what is sent
+  } cases[] = {
+      {"one pixel", {{5, 7, 6, 8}}, {{5, 7, 6, 8}}},
+      {"last row, last column", {{799, 599, 800, 600}}, {{799, 599, 800, 600}}},
+      {"two spots in one row", {{10, 3, 11, 4}, {700, 3, 701, 4}}, {{10, 3, 701, 4}}},
+      {"close rows join", {{100, 10, 110, 20}, {50, 25, 60, 30}}, {{50, 10, 110, 30}}},
+      {"distant rows stay apart", {{0, 0, 10, 2}, {0, 100, 800, 101}}, {{0, 0, 10, 2}, {0, 100, 800, 101}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TFrameDiff diff;
+    TSurface frame(800, 600, colours::Black);
+    diff.Update(frame);
+    for (const TRect& r : c.drawn) frame.FillRect(r, colours::Yellow);
+    const std::vector<TRect> changed = diff.Update(frame);
+    ASSERT_EQ(changed.size(), c.expected.size());
+    for (size_t i = 0; i < changed.size(); ++i)
+      EXPECT_TRUE(Same(changed[i], c.expected[i]))
+          << changed[i].left << "," << changed[i].top << "," << changed[i].right << "," << changed[i].bottom;
+    // What was sent is now what the window shows: sent again, nothing.
+    EXPECT_TRUE(diff.Update(frame).empty());
+    EXPECT_EQ(diff.Shown().Pixel(c.drawn[0].left, c.drawn[0].top), colours::Yellow);
+  }
+}
+
+// A window that lost its picture, or a frame of another size, gets it whole.
+TEST(FrameDiff, ForgetOrANewSizeSendsTheWholeFrame) {
+  TFrameDiff diff;
+  TSurface frame(800, 600, colours::Black);
+  diff.Update(frame);
+  diff.Forget();
+  ASSERT_EQ(diff.Update(frame).size(), 1u);
+  const std::vector<TRect> changed = diff.Update(TSurface(400, 300, colours::Black));
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_TRUE(Same(changed[0], {0, 0, 400, 300}));
+}
+
+// Told which rows changed, the diff takes just those rows into the frame it
+// keeps, and still sends a first frame whole.
+TEST(FrameDiff, TakeCopiesOnlyTheRowsItIsTold) {
+  TFrameDiff diff;
+  TSurface frame(800, 600, colours::Black);
+  EXPECT_EQ(diff.Take(frame, {}).size(), 1u);
+  frame.FillRect({0, 10, 800, 12}, colours::Red);
+  frame.SetPixel(5, 500, colours::Lime);
+  const std::vector<TRect> told{{0, 10, 800, 12}};
+  const std::vector<TRect> sent = diff.Take(frame, told);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(Same(sent[0], told[0]));
+  EXPECT_EQ(diff.Shown().Pixel(400, 11), colours::Red);
+  EXPECT_EQ(diff.Shown().Pixel(5, 500), colours::Black);
+  // The row it was not told of is found by a full look.
+  const std::vector<TRect> found = diff.Update(frame);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_TRUE(Same(found[0], {5, 500, 6, 501}));
+}

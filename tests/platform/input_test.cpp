@@ -1,0 +1,96 @@
+#include "platform/input.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/app.h"
+#include "support/test_support.h"
+
+namespace {
+
+class InputStates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h_ = &Headless();
+    h_->held.clear();
+    h_->events.clear();
+    h_->joystick = {};
+    h_->active = true;
+  }
+  void TearDown() override { Application = TApplication{}; }
+
+  // One refresh a tick later.
+  bool RightAfterTick() {
+    h_->now += TTimer::kInterval;
+    input_.Update();
+    return input_.Held(isRight);
+  }
+
+  THeadlessPlatform* h_ = nullptr;
+  TDXInput input_;
+};
+
+TEST_F(InputStates, ATapBetweenTwoRefreshesCountsAtTheNextOneOnly) {
+  input_.Update();
+  input_.Pressed(vk::Right);  // down and up again before the refresh
+  EXPECT_TRUE(RightAfterTick());
+  EXPECT_FALSE(RightAfterTick());
+  EXPECT_FALSE(RightAfterTick());
+}
+
+TEST_F(InputStates, AHeldKeyIsOnAtEveryRefreshAndOffOnceLetGo) {
+  input_.Pressed(vk::Right);
+  h_->held.insert(vk::Right);
+  EXPECT_TRUE(RightAfterTick());
+  EXPECT_TRUE(RightAfterTick());
+  EXPECT_TRUE(RightAfterTick());
+  h_->held.erase(vk::Right);
+  EXPECT_FALSE(RightAfterTick());
+}
+
+TEST_F(InputStates, APressFromBeforeThePollerRanIsForgotten) {
+  // Pressed on another screen, or in a pause: by the first refresh it is
+  // more than two ticks old.
+  input_.Pressed(vk::Space);
+  h_->now += 3 * TTimer::kInterval;
+  input_.Update();
+  EXPECT_FALSE(input_.Held(isButton1));
+}
+
+TEST_F(InputStates, ATapSetsEveryStateItsKeyIsBoundTo) {
+  input_.Pressed(vk::Space);  // button 1, 3 and 9
+  h_->now += TTimer::kInterval;
+  input_.Update();
+  EXPECT_TRUE(input_.Held(isButton1));
+  EXPECT_TRUE(input_.Held(isButton3));
+  EXPECT_TRUE(input_.Held(isButton9));
+  EXPECT_FALSE(input_.Held(isButton2));
+}
+
+// The form hears of fresh presses only; a key's automatic repeats come while
+// it is held anyway, and one just before the key is let go must not keep it
+// on for another tick.
+class PressRecorder : public TForm {
+ public:
+  void KeyPressed(uint16_t key) override { input.Pressed(key); }
+  TDXInput input;
+};
+
+TEST_F(InputStates, TheMessageLoopTellsFreshPressesButNotRepeats) {
+  for (const bool repeat : {false, true}) {
+    SCOPED_TRACE(repeat ? "repeat" : "fresh press");
+    Application = TApplication{};
+    PressRecorder form;
+    TEvent key;
+    key.kind = TEvent::KeyDown;
+    key.key = vk::Right;
+    key.repeat = repeat;
+    TEvent quit;
+    quit.kind = TEvent::Quit;
+    h_->events = {key, quit};
+    Application.Run(form);
+    form.input.Update();
+    EXPECT_EQ(form.input.Held(isRight), !repeat);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+Pirmas.MG
+Antras.MG
+Treèias.MG

@@ -1,0 +1,286 @@
+// Gamepads and joysticks through SDL, with SDL's virtual devices standing in
+// for real ones: a gamepad's buttons and stick are the keys of the game's
+// commands, gamepads come and go while the game runs, a joystick SDL does not
+// know as a gamepad is read as before, and the player's own mapping is used.
+#include "platform/sdl/sdl_input.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/sdl/sdl_platform.h"
+#include "world/world_fixture.h"
+
+namespace {
+
+// No window has the focus here: joystick events must still come through.
+void QuietSdlEnvironment() {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+}
+
+// A virtual device: a gamepad with every button and axis, or a plain
+// joystick with two axes and four buttons.
+int Attach(bool gamepad) {
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  if (gamepad) {
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    desc.name = "Virtual gamepad";
+  } else {
+    desc.type = SDL_JOYSTICK_TYPE_UNKNOWN;
+    desc.naxes = 2;
+    desc.nbuttons = 4;
+    desc.name = "Virtual stick";
+  }
+  return SDL_JoystickAttachVirtualEx(&desc);
+}
+
+class SdlInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QuietSdlEnvironment();
+    StartSdl();
+  }
+  void TearDown() override { StopSdl(); }
+
+  void StartSdl() {
+    ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS), 0) << SDL_GetError();
+    input_ = std::make_unique<TSdlInput>();
+    input_->Start();
+  }
+  void StopSdl() {
+    for (SDL_Joystick* j : handles_) SDL_JoystickClose(j);
+    handles_.clear();
+    input_.reset();
+    SDL_Quit();
+  }
+
+  // Plugs a device in; returns the handle through which the test moves it.
+  SDL_Joystick* Plug(bool gamepad) {
+    const int index = Attach(gamepad);
+    EXPECT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* j = SDL_JoystickOpen(index);
+    EXPECT_NE(j, nullptr) << SDL_GetError();
+    handles_.push_back(j);
+    Pump();
+    return j;
+  }
+
+  // The game's events for what happened since the last call.
+  std::vector<TEvent> Pump() {
+    std::vector<TEvent> events;
+    SDL_Event sdl;
+    TEvent event;
+    while (SDL_PollEvent(&sdl))
+      if (input_->Translate(sdl, event)) events.push_back(event);
+    return events;
+  }
+
+  static std::vector<uint16_t> Keys(const std::vector<TEvent>& events) {
+    std::vector<uint16_t> keys;
+    for (const TEvent& e : events)
+      if (e.kind == TEvent::KeyDown) keys.push_back(e.key);
+    return keys;
+  }
+
+  std::unique_ptr<TSdlInput> input_;
+  std::vector<SDL_Joystick*> handles_;
+};
+
+struct TButtonCase {
+  SDL_GameControllerButton button;
+  uint16_t key;
+};
+
+TEST_F(SdlInput, EachGamepadButtonIsTheKeyOfItsCommand) {
+  SDL_Joystick* pad = Plug(true);
+  ASSERT_TRUE(SDL_IsGameController(0)) << "the virtual gamepad has no mapping";
+  const TButtonCase cases[] = {
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, vk::Up},       {SDL_CONTROLLER_BUTTON_DPAD_DOWN, vk::Down},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, vk::Left},   {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, vk::Right},
+      {SDL_CONTROLLER_BUTTON_A, vk::Space},          {SDL_CONTROLLER_BUTTON_X, vk::Return},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, vk::Return}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, vk::Return},
+      {SDL_CONTROLLER_BUTTON_Y, vk::Back},           {SDL_CONTROLLER_BUTTON_START, vk::Letter('P')},
+      {SDL_CONTROLLER_BUTTON_BACK, vk::Escape},
+  };
+  for (const TButtonCase& c : cases) {
+    SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
+    SDL_JoystickSetVirtualButton(pad, c.button, 1);
+    EXPECT_EQ(Keys(Pump()), std::vector<uint16_t>{c.key});
+    EXPECT_TRUE(input_->KeyHeld(c.key));
+    SDL_JoystickSetVirtualButton(pad, c.button, 0);
+    EXPECT_TRUE(Keys(Pump()).empty());
+    EXPECT_FALSE(input_->KeyHeld(c.key));
+  }
+  // The east button stands for nothing.
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1);
+  EXPECT_TRUE(Keys(Pump()).empty());
+  // A known gamepad is not also read as the plain joystick.
+  EXPECT_FALSE(input_->Joystick().present);
+}
+
+struct TStickCase {
+  SDL_GameControllerAxis axis;
+  Sint16 value;
+  uint16_t key;  // 0: inside the dead zone
+};
+
+TEST_F(SdlInput, TheLeftStickIsADirectionKeyPastHalfItsRange) {
+  SDL_Joystick* pad = Plug(true);
+  const TStickCase cases[] = {
+      {SDL_CONTROLLER_AXIS_LEFTX, -20000, vk::Left}, {SDL_CONTROLLER_AXIS_LEFTX, 20000, vk::Right},
+      {SDL_CONTROLLER_AXIS_LEFTY, -32768, vk::Up},   {SDL_CONTROLLER_AXIS_LEFTY, 32767, vk::Down},
+      {SDL_CONTROLLER_AXIS_LEFTX, 15000, 0},         {SDL_CONTROLLER_AXIS_LEFTY, -15000, 0},
+      {SDL_CONTROLLER_AXIS_RIGHTX, 32767, 0},
+  };
+  for (const TStickCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << SDL_GameControllerGetStringForAxis(c.axis) << " " << c.value);
+    SDL_JoystickSetVirtualAxis(pad, c.axis, c.value);
+    const std::vector<uint16_t> keys = Keys(Pump());
+    if (c.key != 0) {
+      EXPECT_EQ(keys, std::vector<uint16_t>{c.key});
+      EXPECT_TRUE(input_->KeyHeld(c.key));
+    } else {
+      EXPECT_TRUE(keys.empty());
+    }
+    // Pushed further the same way: held still, but no second press.
+    SDL_JoystickSetVirtualAxis(pad, c.axis, c.value < 0 ? -32768 : 32767);
+    if (c.key != 0) {
+      EXPECT_TRUE(Keys(Pump()).empty());
+    }
+    SDL_JoystickSetVirtualAxis(pad, c.axis, 0);
+    Pump();
+    for (uint16_t key : {vk::Left, vk::Right, vk::Up, vk::Down}) EXPECT_FALSE(input_->KeyHeld(key));
+  }
+}
+
+TEST_F(SdlInput, GamepadsComeAndGoWhileTheGameRuns) {
+  SDL_Joystick* first = Plug(true);
+  SDL_JoystickSetVirtualButton(first, SDL_CONTROLLER_BUTTON_A, 1);
+  Pump();
+  EXPECT_TRUE(input_->KeyHeld(vk::Space));
+  // A second gamepad steers as well.
+  SDL_Joystick* second = Plug(true);
+  SDL_JoystickSetVirtualButton(second, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1);
+  EXPECT_EQ(Keys(Pump()), std::vector<uint16_t>{vk::Left});
+  // Pulled out with its button down: nothing of it stays held.
+  SDL_JoystickClose(first);
+  handles_.erase(handles_.begin());
+  ASSERT_EQ(SDL_JoystickDetachVirtual(0), 0) << SDL_GetError();
+  Pump();
+  EXPECT_FALSE(input_->KeyHeld(vk::Space));
+  EXPECT_TRUE(input_->KeyHeld(vk::Left));
+  // Plugged in again, it works again.
+  SDL_Joystick* again = Plug(true);
+  SDL_JoystickSetVirtualButton(again, SDL_CONTROLLER_BUTTON_START, 1);
+  EXPECT_EQ(Keys(Pump()), std::vector<uint16_t>{vk::Letter('P')});
+}
+
+TEST_F(SdlInput, AJoystickThatIsNoKnownGamepadIsReadAsBefore) {
+  SDL_Joystick* stick = Plug(false);
+  ASSERT_FALSE(SDL_IsGameController(0));
+  SDL_JoystickSetVirtualAxis(stick, 0, -32768);
+  SDL_JoystickSetVirtualAxis(stick, 1, 16384);
+  SDL_JoystickSetVirtualButton(stick, 2, 1);
+  EXPECT_TRUE(Keys(Pump()).empty());  // its buttons are no keys
+  const TJoystickState joy = input_->Joystick();
+  EXPECT_TRUE(joy.present);
+  EXPECT_EQ(joy.x, -1000);
+  EXPECT_EQ(joy.y, 500);
+  EXPECT_EQ(joy.buttons, 1u << 2);
+  EXPECT_FALSE(input_->KeyHeld(vk::Left));
+  // Pulled out: no joystick any more.
+  SDL_JoystickClose(stick);
+  handles_.clear();
+  SDL_JoystickDetachVirtual(0);
+  Pump();
+  EXPECT_FALSE(input_->Joystick().present);
+}
+
+TEST_F(SdlInput, ThePlayersOwnMappingMakesAJoystickAGamepad) {
+  // The plain joystick's identity, then SDL started again with a mapping for
+  // it in the environment, as a player gives one.
+  Plug(false);
+  char guid[64];
+  SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(0), guid, sizeof guid);
+  // Mappings name a device without the check sum of its name (the third and
+  // fourth bytes), as the mapping tools write them.
+  for (int i = 4; i < 8; ++i) guid[i] = '0';
+  StopSdl();
+  const std::string mapping = std::string(guid) + ",My own pad,a:b3,dpright:b0,start:b1,";
+  setenv("SDL_GAMECONTROLLERCONFIG", mapping.c_str(), 1);
+  StartSdl();
+  unsetenv("SDL_GAMECONTROLLERCONFIG");
+  SDL_Joystick* stick = Plug(false);
+  ASSERT_TRUE(SDL_IsGameController(0));
+  EXPECT_FALSE(input_->Joystick().present);
+  SDL_JoystickSetVirtualButton(stick, 3, 1);
+  EXPECT_EQ(Keys(Pump()), std::vector<uint16_t>{vk::Space});
+  SDL_JoystickSetVirtualButton(stick, 0, 1);
+  EXPECT_EQ(Keys(Pump()), std::vector<uint16_t>{vk::Right});
+  EXPECT_TRUE(input_->KeyHeld(vk::Right));
+}
+
+// The real back end under the game: a gamepad's D-pad walks the hero, held
+// or tapped between two ticks.
+class GamepadInPlay : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    QuietSdlEnvironment();
+    sdl_ = CreateSdlPlatform("Pelnorat");
+    ASSERT_NE(sdl_, nullptr);
+    Platform = sdl_.get();
+    OpenRoom(13, 10);
+    PutHero(2, 9);
+    const int index = Attach(true);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    pad_ = SDL_JoystickOpen(index);
+    Pump();
+  }
+  void TearDown() override {
+    if (pad_) SDL_JoystickClose(pad_);
+    Headless();
+    sdl_.reset();
+  }
+
+  // What the message loop does with the back end's key events.
+  void Pump() {
+    for (TEvent e; Platform->PollEvent(e);)
+      if (e.kind == TEvent::KeyDown && !e.repeat) Main.KeyPressed(e.key);
+  }
+
+  std::unique_ptr<TPlatform> sdl_;
+  SDL_Joystick* pad_ = nullptr;
+};
+
+TEST_F(GamepadInPlay, TheDpadWalksTheHeroHeldOrTapped) {
+  SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
+  Pump();
+  for (int t = 0; t < 12; ++t) UpdateHero();
+  EXPECT_EQ(hero.x, Px(3));
+  SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0);
+  Pump();
+  UpdateHero();
+  EXPECT_EQ(hero.direction, 0);
+  // Down and up again before the next tick.
+  SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
+  Pump();
+  SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0);
+  Pump();
+  for (int t = 0; t < 12; ++t) UpdateHero();
+  EXPECT_EQ(hero.x, Px(4));
+  UpdateHero();
+  EXPECT_EQ(hero.direction, 0);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The settings between runs, as the player meets them: a start with a kept
+// file, a click on the options screen or F written at once, a broken file
+// told once and the start values used.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/files.h"
+#include "shell/main_form.h"
+#include "shell/settings_file.h"
+#include "support/test_support.h"
+#include "support/world_refs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class KeptSettings : public ::testing::Test {
+ protected:
+  std::string file;
+  THeadlessPlatform& h = Headless();
+
+  void SetUp() override {
+    ResetWorld();
+    file = MakeGameFolder() + "settings.txt";
+    SettingsKeeper().SetFile(file);
+  }
+  void TearDown() override { SettingsKeeper().SetFile(""); }
+
+  int32_t ErrorBoxes() const {
+    int32_t n = 0;
+    for (const TDialogRequest& r : h.dialogsAsked) n += r.kind == TDialogRequest::Error;
+    return n;
+  }
+  void OpenOptions() {
+    Main.DXDrawMouseMove(400, 350);
+    Main.DXDrawMouseDown(400, 350);
+    ASSERT_TRUE(Main.OPTIONS.Enabled());
+  }
+};
+
+TEST_F(KeptSettings, AStartWithoutAFileKeepsTheStartValuesAndWritesNothing) {
+  StartGame();
+  EXPECT_EQ(Main.world.settings.difficulty, 1);
+  EXPECT_EQ(startLives, 10);
+  EXPECT_EQ(musicOn, 1);
+  EXPECT_EQ(ErrorBoxes(), 0);
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(KeptSettings, AKeptFileReplacesTheStartValuesBeforeTheTitleMusic) {
+  SaveSettings(file, TStoredSettings{3, 42, 4, 0, 1, 0, 0});
+  StartGame();
+  EXPECT_EQ(Main.world.settings.difficulty, 3);
+  EXPECT_EQ(startLives, 42);
+  EXPECT_EQ(respawnPerKill, 4);
+  EXPECT_EQ(corkAllowed, 0);
+  EXPECT_EQ(randomRooms, 1);
+  EXPECT_EQ(musicOn, 0);
+  EXPECT_EQ(showBackground, 0);
+  // Music kept off: the title starts silent.
+  EXPECT_TRUE(h.musicOpened.empty());
+  EXPECT_EQ(ErrorBoxes(), 0);
+}
+
+TEST_F(KeptSettings, TheBackgroundIsTakenOnlyWhenThereArePicturesToShow) {
+  SaveSettings(file, TStoredSettings{});
+  fs::remove(GamePath("Image/fonai.dxg"));
+  StartGame();
+  EXPECT_EQ(showBackground, 0);
+}
+
+TEST_F(KeptSettings, OptionsClicksAndTheFKeyAreWrittenAtOnce) {
+  StartGame();
+  OpenOptions();
+  Main.DXDrawMouseDown(150, 125);  // "Pasirenkamas"
+  EXPECT_EQ(LoadSettings(file).settings, (TStoredSettings{3, 255, 0, 1, 0, 1, 1}));
+  Main.DXDrawMouseDown(145, 190);  // lives 255 wraps to 0
+  Main.DXDrawMouseDown(200, 435);  // music off
+  EXPECT_EQ(LoadSettings(file).settings, (TStoredSettings{3, 0, 0, 1, 0, 0, 1}));
+  uint16_t key = vk::Letter('F');
+  Main.DXDrawKeyDown(key, false);
+  EXPECT_EQ(LoadSettings(file).settings.showBackground, 0);
+  EXPECT_EQ(ErrorBoxes(), 0);
+
+  // The next run starts where this one left off.
+  ResetWorld();
+  MakeGameFolder();
+  StartGame();
+  EXPECT_EQ(Main.world.settings.difficulty, 3);
+  EXPECT_EQ(startLives, 0);
+  EXPECT_EQ(musicOn, 0);
+  EXPECT_EQ(showBackground, 0);
+}
+
+TEST_F(KeptSettings, ABrokenFileIsToldOnceAndTheStartValuesStand) {
+  std::ofstream(file) << "musicOn=maybe\n";
+  StartGame();
+  EXPECT_EQ(ErrorBoxes(), 1);
+  EXPECT_NE(h.dialogsAsked.back().text.find("settings.txt"), std::string::npos);
+  EXPECT_EQ(musicOn, 1);
+  EXPECT_EQ(startLives, 10);
+  OpenOptions();
+  Main.DXDrawMouseDown(500, 300);  // nowhere: nothing changes, nothing written
+  Main.DXDrawMouseDown(500, 300);
+  EXPECT_EQ(ErrorBoxes(), 1);
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text, "musicOn=maybe\n");
+}
+
+TEST_F(KeptSettings, AFileThatCannotBeWrittenIsToldOnceARun) {
+  StartGame();
+  OpenOptions();
+  SettingsKeeper().SetFile(GamePath("no-such-folder/settings.txt"));
+  Main.DXDrawMouseDown(200, 435);
+  Main.DXDrawMouseDown(200, 475);
+  Main.DXDrawMouseDown(200, 515);
+  EXPECT_EQ(ErrorBoxes(), 1);
+  EXPECT_EQ(musicOn, 0) << "the setting itself still changed";
+}
+
+}  // namespace

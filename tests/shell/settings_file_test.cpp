@@ -1,0 +1,145 @@
+// The settings file: what it holds, what makes it broken, how it is written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/errors.h"
+#include "shell/settings_file.h"
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const TStoredSettings kChanged{3, 255, 4, 0, 1, 0, 0};
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(SettingsText, ReadsBackWhatItWrote) {
+  TStoredSettings read;
+  EXPECT_EQ(ParseSettings(SettingsText(kChanged), read), "");
+  EXPECT_EQ(read, kChanged);
+  EXPECT_NE(SettingsText(kChanged).find("startLives=255\n"), std::string::npos);
+}
+
+TEST(SettingsText, TakesCommentsBlanksSpacesCrLfAndNamesItDoesNotKnow) {
+  TStoredSettings read;
+  const std::string text =
+      "# kept by hand\r\n\r\n  musicOn = 0 \r\n\tstartLives=7\r\nwindowScale=3\r\n# difficulty=2\n";
+  EXPECT_EQ(ParseSettings(text, read), "");
+  TStoredSettings expected;
+  expected.musicOn = 0;
+  expected.startLives = 7;
+  EXPECT_EQ(read, expected);
+}
+
+TEST(SettingsText, ABrokenTextChangesNothingAndSaysWhere) {
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"musicOn=2\n", "1 eilutė: musicOn turi būti skaičius nuo 0 iki 1"},
+      {"startLives=7\nstartLives=256\n", "2 eilutė: startLives turi būti skaičius nuo 0 iki 255"},
+      {"respawnPerKill=5", "respawnPerKill turi būti skaičius nuo 0 iki 4"},
+      {"difficulty=-1", "difficulty turi būti"},
+      {"difficulty=", "difficulty turi būti"},
+      {"difficulty=1x", "difficulty turi būti"},
+      {"corkAllowed=0x1", "corkAllowed turi būti"},
+      {"musicOn=0\ngarbage\n", "2 eilutė nėra vardas=reikšmė"},
+      {"\x89PNG\r\n\x1a\n\x00\x00", "1 eilutė nėra vardas=reikšmė"},
+  };
+  for (const auto& c : cases) {
+    TStoredSettings read = kChanged;
+    const std::string problem = ParseSettings(c.text, read);
+    EXPECT_NE(problem.find(c.says), std::string::npos) << c.text << " -> " << problem;
+    EXPECT_EQ(read, kChanged) << c.text;
+  }
+}
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  TTempFolder folder{"settings"};
+  const fs::path& base = folder.Path();
+  std::string file = (base / "settings.txt").string();
+};
+
+TEST_F(SettingsFile, MissingLoadedOrBroken) {
+  TSettingsLoad load = LoadSettings(file);
+  EXPECT_EQ(load.source, TSettingsSource::Missing);
+  EXPECT_EQ(load.settings, TStoredSettings{});
+
+  SaveSettings(file, kChanged);
+  load = LoadSettings(file);
+  EXPECT_EQ(load.source, TSettingsSource::Loaded);
+  EXPECT_EQ(load.settings, kChanged);
+
+  const std::string broken[] = {"musicOn=7\n", std::string(5000, '#'), std::string("\0\xff\xfe", 3)};
+  for (const std::string& bytes : broken) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    load = LoadSettings(file);
+    EXPECT_EQ(load.source, TSettingsSource::Broken);
+    EXPECT_EQ(load.settings, TStoredSettings{});
+    EXPECT_NE(load.problem.find(file), std::string::npos) << load.problem;
+  }
+  // A folder in the file's place is broken too, not a crash.
+  fs::remove(file);
+  fs::create_directories(file);
+  EXPECT_EQ(LoadSettings(file).source, TSettingsSource::Broken);
+}
+
+TEST_F(SettingsFile, SavingReplacesTheWholeFileAndLeavesNothingElse) {
+  std::ofstream(file) << "garbage";
+  SaveSettings(file, kChanged);
+  EXPECT_EQ(Read(file), SettingsText(kChanged));
+  EXPECT_EQ(std::distance(fs::directory_iterator(base), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFile, TheKeeperWritesOnlyChangesAndReportsAFailureOnce) {
+  TSettingsKeeper keeper;
+  EXPECT_EQ(keeper.Keep(kChanged), "");  // no file set: nothing kept
+  EXPECT_FALSE(fs::exists(file));
+
+  keeper.SetFile(file);
+  EXPECT_EQ(keeper.Load().source, TSettingsSource::Missing);
+  EXPECT_EQ(keeper.Keep(TStoredSettings{}), "");
+  EXPECT_FALSE(fs::exists(file)) << "the start values were written though nothing changed";
+  EXPECT_EQ(keeper.Keep(kChanged), "");
+  EXPECT_EQ(Read(file), SettingsText(kChanged));
+  fs::remove(file);
+  EXPECT_EQ(keeper.Keep(kChanged), "");
+  EXPECT_FALSE(fs::exists(file)) << "the same settings were written twice";
+
+  // The folder goes away: the first failed write is reported, later ones not.
+  fs::remove_all(base);
+  TStoredSettings other = kChanged;
+  other.startLives = 7;
+  const std::string message = keeper.Keep(other);
+  EXPECT_NE(message.find(file), std::string::npos) << message;
+  other.musicOn = 1;
+  EXPECT_EQ(keeper.Keep(other), "");
+  // Back again: the next change is written.
+  fs::create_directories(base);
+  other.musicOn = 0;
+  EXPECT_EQ(keeper.Keep(other), "");
+  EXPECT_EQ(Read(file), SettingsText(other));
+}
+
+TEST_F(SettingsFile, ABrokenFileIsRewrittenAtTheFirstChange) {
+  std::ofstream(file) << "rubbish";
+  TSettingsKeeper keeper;
+  keeper.SetFile(file);
+  EXPECT_EQ(keeper.Load().source, TSettingsSource::Broken);
+  EXPECT_EQ(keeper.Keep(TStoredSettings{}), "");
+  EXPECT_EQ(Read(file), "rubbish");
+  EXPECT_EQ(keeper.Keep(kChanged), "");
+  EXPECT_EQ(LoadSettings(file).settings, kChanged);
+}
+
+}  // namespace
