@@ -48,7 +48,7 @@ std::string Usage() {
   return text;
 }
 
-void ShowHelp(TCommandLine& line) {
+void ShowHelp(TCommandLine& line, const std::string&) {
   line.run = false;
   line.out = "Pelnorat: a 2-D action game with a room editor.\n\n" + Usage() +
              "\nWithout options the game starts. See pelnorat(6) for the keys, files and folders.\n";

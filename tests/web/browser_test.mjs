@@ -177,7 +177,9 @@ try {
     await waitFor(page, 'the box gone', async () => !(await texts(page)).includes('Ar tikrai'));
     await page.keyboard.press('Escape');
     await waitForText(page, 'Ar tikrai išeinate?');
-    await page.keyboard.press('Enter');  // Yes: back to the title
+    // The question opens on "Ne": Left moves to "Taip", Enter answers Yes.
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('Enter');  // back to the title
     await waitFor(page, 'the title pointer',
                   async () => (await page.evaluate(() => Module.canvas.style.cursor)) === 'pointer');
   });
