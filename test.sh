@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests, and runs every
 # test: once in an ordinary build and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then the browser build's tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash tools/install-deps.sh
@@ -19,3 +19,7 @@ cmake --build build-sanitize -j "$jobs"
 
 # Every fuzz target for a short while; the long runs are tools/fuzz.sh's.
 bash tools/fuzz.sh "${FUZZ_SECONDS:-8}"
+
+# The browser build, from the assets of the ordinary build: the core suites
+# under node and the site in a real browser.
+NATIVE_BUILD=build bash tools/test-web.sh

@@ -108,3 +108,18 @@ bool FitsCp1257(const std::string& utf8) {
   }
   return true;
 }
+
+std::u32string DecodeUtf8(const std::string& utf8) {
+  std::u32string out;
+  for (size_t i = 0; i < utf8.size();) {
+    const uint32_t c = NextChar(utf8, i);
+    out += c == kBad ? U'\uFFFD' : char32_t(c);
+  }
+  return out;
+}
+
+std::string Utf8Of(char32_t c) {
+  std::string out;
+  AppendUtf8(out, uint32_t(c));
+  return out;
+}

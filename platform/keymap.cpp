@@ -78,3 +78,51 @@ uint16_t VirtualKeyOf(uint32_t usage, char32_t character) {
   if (const uint16_t typed = CharacterKey(character)) return typed;
   return UsKey(usage);
 }
+
+namespace {
+struct TNamedKey {
+  const char* name;
+  uint32_t usage;
+};
+// Names of keys outside the runs of letters, digits, F-keys and the keypad's digits.
+constexpr TNamedKey kNamedKeys[] = {
+    {"Enter", 0x28}, {"Escape", 0x29}, {"Backspace", 0x2A}, {"Tab", 0x2B}, {"Space", 0x2C},
+    {"Minus", 0x2D}, {"Equal", 0x2E}, {"BracketLeft", 0x2F}, {"BracketRight", 0x30},
+    {"Backslash", 0x31}, {"IntlHash", 0x32}, {"Semicolon", 0x33}, {"Quote", 0x34},
+    {"Backquote", 0x35}, {"Comma", 0x36}, {"Period", 0x37}, {"Slash", 0x38}, {"CapsLock", 0x39},
+    {"PrintScreen", 0x46}, {"ScrollLock", 0x47}, {"Pause", 0x48}, {"Insert", 0x49},
+    {"Home", 0x4A}, {"PageUp", 0x4B}, {"Delete", 0x4C}, {"End", 0x4D}, {"PageDown", 0x4E},
+    {"ArrowRight", 0x4F}, {"ArrowLeft", 0x50}, {"ArrowDown", 0x51}, {"ArrowUp", 0x52},
+    {"NumLock", 0x53}, {"NumpadDivide", 0x54}, {"NumpadMultiply", 0x55},
+    {"NumpadSubtract", 0x56}, {"NumpadAdd", 0x57}, {"NumpadEnter", 0x58}, {"Numpad0", 0x62},
+    {"NumpadDecimal", 0x63}, {"IntlBackslash", 0x64}, {"ContextMenu", 0x65},
+    {"ControlLeft", 0xE0}, {"ShiftLeft", 0xE1}, {"AltLeft", 0xE2}, {"MetaLeft", 0xE3},
+    {"ControlRight", 0xE4}, {"ShiftRight", 0xE5}, {"AltRight", 0xE6}, {"MetaRight", 0xE7},
+};
+
+// The number after `prefix` in `name`, or -1.
+int NumberAfter(const std::string& name, const char* prefix) {
+  const std::string p = prefix;
+  if (name.size() <= p.size() || name.compare(0, p.size(), p) != 0) return -1;
+  int n = 0;
+  for (size_t i = p.size(); i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9' || n > 100) return -1;
+    n = n * 10 + (name[i] - '0');
+  }
+  return n;
+}
+}  // namespace
+
+uint32_t UsageOfKeyName(const std::string& name) {
+  for (const TNamedKey& key : kNamedKeys)
+    if (name == key.name) return key.usage;
+  if (name.size() == 4 && name.compare(0, 3, "Key") == 0 && name[3] >= 'A' && name[3] <= 'Z')
+    return kUsageA + uint32_t(name[3] - 'A');
+  if (const int digit = NumberAfter(name, "Digit"); digit >= 0 && digit <= 9)
+    return digit == 0 ? kUsage0 : kUsage1 + uint32_t(digit - 1);
+  if (const int pad = NumberAfter(name, "Numpad"); pad >= 1 && pad <= 9)
+    return kUsageKeypad1 + uint32_t(pad - 1);
+  if (const int f = NumberAfter(name, "F"); f >= 1 && f <= 24)
+    return f <= 12 ? kUsageF1 + uint32_t(f - 1) : kUsageF13 + uint32_t(f - 13);
+  return 0;
+}

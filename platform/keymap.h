@@ -5,6 +5,7 @@
 // every layout), and the character that key types without modifiers on the
 // layout in use (0 when it types none).
 #include <cstdint>
+#include <string>
 
 // The virtual key code of a key, or 0 for a key the game has no code for.
 //  - Keys that type no character (Esc, Enter, arrows, F-keys, the keypad,
@@ -17,3 +18,8 @@
 //  - A key typing a character no code stands for (a national letter) gives
 //    the code of the key at its place on a US keyboard.
 uint16_t VirtualKeyOf(uint32_t usage, char32_t character);
+
+// The USB HID keyboard usage number of a key named by its place the way a
+// browser's KeyboardEvent.code names it ("KeyA", "Digit1", "ArrowLeft",
+// "Numpad7"...), or 0 for a name with no place here.
+uint32_t UsageOfKeyName(const std::string& name);

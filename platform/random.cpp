@@ -1,6 +1,5 @@
 #include "platform/random.h"
 
-#include <random>
 #include <utility>
 
 #include "platform/platform.h"
@@ -17,9 +16,23 @@ TSeedHook& SeedHook() {
 }
 }  // namespace
 
+uint32_t MapUniform(std::mt19937& generator, uint32_t n) {
+  uint64_t product = uint64_t(uint32_t(generator())) * n;
+  uint32_t low = uint32_t(product);
+  if (low < n) {
+    // 2^32 mod n: the low halves below it would make some results likelier.
+    const uint32_t threshold = uint32_t(-n) % n;
+    while (low < threshold) {
+      product = uint64_t(uint32_t(generator())) * n;
+      low = uint32_t(product);
+    }
+  }
+  return uint32_t(product >> 32);
+}
+
 int32_t Random(int32_t n) {
   if (n <= 0) return 0;
-  return int32_t(std::uniform_int_distribution<uint32_t>(0, uint32_t(n) - 1)(Generator()));
+  return int32_t(MapUniform(Generator(), uint32_t(n)));
 }
 
 // The clock alone seeds the generator, so a headless run whose clock the test

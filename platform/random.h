@@ -1,8 +1,14 @@
 #pragma once
 // The run-time library's random numbers: Random(n) is a uniform integer
 // 0..n-1, Randomize seeds the generator from the clock. Tests seed it directly.
+//
+// The generator is the 32-bit Mersenne Twister, and its raw numbers are mapped
+// onto 0..n-1 by the game itself rather than by a standard library's
+// distribution, whose mapping differs from one library to another: a seed
+// then plays the same game in every build, native or in a browser.
 #include <cstdint>
 #include <functional>
+#include <random>
 
 int32_t Random(int32_t n);
 void Randomize();
@@ -13,3 +19,9 @@ void SetRandSeed(uint32_t seed);
 // the clock's value is the seed.
 using TSeedHook = std::function<uint32_t(uint32_t clockSeed)>;
 void SetSeedHook(TSeedHook hook);
+
+// A uniform integer 0..n-1 (n >= 1) from 32-bit raw numbers: the high half of
+// a raw number times n, drawing again while the low half falls in the few
+// values that would favour some results (Lemire's nearly divisionless way,
+// the one GCC's library uses, so the numbers match the game's earlier builds).
+uint32_t MapUniform(std::mt19937& generator, uint32_t n);

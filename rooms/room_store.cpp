@@ -245,6 +245,19 @@ class TSave {
 
   std::string RoomTemporary() const { return request_.fileName + kTemporaryEnd; }
 
+  // The room being replaced stays under a second name until the save is
+  // done: a second link to it, or on a file system without links (a
+  // browser's) a synced copy.
+  int KeepReplacedRoom() {
+    if (::linkat(dir_, request_.fileName.c_str(), dir_, kOldRoom, 0) == 0) return 0;
+    if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+    std::vector<uint8_t> old;
+    bool tooLarge = false;
+    if (const int e = ReadBounded(dir_, request_.fileName, kMaxRoomFileBytes, old, tooLarge)) return e;
+    if (tooLarge) return EFBIG;
+    return WriteSynced(dir_, kOldRoom, std::string(old.begin(), old.end()));
+  }
+
   // Both new files are written and synced, the replaced room kept under a
   // second name, and the journal written: from then on the save is decided.
   std::optional<TFailure> Write(const std::string& newList) {
@@ -253,8 +266,7 @@ class TSave {
       if (!e) e = WriteSynced(dir_, RoomTemporary(), *request_.roomText);
       if (e) return TFailure{TSaveStep::WriteRoom, e};
       ::unlinkat(dir_, kOldRoom, 0);
-      if (targetExists_ && ::linkat(dir_, request_.fileName.c_str(), dir_, kOldRoom, 0) != 0)
-        return TFailure{TSaveStep::WriteRoom, errno};
+      if (targetExists_ && (e = KeepReplacedRoom()) != 0) return TFailure{TSaveStep::WriteRoom, e};
     }
     if (request_.addToList) {
       int e = InjectedFault(TSaveStep::WriteList);

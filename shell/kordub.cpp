@@ -11,7 +11,11 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_platform.h"
+#else
 #include "platform/sdl/sdl_platform.h"
+#endif
 #include "shell/command_line.h"
 #include "shell/game_paths.h"
 #include "shell/main_form.h"
@@ -56,6 +60,17 @@ bool StartAtNamedRoom(const std::string& name) {
   return true;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a browser the data lies where the page unpacked it, and the rooms folder
+// beside it is kept in the browser's storage; there is no settings file.
+std::vector<std::string> UseGameLayout(const char*) {
+  SetProgramFolder(kWebProgramFolder);
+  SetPlayerFolder(kWebProgramFolder);
+  return {};
+}
+
+std::unique_ptr<TPlatform> OpenPlatform() { return CreateWebPlatform(); }
+#else
 // The folder of the running program, whatever folder it was started from:
 // its pictures, music and rooms lie beside it.
 std::string ExecutableFolder(const char* argv0) {
@@ -79,12 +94,15 @@ std::vector<std::string> UseGameLayout(const char* argv0) {
   return layout.problems;
 }
 
+std::unique_ptr<TPlatform> OpenPlatform() { return CreateSdlPlatform("Pelnorat"); }
+#endif
+
 int Run(const char* argv0, const TCommandLine& line) {
   const std::vector<std::string> problems = UseGameLayout(argv0);
   TRecordingCheck replay;
   if (!CheckReplay(line.replay, replay)) return kUsageStatus;
   Main.tape.onReplayEnd = SayReplayEnd;
-  std::unique_ptr<TPlatform> platform = CreateSdlPlatform("Pelnorat");
+  std::unique_ptr<TPlatform> platform = OpenPlatform();
   if (!platform) return 1;  // the reason is already on stderr
   Platform = platform.get();
   Application.Title = "Pelnorat";

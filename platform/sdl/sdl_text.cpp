@@ -7,14 +7,6 @@
 
 namespace {
 
-// Point sizes are those of a 96 DPI desktop: size 20 is about 27 pixels high.
-// The screens were laid out for a narrower face than DejaVu Sans, so its
-// letters are set a sixth narrower than they are high; the longest lines
-// ("Kambariai atsitiktiniai:" before its answer, the info footer) then fit
-// where they stand.
-constexpr unsigned kDpi = 96;
-constexpr unsigned kHorizontalDpi = 80;
-
 // The coverage of each pixel of a rendering, which the blended renderer
 // keeps in the alpha channel (its colour channels are the text colour).
 TCoverage CoverageOf(SDL_Surface* rendered) {
@@ -55,7 +47,7 @@ TTF_Font* TSdlText::Font(int32_t size) {
     }
     started_ = true;
   }
-  TTF_Font* font = TTF_OpenFontDPI(fontPath_.c_str(), size, kHorizontalDpi, kDpi);
+  TTF_Font* font = TTF_OpenFontDPI(fontPath_.c_str(), size, TSdlText::kHorizontalDpi, TSdlText::kDpi);
   if (!font) {
     // Without the font the screens show no text, but the game goes on.
     failed_ = true;
@@ -97,5 +89,5 @@ int32_t TSdlText::Height(int32_t size) {
   if (TTF_Font* font = Font(size)) return TTF_FontHeight(font);
   // Without the font, the height the font would have had, so that layouts
   // made from it keep their shape.
-  return size > 0 ? size * int32_t(kDpi) / 72 : 0;
+  return size > 0 ? size * int32_t(TSdlText::kDpi) / 72 : 0;
 }

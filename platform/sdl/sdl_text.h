@@ -19,6 +19,13 @@ class TSdlText {
  public:
   static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr size_t kCachedTexts = 512;
+  // Point sizes are those of a 96 DPI desktop: size 20 is about 27 pixels
+  // high. The screens were laid out for a narrower face than DejaVu Sans, so
+  // its letters are set a sixth narrower than they are high; the longest
+  // lines ("Kambariai atsitiktiniai:" before its answer, the info footer)
+  // then fit where they stand.
+  static constexpr unsigned kDpi = 96;
+  static constexpr unsigned kHorizontalDpi = 80;
 
   explicit TSdlText(std::string fontPath = kFontPath) : fontPath_(std::move(fontPath)) {}
   TSdlText(const TSdlText&) = delete;

@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "platform/codepage.h"
 #include "platform/platform.h"
 
 namespace {
@@ -91,6 +92,58 @@ TEST(Keymap, EveryLetterKeyByPlaceAndByCharacter) {
     EXPECT_EQ(VirtualKeyOf(usage, char32_t(U'a' + i)), letter) << char(letter);
     EXPECT_EQ(VirtualKeyOf(usage, U'ė'), letter) << char(letter);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A browser names keys by their place; the name leads to the same key codes
+// as the place SDL reports, with the character the key types.
+struct TNamedCase {
+  const char* name;
+  const char* typed;  // KeyboardEvent.key: the character, or a key's name
+  uint16_t expected;
+};
+const TNamedCase kNamedCases[] = {
+    {"Escape", "Escape", vk::Escape},      {"Enter", "Enter", vk::Return},
+    {"NumpadEnter", "Enter", vk::Return},  {"ArrowLeft", "ArrowLeft", vk::Left},
+    {"ArrowUp", "ArrowUp", vk::Up},        {"ArrowRight", "ArrowRight", vk::Right},
+    {"ArrowDown", "ArrowDown", vk::Down},  {"Backspace", "Backspace", vk::Back},
+    {"Tab", "Tab", vk::Tab},               {"Space", " ", vk::Space},
+    {"Backquote", "`", vk::Backquote},     {"KeyM", "m", vk::Letter('M')},
+    {"KeyP", "P", vk::Letter('P')},        {"KeyZ", "z", vk::Letter('Z')},
+    {"KeyA", "a", vk::Letter('A')},        {"Delete", "Delete", vk::Delete},
+    {"Home", "Home", vk::Home},            {"End", "End", vk::End},
+    // A Lithuanian layout's number row types letters but gives digits.
+    {"Digit1", "ą", uint16_t('1')},        {"Digit0", "0", uint16_t('0')},
+    // A national letter on a letter key gives the US key at its place.
+    {"KeyQ", "ą", vk::Letter('Q')},
+    // An AZERTY layout's key at Q types a: it is A.
+    {"KeyQ", "a", vk::Letter('A')},
+    {"F1", "F1", 112},                     {"F12", "F12", 123},
+    {"F13", "F13", 124},                   {"Numpad7", "7", 103},
+    {"Numpad0", "0", 96},                  {"ShiftLeft", "Shift", 16},
+    {"AltRight", "AltGraph", 18},          {"Minus", "-", 189},
+};
+
+char32_t FirstCharacter(const std::string& key) {
+  const std::u32string c = DecodeUtf8(key);
+  return c.size() == 1 ? c[0] : 0;
+}
+
+TEST(KeyNameTest, BrowserKeyNamesGiveTheSameCodesAsTheirPlaces) {
+  for (const TNamedCase& c : kNamedCases) {
+    const uint32_t usage = UsageOfKeyName(c.name);
+    EXPECT_NE(usage, 0u) << c.name;
+    EXPECT_EQ(VirtualKeyOf(usage, FirstCharacter(c.typed)), c.expected) << c.name << " typing " << c.typed;
+  }
+}
+
+TEST(KeyNameTest, UnknownNamesHaveNoPlace) {
+  for (const char* name : {"", "Key", "KeyAA", "Keya", "Digit", "Digit10", "Numpad", "F0", "F25", "Fn", "Unidentified",
+                           "Numpad1x"})
+    EXPECT_EQ(UsageOfKeyName(name), 0u) << name;
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// Keyboard, typed text, mouse, focus and gamepad from the browser. Keys are
+// known by KeyboardEvent.code (their place) and the character they type, and
+// get the same codes as in the native build; typed letters, Lithuanian ones
+// too, come from a hidden text field on the page, since a letter typed
+// through an input method or pasted sends no key press.
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <string>
+
+#include "platform/platform.h"
+
+class TWebInput {
+ public:
+  // Listens to the page's events.
+  void Start();
+
+  bool PollEvent(TEvent& event);
+  bool IsActive() const { return active_; }
+  bool KeyHeld(uint16_t key) const { return held_.count(key) != 0; }
+  TJoystickState Joystick() const;
+
+  // Called from the browser's event handlers.
+  void KeyDown(const std::string& code, const std::string& key, bool alt, bool repeat);
+  void KeyUp(const std::string& code, const std::string& key);
+  void Typed(const std::string& utf8);
+  void Mouse(TEvent::Kind kind, int32_t x, int32_t y);
+  void Focus(bool active);
+
+ private:
+  std::deque<TEvent> events_;
+  std::set<uint16_t> held_;
+  bool active_ = true;
+};
