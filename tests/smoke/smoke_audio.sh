@@ -23,8 +23,11 @@ xdotool keydown Right >/dev/null 2>&1 || smoke_fail "xdotool could not hold Righ
 sleep 1.5
 xdotool keyup Right >/dev/null 2>&1 || smoke_fail "xdotool could not let go of Right"
 sleep 1
+# The quit question opens on "Ne": Left moves to "Taip", Enter answers.
 smoke_key Escape
 sleep 0.5
+smoke_key Left
+sleep 0.2
 smoke_key Return
 back_on_title() { smoke_between "$(smoke_difference "$SMOKE_WORK/room.png" "$1")" 0.05 1; }
 smoke_wait_for 5 title_again back_on_title

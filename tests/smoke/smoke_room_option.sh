@@ -20,7 +20,7 @@ refused() {
 }
 refused 'no room named "Nėra"' --room Nėra
 refused '"Tortų virtuvė"' --room=Nėra
-refused '--room needs the name' --room
+refused '--room needs NAME' --room
 echo "refused: a name not in the list, and --room without a name"
 
 # The title as a plain start shows it, to tell the room from it.
