@@ -75,7 +75,11 @@ TEST_F(Folders, AFileInTheWayOrAReadOnlyPlaceIsNamedInTheProblem) {
     EXPECT_NE(problem.find(path), std::string::npos) << problem;
     EXPECT_TRUE(fs::is_regular_file(base / "file"));
   }
+#ifndef __EMSCRIPTEN__
+  // Node's view of the disk, which the browser build's tests run on, lets
+  // /proc look writable; there is no /proc in a browser.
   EXPECT_NE(FolderWritable("/proc/self"), "");
+#endif
   EXPECT_NE(FolderWritable((base / "missing").string()), "");
 }
 
