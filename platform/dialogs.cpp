@@ -11,6 +11,16 @@ using TButton = TDialogAnswer::Button;
 TDXDraw* dialogDisplay = nullptr;
 TDialogState* openDialog = nullptr;  // the innermost open box
 
+// The box the window shows last, and the look it had then (its count of
+// changes): a box that still looks so needs no new showing.
+const TDialogState* shownBox = nullptr;
+uint32_t shownLook = 0;
+
+void MarkShown(const TDialogState* box) {
+  shownBox = box;
+  shownLook = box ? box->Looks() : 0;
+}
+
 constexpr int32_t kScreenWidth = 800, kScreenHeight = 600;
 constexpr int32_t kPad = 16, kMinPanel = 260, kMaxPanel = 720;
 constexpr int32_t kButtonGap = 12, kMinButton = 90;
@@ -84,34 +94,41 @@ TDialogRequest MakeRequest(TDialogRequest::Kind kind, const std::string& caption
   return request;
 }
 
+// Shows the open box over the last flipped frame, or without a display on a
+// black screen of its own.
+void ShowBox(const TDialogState& state) {
+  if (dialogDisplay) {
+    dialogDisplay->Reshow();
+    return;
+  }
+  TSurface frame(kScreenWidth, kScreenHeight, colours::Black);
+  DrawDialog(frame, state);
+  Platform->Present(frame);
+  MarkShown(&state);
+}
+
 // Asks the script of a headless run, or shows the box and keeps the message
 // loop (and so the running screen) going until it is answered. A program
-// told to end closes the box.
+// told to end closes the box. Between rounds the loop sleeps until an event
+// comes or the screen's timer is due; the box is shown again only when its
+// look changed and no screen tick has shown it since.
 TDialogAnswer RunDialog(const TDialogRequest& request) {
   TDialogAnswer answer;
   if (Platform->ScriptedAnswer(request, answer)) return answer;
   TDialogState state(request);
   TDialogState* outer = openDialog;
   openDialog = &state;
-  // Without a display the box is shown on a black screen of its own.
-  TSurface alone;
-  if (!dialogDisplay) alone = TSurface(kScreenWidth, kScreenHeight, colours::Black);
   while (!state.Answered() && !Application.Terminated()) {
-    const uint32_t flips = dialogDisplay ? dialogDisplay->Flips() : 0;
     Application.ProcessMessages();
-    if (state.Answered()) break;
-    if (!dialogDisplay) {
-      TSurface frame = alone;
-      DrawDialog(frame, state);
-      Platform->Present(frame);
-    } else if (dialogDisplay->Flips() == flips) {
-      dialogDisplay->Reshow();
-    }
-    Platform->Delay(5);
+    if (state.Answered() || Application.Terminated()) break;
+    if (shownBox != &state || shownLook != state.Looks()) ShowBox(state);
+    Platform->WaitEvent(Application.WaitBeforeNext());
   }
   openDialog = outer;
   if (!state.Answered()) state.Close();
-  // The screen without the box, until the next tick draws it anew.
+  // The screen without the box (or with the box below it), until the next
+  // tick draws it anew.
+  MarkShown(nullptr);
   if (dialogDisplay) dialogDisplay->Reshow();
   return state.Answer();
 }
@@ -176,6 +193,14 @@ void TDialogState::Backspace() {
 }
 
 void TDialogState::HandleEvent(const TEvent& event) {
+  const size_t focus = focus_;
+  const bool selected = selected_;
+  const std::string text = text_;
+  Handle(event);
+  if (focus != focus_ || selected != selected_ || text != text_) ++looks_;
+}
+
+void TDialogState::Handle(const TEvent& event) {
   if (answered_) return;
   const bool input = request_.kind == TDialogRequest::Input;
   if (event.kind == TEvent::Text) {
@@ -341,6 +366,7 @@ bool DialogOpen() { return openDialog != nullptr; }
 
 void DrawOpenDialog(TSurface& frame) {
   if (openDialog) DrawDialog(frame, *openDialog);
+  MarkShown(openDialog);
 }
 
 void DialogEvent(const TEvent& event) {

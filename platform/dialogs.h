@@ -57,6 +57,9 @@ class TDialogState {
   bool TextSelected() const { return selected_; }
   bool Answered() const { return answered_; }
   const TDialogAnswer& Answer() const { return answer_; }
+  // Counts the changes of how the box looks (focus, text, selection): a box
+  // shown at one count needs no new showing while the count stays.
+  uint32_t Looks() const { return looks_; }
 
   // A key, typed text or a click (in screen pixels, see LayoutDialog).
   void HandleEvent(const TEvent& event);
@@ -65,6 +68,7 @@ class TDialogState {
   void Close();
 
  private:
+  void Handle(const TEvent& event);
   void Type(const std::string& utf8);
   void Backspace();
 
@@ -75,6 +79,7 @@ class TDialogState {
   bool selected_ = false;
   bool answered_ = false;
   TDialogAnswer answer_;
+  uint32_t looks_ = 0;
 };
 
 const char* ButtonLabel(TDialogAnswer::Button button);

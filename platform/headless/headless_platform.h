@@ -48,6 +48,10 @@ class THeadlessPlatform : public TPlatform {
   // ---- TPlatform ---------------------------------------------------------------
   uint32_t Milliseconds() override { return now; }
   void Delay(uint32_t ms) override { now += ms; }
+  // The clock runs on only while no event is queued: one waiting wakes at once.
+  void WaitEvent(uint32_t ms) override {
+    if (events.empty()) now += ms;
+  }
   bool PollEvent(TEvent& event) override;
   bool IsActive() override { return active; }
   void Present(const TSurface& frame) override;

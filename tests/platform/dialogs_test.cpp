@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app.h"
@@ -49,6 +51,68 @@ class TPlayerAnswers : public THeadlessPlatform {
     return false;
   }
 };
+
+// A player who acts at given moments of the clock: waiting for an event
+// sleeps up to the next of them, as a real back end wakes for one. Every
+// showing is kept with the moment it came.
+class TPlayerAtTimes : public TPlayerAnswers {
+ public:
+  std::vector<std::pair<uint32_t, TEvent>> timed;  // in the order of their moments
+  std::vector<uint32_t> shownAt;
+  std::vector<TSurface> shown;
+
+  bool PollEvent(TEvent& event) override {
+    if (!timed.empty() && timed.front().first <= now) {
+      event = timed.front().second;
+      timed.erase(timed.begin());
+      return true;
+    }
+    return false;
+  }
+  void WaitEvent(uint32_t ms) override {
+    uint32_t until = now + ms;
+    if (!timed.empty()) until = std::min(until, std::max(now, timed.front().first));
+    now = until;
+  }
+  void Present(const TSurface& frame) override {
+    THeadlessPlatform::Present(frame);
+    shownAt.push_back(now);
+    shown.push_back(frame);
+  }
+};
+
+// Installs a back end and a display for the boxes for as long as it lives.
+class TBoxScene {
+ public:
+  explicit TBoxScene(TPlatform& platform) : before_(Platform) {
+    Platform = &platform;
+    SetDialogDisplay(&display);
+  }
+  ~TBoxScene() {
+    SetDialogDisplay(nullptr);
+    Platform = before_;
+  }
+  TDXDraw display;
+
+ private:
+  TPlatform* before_;
+};
+
+// The box as the window should show it over a black frame, after `events`.
+TSurface BoxOverBlack(const TDialogRequest& request, const std::vector<TEvent>& events) {
+  TDialogState state(request);
+  for (const TEvent& e : events) state.HandleEvent(e);
+  TSurface frame(800, 600, colours::Black);
+  DrawDialog(frame, state);
+  return frame;
+}
+
+bool SameFrame(const TSurface& a, const TSurface& b) {
+  for (int32_t y = 0; y < 600; ++y)
+    for (int32_t x = 0; x < 800; ++x)
+      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+  return true;
+}
 }  // namespace
 
 TEST(Dialogs, HeadlessScriptAnswersEveryKindOfBox) {
@@ -329,9 +393,73 @@ TEST(DialogLoop, PlayerAnswersWhileTheScreenGoesOn) {
   EXPECT_TRUE(boxShown);
   EXPECT_FALSE(DialogOpen());
   ASSERT_EQ(player.dialogsAsked.size(), 1u);
-  // Rounds without a flip showed the last frame with the box over it; the
-  // last showing, after the answer, has no box.
-  EXPECT_GT(player.presents, 3);
+  // The box showed when it opened and with the flip of the second tick,
+  // and was not shown again in rounds where it stayed as it was; the last
+  // showing, after the answer, has no box.
+  EXPECT_EQ(player.presents, 3);
   EXPECT_EQ(player.lastPresented.Pixel(400, 300), colours::Black);
   EXPECT_GE(player.now, 1000u + 3 * TTimer::kInterval);
+}
+
+// An open box with no screen timer waits for the player: it is shown once
+// when it opens, again only when a key changes how it looks (a pointer
+// moving over it or a letter typed into a box without a text changes
+// nothing), and the screen without it once it is answered.
+TEST(DialogLoop, AnIdleBoxIsShownOnlyWhenItsLookChanges) {
+  TPlayerAtTimes player;
+  const uint32_t open = player.now;
+  TEvent move;
+  move.kind = TEvent::MouseMove;
+  move.x = 400;
+  move.y = 320;
+  player.timed = {{open + 10000, move}, {open + 10500, Typed("x")}, {open + 11000, Key(vk::Right)},
+                  {open + 13000, Key(vk::Return)}};
+  TBoxScene scene(player);
+  Application = TApplication{};
+  const TButton answer = WarningBox("Ar tikrai išeinate?");
+
+  EXPECT_EQ(answer, TDialogAnswer::No);
+  EXPECT_EQ(player.shownAt, (std::vector<uint32_t>{open, open + 11000, open + 13000}));
+  ASSERT_EQ(player.shown.size(), 3u);
+  TDialogRequest request;
+  request.kind = TDialogRequest::Warning;
+  request.caption = Application.Title;
+  request.text = "Ar tikrai išeinate?";
+  EXPECT_TRUE(SameFrame(player.shown[0], BoxOverBlack(request, {})));
+  EXPECT_TRUE(SameFrame(player.shown[1], BoxOverBlack(request, {Key(vk::Right)})));
+  EXPECT_TRUE(SameFrame(player.shown[2], TSurface(800, 600, colours::Black)));
+}
+
+// While a screen timer runs behind the box, the loop wakes for its ticks
+// and for the player's keys only; a tick that flips shows the box itself,
+// and a round after it shows nothing more.
+TEST(DialogLoop, TicksAndTypingShowTheInputBoxWithoutExtraShowings) {
+  TPlayerAtTimes player;
+  const uint32_t open = player.now;
+  player.timed = {{open + 100, Typed("a")}, {open + 500, Typed("b")}, {open + 900, Key(vk::Return)}};
+  TBoxScene scene(player);
+  Application = TApplication{};
+  TTimer screen;
+  int ticks = 0;
+  screen.OnTimer = [&] {
+    ++ticks;
+    if (ticks == 10 || ticks == 20) scene.display.Flip();
+  };
+  screen.SetEnabled(true);
+  const std::string text = InputBox("Naujas failas", "Naujas pavadinimas:", "Wow");
+  screen.SetEnabled(false);
+
+  EXPECT_EQ(text, "ab");
+  EXPECT_EQ(ticks, 22);  // every 40 ms, none lost to the sleeping
+  // Opening, typing "a", the tick at 400 ms, typing "b", the tick at 800
+  // ms, and the answer.
+  EXPECT_EQ(player.shownAt, (std::vector<uint32_t>{open, open + 100, open + 400, open + 500, open + 800, open + 900}));
+  ASSERT_EQ(player.shown.size(), 6u);
+  TDialogRequest request;
+  request.kind = TDialogRequest::Input;
+  request.caption = "Naujas failas";
+  request.text = "Naujas pavadinimas:";
+  request.defaultText = "Wow";
+  EXPECT_TRUE(SameFrame(player.shown[1], BoxOverBlack(request, {Typed("a")})));
+  EXPECT_TRUE(SameFrame(player.shown[4], BoxOverBlack(request, {Typed("a"), Typed("b")})));
 }
