@@ -9,35 +9,92 @@
 namespace {
 constexpr uint32_t kMaxPictures = 4096;
 constexpr uint32_t kMaxSide = 4096;
-}  // namespace
 
-void TPictureList::LoadFromFile(const std::string& path) { LoadFromBytes(ReadFileBytes(path), path); }
+// Where the bytes of a list come from: memory, or a file read piece by
+// piece, so that a large list never sits in memory twice.
+class TSource {
+ public:
+  virtual ~TSource() = default;
+  virtual size_t Left() const = 0;
+  virtual void Read(uint8_t* to, size_t n) = 0;  // n <= Left()
+};
+
+class TMemorySource : public TSource {
+ public:
+  explicit TMemorySource(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+  size_t Left() const override { return bytes_.size() - read_; }
+  void Read(uint8_t* to, size_t n) override {
+    std::copy_n(bytes_.data() + read_, n, to);
+    read_ += n;
+  }
+
+ private:
+  const std::vector<uint8_t>& bytes_;
+  size_t read_ = 0;
+};
+
+class TFileSource : public TSource {
+ public:
+  explicit TFileSource(const std::string& path) : file_(path) {}
+  size_t Left() const override { return file_.Left(); }
+  void Read(uint8_t* to, size_t n) override { file_.Read(to, n); }
+
+ private:
+  TFilePieces file_;
+};
+
+// The next n bytes (n at most 8), or what is left when fewer: the reader
+// over them refuses a field cut short as it would over the whole file.
+TByteReader Piece(TSource& source, size_t n, uint8_t (&buffer)[8], const std::string& name) {
+  n = std::min(n, source.Left());
+  source.Read(buffer, n);
+  return TByteReader(buffer, n, name);
+}
 
 // The list is replaced only when the whole file is good, so a bad file never
 // leaves half a list behind.
-void TPictureList::LoadFromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
-  TByteReader in(bytes, name);
+std::vector<TPicture> ReadPictures(TSource& source, const std::string& name) {
+  uint8_t buffer[8];
+  TByteReader in = Piece(source, 8, buffer, name);
   if (!in.Tag("DXG1", 4)) in.Fail("nėra paveikslėlių sąrašo žymės");
   const uint32_t count = in.U32Le("paveikslėlių skaičiaus");
   if (count > kMaxPictures) in.Fail("per daug paveikslėlių (" + std::to_string(count) + ")");
   std::vector<TPicture> pictures;
   pictures.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
-    const uint32_t width = in.U16Le("paveikslėlio dydžio");
-    const uint32_t height = in.U16Le("paveikslėlio dydžio");
+    TByteReader head = Piece(source, 6, buffer, name);
+    const uint32_t width = head.U16Le("paveikslėlio dydžio");
+    const uint32_t height = head.U16Le("paveikslėlio dydžio");
     if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide)
-      in.Fail("paveikslėlio Nr. " + std::to_string(i) + " dydis " + std::to_string(width) + "x" +
-              std::to_string(height) + " netinka");
+      head.Fail("paveikslėlio Nr. " + std::to_string(i) + " dydis " + std::to_string(width) + "x" +
+                std::to_string(height) + " netinka");
     TPicture picture;
-    picture.transparent = in.U16Le("permatomos spalvos");
-    const uint8_t* p = in.Take(size_t(width) * height * 2, "paveikslėlio taškų");
+    picture.transparent = head.U16Le("permatomos spalvos");
+    const size_t n = size_t(width) * height;
+    if (source.Left() < 2 * n) TByteReader(buffer, 0, name).Need(2 * n, "paveikslėlio taškų");
     picture.image = TSurface(int32_t(width), int32_t(height));
+    // The stored little-endian pixels are read into the picture and turned
+    // into colours where they lie.
     TColor16* out = picture.image.Pixels();
-    for (size_t k = 0, n = size_t(width) * height; k < n; ++k) out[k] = TColor16(p[2 * k] | (p[2 * k + 1] << 8));
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(out);
+    source.Read(reinterpret_cast<uint8_t*>(out), 2 * n);
+    for (size_t k = 0; k < n; ++k) out[k] = TColor16(p[2 * k] | (p[2 * k + 1] << 8));
     pictures.push_back(std::move(picture));
   }
-  if (!in.AtEnd()) in.Fail("po paskutinio paveikslėlio lieka perteklinių baitų: " + std::to_string(in.Left()));
-  items_ = std::move(pictures);
+  if (source.Left() != 0) in.Fail("po paskutinio paveikslėlio lieka perteklinių baitų: " + std::to_string(source.Left()));
+  return pictures;
+}
+}  // namespace
+
+void TPictureList::LoadFromFile(const std::string& path) {
+  TFileSource source(path);
+  items_ = ReadPictures(source, path);
+  ++changes_;
+}
+
+void TPictureList::LoadFromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
+  TMemorySource source(bytes);
+  items_ = ReadPictures(source, name);
   ++changes_;
 }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "platform/errors.h"
@@ -38,18 +39,60 @@ int32_t StrToInt(const std::string& text) {
 
 std::string IntToStr(int64_t value) { return std::to_string(value); }
 
-std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+namespace {
+std::FILE* OpenToRead(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) throw EInOutError("Failo „" + path + "“ atidaryti nepavyko: " + std::strerror(errno));
+  return f;
+}
+
+[[noreturn]] void ReadFailed(const std::string& path, int error) {
+  throw EInOutError("Failo „" + path + "“ perskaityti nepavyko: " + std::strerror(error));
+}
+
+// The size of a plain file, or 0 for anything else (a pipe, a folder).
+size_t SizeOf(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return 0;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  return error ? 0 : size_t(size);
+}
+}  // namespace
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+  std::FILE* f = OpenToRead(path);
   std::vector<uint8_t> bytes;
+  // Room for the whole file at once: a growing buffer would for a moment
+  // hold a large file one and a half times over.
+  bytes.reserve(SizeOf(path));
   uint8_t buffer[65536];
   size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
   const bool failed = std::ferror(f) != 0;
   const int error = errno;
   std::fclose(f);
-  if (failed) throw EInOutError("Failo „" + path + "“ perskaityti nepavyko: " + std::strerror(error));
+  if (failed) ReadFailed(path, error);
   return bytes;
+}
+
+TFilePieces::TFilePieces(const std::string& path) : file_(OpenToRead(path)), path_(path), size_(SizeOf(path)) {
+  if (size_ > 0) return;
+  // Nothing to read, or a folder that opened but cannot be read: said as
+  // ReadFileBytes says it.
+  uint8_t probe;
+  if (std::fread(&probe, 1, 1, file_) == 0 && std::ferror(file_)) {
+    const int error = errno;
+    std::fclose(file_);
+    ReadFailed(path, error);
+  }
+}
+
+TFilePieces::~TFilePieces() { std::fclose(file_); }
+
+void TFilePieces::Read(uint8_t* to, size_t n) {
+  // A file that shrank while it was read ends early.
+  if (std::fread(to, 1, n, file_) != n) ReadFailed(path_, std::ferror(file_) ? errno : EIO);
+  read_ += n;
 }
 
 TTextReader::TTextReader(const std::string& path) : TTextReader(ReadFileBytes(path), path) {}

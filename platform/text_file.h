@@ -4,6 +4,7 @@
 // 26 (Ctrl+Z) ends the file, lines are written with CR LF. Stored text is
 // Windows-1257 on disk; the game holds it as UTF-8 (see codepage.h).
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,26 @@ std::string IntToStr(int64_t value);
 
 // Reads a whole file into memory; throws EInOutError naming the file.
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
+
+// A file read piece by piece, for files too large to hold twice: its size is
+// taken when it opens. Throws EInOutError naming the file as ReadFileBytes.
+class TFilePieces {
+ public:
+  explicit TFilePieces(const std::string& path);
+  ~TFilePieces();
+  TFilePieces(const TFilePieces&) = delete;
+  TFilePieces& operator=(const TFilePieces&) = delete;
+
+  // Bytes not read yet.
+  size_t Left() const { return size_ - read_; }
+  // The next n bytes (at most Left()).
+  void Read(uint8_t* to, size_t n);
+
+ private:
+  std::FILE* file_;
+  std::string path_;
+  size_t size_ = 0, read_ = 0;
+};
 
 class TTextReader {
  public:

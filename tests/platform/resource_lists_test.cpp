@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,8 +99,9 @@ TEST(PictureList, EmptyListRoundTrips) {
   EXPECT_EQ(loaded.Count(), 0);
 }
 
-TEST(PictureList, MalformedFilesAreRefusedNamingTheFile) {
-  const TBadFile cases[] = {
+namespace {
+std::vector<TBadFile> MalformedPictureFiles() {
+  return {
       {"empty file", [](auto& b) { b.clear(); }},
       {"wrong magic", [](auto& b) { b[3] = '2'; }},
       {"cut in the count", [](auto& b) { b.resize(6); }},
@@ -110,8 +115,47 @@ TEST(PictureList, MalformedFilesAreRefusedNamingTheFile) {
       {"width beyond limit", [](auto& b) { PutU16(b, 8, 4097); }},
       {"height huge", [](auto& b) { PutU16(b, 10, 0xFFFF); }},
   };
+}
+
+// What loading `bytes` gives: the list's own bytes, or the message refusing them.
+template <typename Load>
+std::string Outcome(Load load) {
+  TPictureList list;
+  try {
+    load(list);
+    return "loaded " + std::to_string(list.Count()) + ": " + std::string(list.SaveToBytes().begin(), list.SaveToBytes().end());
+  } catch (const EInOutError& e) {
+    return e.what();
+  }
+}
+}  // namespace
+
+TEST(PictureList, MalformedFilesAreRefusedNamingTheFile) {
   const TPictureList good = TwoPictures();
-  for (const TBadFile& bad : cases) ExpectRefused(good, bad);
+  for (const TBadFile& bad : MalformedPictureFiles()) ExpectRefused(good, bad);
+}
+
+// A list read from its file piece by piece is the list its bytes make in
+// memory, and a damaged file is refused with the same words.
+TEST(PictureList, AFileReadsAsItsBytesDo) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("pictures_" + std::to_string(::getpid()) + ".dxg")).string();
+  std::vector<TBadFile> cases = MalformedPictureFiles();
+  cases.push_back({"a good file", [](auto&) {}});
+  for (const TBadFile& c : cases) {
+    std::vector<uint8_t> bytes = TwoPictures().SaveToBytes();
+    c.damage(bytes);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    const std::string fromFile = Outcome([&](TPictureList& l) { l.LoadFromFile(path); });
+    EXPECT_EQ(fromFile, Outcome([&](TPictureList& l) { l.LoadFromBytes(bytes, path); })) << c.what;
+    const bool good = std::string(c.what) == "a good file";
+    EXPECT_EQ(fromFile.rfind(good ? "loaded 2: " : "Failas „" + path, 0), 0u) << c.what << ": " << fromFile;
+  }
+  std::filesystem::remove(path);
+  // A folder where the file should be cannot be read, and says so.
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  const std::string refused = Outcome([&](TPictureList& l) { l.LoadFromFile(folder); });
+  EXPECT_NE(refused.find("perskaityti nepavyko"), std::string::npos) << refused;
 }
 
 TEST(PictureList, MissingFileIsAnInOutErrorNamingIt) {
