@@ -133,15 +133,14 @@ TBitmap24 TPictureList::Bitmap24(int32_t i) const {
   return bitmap;
 }
 
-void TPictureList::AddBitmap24(const TBitmap24& bitmap) {
+TPicture PictureOf(const TBitmap24& bitmap) {
   TPicture picture;
   picture.transparent = colours::Black;
   picture.image = TSurface(bitmap.width, bitmap.height);
   TColor16* p = picture.image.Pixels();
   for (size_t k = 0, n = size_t(bitmap.width) * size_t(bitmap.height); k < n; ++k)
     p[k] = Rgb(bitmap.rgb[3 * k], bitmap.rgb[3 * k + 1], bitmap.rgb[3 * k + 2]);
-  items_.push_back(std::move(picture));
-  ++changes_;
+  return picture;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // its own transparent colour. The file format is described in docs/formats.md.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/surface.h"
@@ -27,6 +28,9 @@ struct TBitmap24 {
   void Glow(int32_t radius);
 };
 
+// The picture holding a bitmap, black as its transparent colour.
+TPicture PictureOf(const TBitmap24& bitmap);
+
 class TPictureList {
  public:
   // Replaces the list with the pictures of a ".dxg" file. Throws EInOutError
@@ -45,10 +49,15 @@ class TPictureList {
     items_.push_back(std::move(picture));
     ++changes_;
   }
+  // Puts a picture in place of picture i.
+  void Set(int32_t i, TPicture picture) {
+    items_[size_t(i)] = std::move(picture);
+    ++changes_;
+  }
   // A 24-bit copy of picture i; its transparent pixels are black in the copy.
   TBitmap24 Bitmap24(int32_t i) const;
   // Appends a new picture holding the bitmap, black as its transparent colour.
-  void AddBitmap24(const TBitmap24& bitmap);
+  void AddBitmap24(const TBitmap24& bitmap) { Add(PictureOf(bitmap)); }
   void Clear() {
     items_.clear();
     ++changes_;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "shell/main_form.h"
+#include "shell/title_pictures.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ const TScreenKind* KindOf(TScreen screen) {
 void ShowLook(TScreen from, TScreen to) {
   const TScreenKind* kind = KindOf(to);
   if (!kind) return;
+  // The title's pictures go before the new screen gathers its own.
+  if (from == TScreen::Title && to != TScreen::Title) LeaveTitlePictures(Main);
   Main.PlayMusic(kind->music);
   const TScreenKind* left = KindOf(from);
   const bool leftKeepsPointer = left && !left->pointer;
@@ -46,8 +49,12 @@ TScreen RunningScreen() {
 }
 
 void StartScreen(TScreen screen) {
+  const bool fromTitle = RunningScreen() == TScreen::Title;
   for (const TScreenKind& kind : kScreens)
     if (kind.screen != screen) (Main.*kind.timer).SetEnabled(false);
+  // The title's own pictures are held only while it shows.
+  if (screen == TScreen::Title) ShowTitlePictures(Main);
+  else if (fromTitle) LeaveTitlePictures(Main);
   if (const TScreenKind* kind = KindOf(screen)) (Main.*kind->timer).SetEnabled(true);
 }
 

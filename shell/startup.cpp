@@ -1,6 +1,6 @@
-// The program's start: the components, the resources loaded once for the
-// whole run, the settings' start values, the title's glow frames, the room
-// list read at every activation, and the music every screen plays.
+// The program's start: the components, the resources (the title's own held
+// until the title is left), the settings' start values, the room list read
+// at every activation, and the music every screen plays.
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -16,14 +16,9 @@
 #include "shell/kept_settings.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
+#include "shell/title_pictures.h"
 
 namespace {
-
-// The first picture of Pradziai made at start-up: the file holds the logo,
-// the five menu items and the emblem, 0..6.
-constexpr int32_t kFirstGlowFrame = Pradziai::kCount;
-constexpr int32_t kGlowSources = 6;       // the logo and the five items
-constexpr int32_t kGlowFramesEach = 10;
 
 const char* const kRoomListFile = "Kambariai\\info.MG";
 
@@ -39,19 +34,6 @@ bool LoadRequired(List& list, const char* relative) {
     ErrorBox(error.what());
     Application.Terminate();
     return false;
-  }
-}
-
-// The glow frames: each title picture is copied once and glowed ten times,
-// every blur working on the result of the one before, and each step is kept
-// as a picture of its own. The radii grow 2, 2, 2, 2, 3, 3, 3, 3, 3, 4.
-void MakeGlowFrames(TPictureList& pictures) {
-  for (int32_t i = 0; i < kGlowSources; ++i) {
-    TBitmap24 copy = pictures.Bitmap24(i);
-    for (int32_t j = 1; j <= kGlowFramesEach; ++j) {
-      copy.Glow(j / 5 + 2);
-      pictures.AddBitmap24(copy);
-    }
   }
 }
 
@@ -118,7 +100,8 @@ void TMain::FormCreate() {
   if (fonai.Count() >= 1) settings.showBackground = 1;
   RestoreSettings(*this);
 
-  MakeGlowFrames(Pradziai);
+  LayGlowFrames(Pradziai);
+  HoldTitlePictures(*this);
   // A save cut off in an earlier run is finished or forgotten before the
   // list is read.
   RecoverRoomStore();

@@ -10,6 +10,7 @@
 #include "platform/draw.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
+#include "shell/title_pictures.h"
 #include "world/room_start.h"
 
 namespace {
@@ -105,6 +106,11 @@ void TMain::WalpaperAct(bool toTitle) {
 void TMain::WalpaperTimer() {
   ++animCounter;
   LoopMusic();
+  // A choice of another screen lets the pictures go even when that screen
+  // never starts (the editor's room size is not a number): the title left
+  // running reads them again.
+  ShowTitlePictures(*this);
+  if (titleScreen == 0 && hoverItem != 0) MakeItemGlow(*this, hoverItem);
   TSurface& screen = DXDraw.Surface;
   std::vector<TRect> parts;
   if (titleScreen == 0) parts = MenuParts(Pradziai);

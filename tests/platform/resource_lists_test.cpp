@@ -123,7 +123,8 @@ std::string Outcome(Load load) {
   TPictureList list;
   try {
     load(list);
-    return "loaded " + std::to_string(list.Count()) + ": " + std::string(list.SaveToBytes().begin(), list.SaveToBytes().end());
+    const std::vector<uint8_t> bytes = list.SaveToBytes();
+    return "loaded " + std::to_string(list.Count()) + ": " + std::string(bytes.begin(), bytes.end());
   } catch (const EInOutError& e) {
     return e.what();
   }

@@ -225,9 +225,14 @@ TEST(TurnCos, UsesOnlyTheLowestEightBits) {
 }
 
 // Picture 7 + 10 i + (j - 1) is title picture i after j glows, each glow
-// working on the one before.
+// working on the one before. The logo's are made at start-up, an item's
+// once the pointer has highlighted it.
 TEST_F(Startup, GlowFramesAccumulateTheirBlurs) {
   StartGame();
+  for (int32_t item = 1; item <= 5; ++item) {
+    Main.DXDrawMouseMove(400, 80 * item + 90);
+    Ticks(1);
+  }
   ASSERT_EQ(Main.Pradziai.Count(), 67);
   for (int32_t i = 0; i < 6; ++i) {
     TBitmap24 copy = Main.Pradziai.Bitmap24(i);

@@ -1,0 +1,117 @@
+// The title's own pictures: held while the title shows, let go when it is
+// left, read again when it shows again; an item's glow frames made when the
+// pointer first highlights it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "shell/main_form.h"
+#include "shell/screens.h"
+#include "support/test_support.h"
+
+namespace {
+
+class TitlePictures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetWorld();
+    MakeGameFolder();
+    StartGame();
+    h.ClearRecord();
+  }
+
+  // The title frame a tick draws at a given moment of its animation.
+  TSurface TitleFrame(uint32_t now, int32_t counter, int32_t hover) {
+    h.now = now;
+    Main.animCounter = counter;
+    Main.hoverItem = hover;
+    Main.WalpaperTimer();
+    return Main.DXDraw.Surface;
+  }
+
+  THeadlessPlatform& h = Headless();
+};
+
+bool Same(const TSurface& a, const TSurface& b) {
+  return a.Width() == b.Width() && a.Height() == b.Height() &&
+         std::equal(a.Pixels(), a.Pixels() + size_t(a.Width()) * size_t(a.Height()), b.Pixels());
+}
+
+}  // namespace
+
+TEST_F(TitlePictures, AnItemGlowsFromItsFirstHighlight) {
+  ASSERT_EQ(Main.Pradziai.Count(), 67);
+  for (int32_t frame = 7; frame < 17; ++frame) EXPECT_GT(Main.Pradziai.Width(frame), 0) << "logo frame " << frame;
+  for (int32_t frame = 17; frame < 67; ++frame) EXPECT_EQ(Main.Pradziai.Width(frame), 0) << frame;
+  Main.DXDrawMouseMove(400, 350);  // item 3
+  Ticks(1);
+  for (int32_t frame = 17; frame < 67; ++frame)
+    EXPECT_EQ(Main.Pradziai.Width(frame) > 0, frame >= 37 && frame < 47) << frame;
+}
+
+// Every other screen shows without the title's pictures, and the title
+// shown again draws what it drew before, glowing items too.
+TEST_F(TitlePictures, LetGoWhenTheTitleIsLeftAndReadAgainTheSame) {
+  for (const TScreen away : {TScreen::Options, TScreen::Info, TScreen::Editor, TScreen::Play}) {
+    SCOPED_TRACE(int(away));
+    SwitchScreen(TScreen::Title);
+    const TSurface plain = TitleFrame(50000, 30, 0);
+    const TSurface glowing = TitleFrame(50400, 31, 2);
+    SwitchScreen(away);
+    EXPECT_EQ(Main.desk.Count(), 0);
+    EXPECT_EQ(Main.Pradziai.Count(), 0);
+    EXPECT_GT(Main.Zmogai.Count(), 0);
+    SwitchScreen(TScreen::Title);
+    EXPECT_EQ(Main.desk.Count(), 4);
+    EXPECT_EQ(Main.Pradziai.Count(), 67);
+    EXPECT_TRUE(Same(TitleFrame(50000, 30, 0), plain));
+    EXPECT_TRUE(Same(TitleFrame(50400, 31, 2), glowing));
+  }
+  EXPECT_TRUE(h.dialogsAsked.empty());
+}
+
+// Lists put together by other means than the title's own reading are
+// never let go (a test's flat pictures, say).
+TEST_F(TitlePictures, ListsPutTogetherOtherwiseStay) {
+  Main.desk.Clear();
+  Main.desk.Add(TPicture{TSurface(800, 600, 7), 0});
+  SwitchScreen(TScreen::Options);
+  EXPECT_EQ(Main.desk.Count(), 1);
+  EXPECT_EQ(Main.Pradziai.Count(), 0);
+  SwitchScreen(TScreen::Title);
+  EXPECT_EQ(Main.desk.Count(), 1);
+  EXPECT_EQ(Main.desk[0].image.Pixel(5, 5), 7);
+  EXPECT_EQ(Main.Pradziai.Count(), 67);
+}
+
+// A file gone while the game ran is reported once when the title shows
+// again; the title runs on without it.
+TEST_F(TitlePictures, AFileGoneSinceStartUpIsReportedAndTheTitleGoesOn) {
+  SwitchScreen(TScreen::Options);
+  std::filesystem::remove(GamePath("Image/desk.dxg"));
+  SwitchScreen(TScreen::Title);
+  ASSERT_EQ(h.dialogsAsked.size(), 1u);
+  EXPECT_NE(h.dialogsAsked[0].text.find("desk.dxg"), std::string::npos) << h.dialogsAsked[0].text;
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_FALSE(Application.Terminated());
+  EXPECT_EQ(Main.desk.Count(), 0);
+  EXPECT_EQ(Main.Pradziai.Count(), 67);
+  Ticks(2);
+  SwitchScreen(TScreen::Options);
+  SwitchScreen(TScreen::Title);
+  EXPECT_EQ(h.dialogsAsked.size(), 1u);
+}
+
+// A screen chosen that never starts leaves the title running: its next tick
+// reads the pictures again and draws what it drew before.
+TEST_F(TitlePictures, AChoiceThatNeverStartsLeavesTheTitleWhole) {
+  const TSurface before = TitleFrame(50000, 30, 1);
+  ChooseScreen(TScreen::Editor);
+  EXPECT_EQ(Main.desk.Count(), 0);
+  ASSERT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Same(TitleFrame(50000, 30, 1), before));
+  EXPECT_EQ(Main.desk.Count(), 4);
+  EXPECT_TRUE(h.dialogsAsked.empty());
+}
