@@ -45,18 +45,23 @@ constexpr int32_t kEmblemX = 145, kEmblemY = 360, kEmblemW = 220, kEmblemH = 70;
 constexpr int32_t kLogoX = 151, kLogoY = 5, kLogoSwing = 20;
 
 // What the last menu tick left on the back surface: the flip it ended with,
-// the lists it drew from, and where it drew over the backdrop. While nothing
-// else has drawn since, the next tick puts the backdrop back only there
-// and draws the same frame a whole redraw would.
+// the lists it drew from and the item it highlighted. While nothing else has
+// drawn since, the next tick puts the backdrop back only under the parts
+// that change (the same pictures lay out the same parts) and draws the same
+// frame a whole redraw would.
 struct TMenuFrame {
   bool kept = false;
   uint32_t flips = 0, deskChanges = 0, pictureChanges = 0;
-  std::vector<TRect> drawn;
+  int32_t hover = 0;
 };
 TMenuFrame lastMenu;
 
 TRect Union(const TRect& a, const TRect& b) {
   return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+bool Overlap(const TRect& a, const TRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 TRect BoxOf(const TPictureList& list, int32_t index, int32_t x, int32_t y) {
@@ -78,6 +83,20 @@ std::vector<TRect> MenuParts(const TPictureList& pictures) {
     parts.push_back(box);
   }
   return parts;
+}
+constexpr size_t kEmblemPart = 0, kLogoPart = 1, kFirstItemPart = 2;
+
+// Which parts a tick that follows a kept menu frame draws anew: the emblem
+// and the logo move every tick; an item shown plain in the last tick and
+// again now stays as it is, unless it reaches under the emblem or the logo.
+std::vector<bool> PartsToRedraw(const std::vector<TRect>& parts, int32_t hover, int32_t lastHover) {
+  std::vector<bool> redraw(parts.size(), true);
+  for (int32_t item = 1; item <= kItems; ++item) {
+    const size_t part = kFirstItemPart + size_t(item - 1);
+    redraw[part] = item == hover || item == lastHover || Overlap(parts[part], parts[kEmblemPart]) ||
+                   Overlap(parts[part], parts[kLogoPart]);
+  }
+  return redraw;
 }
 
 }  // namespace
@@ -116,9 +135,11 @@ void TMain::WalpaperTimer() {
   if (titleScreen == 0) parts = MenuParts(Pradziai);
   const bool kept = titleScreen == 0 && lastMenu.kept && lastMenu.flips == DXDraw.Flips() &&
                     lastMenu.deskChanges == desk.Changes() && lastMenu.pictureChanges == Pradziai.Changes();
+  std::vector<bool> redraw(parts.size(), true);
   if (kept) {
-    for (const TRect& r : lastMenu.drawn) DrawPictureIn(screen, desk, titleScreen, 0, 0, r);
-    for (const TRect& r : parts) DrawPictureIn(screen, desk, titleScreen, 0, 0, r);
+    redraw = PartsToRedraw(parts, hoverItem, lastMenu.hover);
+    for (size_t i = 0; i < parts.size(); ++i)
+      if (redraw[i]) DrawPictureIn(screen, desk, titleScreen, 0, 0, parts[i]);
   } else {
     DrawPicture(screen, desk, titleScreen, 0, 0);
   }
@@ -134,6 +155,7 @@ void TMain::WalpaperTimer() {
     DrawWavy(screen, Pradziai, 7 + GlowStep(now / 25), kLogoX, kLogoY, Pradziai.Width(Pradziai::Logo),
              Pradziai.Height(Pradziai::Logo), kLogoSwing, 73, wave);
     for (int32_t item = 1; item <= kItems; ++item) {
+      if (!redraw[kFirstItemPart + size_t(item - 1)]) continue;
       if (item != hoverItem)
         DrawPicture(screen, Pradziai, item, kMenuLeft, ItemTop(item));
       else
@@ -142,7 +164,7 @@ void TMain::WalpaperTimer() {
     }
   }
   DXDraw.Flip();
-  lastMenu = {titleScreen == 0, DXDraw.Flips(), desk.Changes(), Pradziai.Changes(), std::move(parts)};
+  lastMenu = {titleScreen == 0, DXDraw.Flips(), desk.Changes(), Pradziai.Changes(), hoverItem};
 }
 
 void TMain::DXDrawMouseMove(int32_t x, int32_t y) {
