@@ -55,5 +55,7 @@ void DrawEditorFrame(TSurface& s, const TPictures& p, const World& w, bool grid)
     DrawPicture(s, p.Rinkimui, w.items[i].kind, w.items[i].x - w.cameraX, w.items[i].y - w.cameraY);
   if (grid) DrawGrid(s);
   DrawCursor(s, p, w);
-  DrawMap(s, w, w.hero.heroPlaced != 0);
+  TDrawList map;
+  DrawMap(map, w, w.hero.heroPlaced != 0);
+  map.Draw(s);
 }
