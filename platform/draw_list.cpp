@@ -69,6 +69,11 @@ bool TDrawList::TEntry::operator==(const TEntry& o) const {
          listChanges == o.listChanges && index == o.index && x == o.x && y == o.y && text == o.text;
 }
 
+void TDrawList::Fill(TColor16 colour) {
+  constexpr int32_t kFar = 1 << 30;
+  FillRect({-kFar, -kFar, kFar, kFar}, colour);
+}
+
 void TDrawList::FillRect(const TRect& r, TColor16 brush) {
   if (IsEmpty(r)) return;
   TEntry& e = entries_.emplace_back();

@@ -15,7 +15,9 @@ class TDrawList {
   void Clear() { entries_.clear(); }
   bool Empty() const { return entries_.empty(); }
 
-  // The same drawing operations as the surface's and draw.h's.
+  // The same drawing operations as the surface's and draw.h's. Fill covers
+  // the whole surface the list is drawn on, whatever its size.
+  void Fill(TColor16 colour);
   void FillRect(const TRect& r, TColor16 brush);
   void FrameRect(const TRect& r, TColor16 pen);
   void Rectangle(const TRect& r, TColor16 pen, TColor16 brush) {

@@ -40,7 +40,7 @@ void TMain::DXTimerTimer() {
   }
   const TPictures pictures = Pictures();
   TDrawList& frame = DXDraw.StartFrame();
-  frame.FillRect({0, 0, TDXDraw::kWidth, TDXDraw::kHeight}, colours::Black);
+  frame.Fill(colours::Black);
   world.events.Clear();
   tape.ReadInput(DXInput);
   PlayStep(world, DXInput);
