@@ -17,7 +17,7 @@ TDrawList& TDXDraw::StartFrame() {
 void TDXDraw::FlipFrame() {
   if (listShown_ && shownListFlip_ == flips_) {
     const std::vector<TRect> changed = next_.ChangedSince(shownList_, kWidth, kHeight);
-    for (const TRect& r : changed) next_.DrawIn(Surface, r);
+    next_.DrawIn(Surface, changed);
     Show(flipped_.Take(Surface, changed));
   } else {
     next_.Draw(Surface);

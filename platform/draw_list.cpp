@@ -141,11 +141,13 @@ void TDrawList::Draw(TSurface& dst) const {
   for (const TEntry& e : entries_) DrawEntry(dst, e, whole);
 }
 
-void TDrawList::DrawIn(TSurface& dst, const TRect& clip) const {
-  const TRect within = Intersection(clip, {0, 0, dst.Width(), dst.Height()});
-  if (IsEmpty(within)) return;
+void TDrawList::DrawIn(TSurface& dst, const std::vector<TRect>& clips) const {
+  std::vector<TRect> within;
+  for (const TRect& clip : clips)
+    if (const TRect r = Intersection(clip, {0, 0, dst.Width(), dst.Height()}); !IsEmpty(r)) within.push_back(r);
   for (const TEntry& e : entries_)
-    if (!IsEmpty(Intersection(e.box, within))) DrawEntry(dst, e, within);
+    for (const TRect& clip : within)
+      if (!IsEmpty(Intersection(e.box, clip))) DrawEntry(dst, e, clip);
 }
 
 std::vector<TRect> TDrawList::ChangedSince(const TDrawList& before, int32_t width, int32_t height) const {

@@ -30,16 +30,17 @@ class TDrawList {
 
   // Draws every entry onto `dst`, in order.
   void Draw(TSurface& dst) const;
-  // The same, only within `clip`: the pixels there come out exactly as a
-  // whole Draw makes them, the pixels outside are left alone.
-  void DrawIn(TSurface& dst, const TRect& clip) const;
+  // The same, only within `clips`, boxes that do not overlap: the pixels
+  // there come out exactly as a whole Draw makes them, the pixels outside
+  // are left alone. Entries are drawn in their order, as Draw draws them.
+  void DrawIn(TSurface& dst, const std::vector<TRect>& clips) const;
 
   // Where a frame drawn from this list can differ from one drawn from
   // `before`, within a `width` x `height` surface. A list that does not
   // begin with a fill of the whole surface leaves pixels as they were, so
   // it differs everywhere. Otherwise: the boxes of the entries
   // that are not in both lists' common beginning and common end, joined
-  // where they meet. An entry covers its pixels in both lists alike only if
+  // where they meet or overlap. An entry covers its pixels in both lists alike only if
   // everything under and over it does too, which the common beginning and
   // end guarantee; entries reordered in the middle are inside the boxes.
   std::vector<TRect> ChangedSince(const TDrawList& before, int32_t width, int32_t height) const;

@@ -56,7 +56,7 @@ class DrawListTest : public ::testing::Test {
   // `after` drawn over a surface showing `before`, only where it changed.
   TSurface Changed(const TDrawList& before, const TDrawList& after) {
     TSurface s = Whole(before);
-    for (const TRect& r : after.ChangedSince(before, kW, kH)) after.DrawIn(s, r);
+    after.DrawIn(s, after.ChangedSince(before, kW, kH));
     return s;
   }
   static bool Same(const TSurface& a, const TSurface& b) {
@@ -166,7 +166,7 @@ TEST_F(DrawListTest, TextCutByTheClipMixesOnlyWithThePixelsInside) {
   list.Text(30, 30, "1234", 15, colours::Yellow);  // 40 x 20
   TSurface part(kW, kH, colours::Olive);
   const TRect clip{45, 35, 90, 60};
-  list.DrawIn(part, clip);
+  list.DrawIn(part, {clip});
   const TSurface whole = Whole(list);
   for (int32_t y = 0; y < kH; ++y)
     for (int32_t x = 0; x < kW; ++x) {
