@@ -54,10 +54,6 @@ struct TMenuFrame {
 };
 TMenuFrame lastMenu;
 
-TRect Union(const TRect& a, const TRect& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
 TRect BoxOf(const TPictureList& list, int32_t index, int32_t x, int32_t y) {
   if (!list.Has(index)) return {x, y, x, y};
   return {x, y, x + list.Width(index), y + list.Height(index)};
