@@ -195,6 +195,26 @@ void BM_PlayTickShippedRoom(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayTickShippedRoom)->Unit(benchmark::kMicrosecond);
 
+// The same room with the hero standing still, the commonest tick of play:
+// what the creatures' steps changed is all that is drawn and sent.
+void BM_PlayTickStanding(benchmark::State& state) {
+  if (!StartShippedRoom(kShippedRoom)) {
+    state.SkipWithError("the shipped room is not built");
+    return;
+  }
+  THeadlessPlatform& h = Headless();
+  h.held.clear();
+  int64_t tick = 0;
+  for (auto _ : state) {
+    Main.world.lives = 200;
+    h.now += 40;
+    Main.DXTimerTimer();
+    if (++tick % 200 == 0) h.ClearRecord();
+  }
+  Main.DXTimer.SetEnabled(false);
+}
+BENCHMARK(BM_PlayTickStanding)->Unit(benchmark::kMicrosecond);
+
 // The editor on the largest room, full of blocks, with the map shown: the
 // cursor wanders and scrolls the view.
 void BM_EditorTick(benchmark::State& state) {

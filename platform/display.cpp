@@ -7,8 +7,28 @@ void TDXDraw::TextOut(int32_t x, int32_t y, const std::string& utf8) {
   Platform->DrawText(Surface, x, y, utf8, FontSize, FontColor);
 }
 
-void TDXDraw::Flip() {
-  const std::vector<TRect> changed = flipped_.Update(Surface);
+void TDXDraw::Flip() { Show(flipped_.Update(Surface)); }
+
+TDrawList& TDXDraw::StartFrame() {
+  next_.Clear();
+  return next_;
+}
+
+void TDXDraw::FlipFrame() {
+  if (listShown_ && shownListFlip_ == flips_) {
+    const std::vector<TRect> changed = next_.ChangedSince(shownList_, kWidth, kHeight);
+    next_.DrawIn(Surface, changed);
+    Show(flipped_.Take(Surface, changed));
+  } else {
+    next_.Draw(Surface);
+    Show(flipped_.Update(Surface));
+  }
+  std::swap(next_, shownList_);
+  listShown_ = true;
+  shownListFlip_ = flips_;
+}
+
+void TDXDraw::Show(const std::vector<TRect>& changed) {
   ++flips_;
   if (!DialogOpen() && windowHasFlip_) {
     Platform->PresentChanged(flipped_.Shown(), changed);

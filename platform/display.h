@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/draw_list.h"
 #include "platform/frame_diff.h"
 #include "platform/surface.h"
 
@@ -20,6 +21,12 @@ class TDXDraw {
   void TextOut(int32_t x, int32_t y, const std::string& utf8);
   // Shows the back surface, with the open dialog (if any) drawn over it.
   void Flip();
+  // A frame given as a draw list: StartFrame gives the list empty, FlipFrame
+  // draws it on the back surface and shows it as Flip does. When the flip
+  // before was one of these too, only where the two lists differ is drawn
+  // and sent, and an equal list draws and sends nothing.
+  TDrawList& StartFrame();
+  void FlipFrame();
   // Shows the last flipped frame again with the open dialog over it (used
   // while a dialog is open and no screen tick draws).
   void Reshow();
@@ -28,6 +35,10 @@ class TDXDraw {
   const TSurface& LastFrame() const { return flipped_.Shown(); }
 
  private:
+  // Counts the flip and shows the flipped frame, sending the window only
+  // `changed` when it already shows the flip before.
+  void Show(const std::vector<TRect>& changed);
+
   // The last flipped frame, and which rows each flip changed, so that the
   // window is told only those.
   TFrameDiff flipped_ = [] {
@@ -39,4 +50,9 @@ class TDXDraw {
   // the next flip needs to send only what it changed.
   bool windowHasFlip_ = false;
   uint32_t flips_ = 0;
+  // The list of the last frame flipped by FlipFrame, and the flip it was:
+  // while no other flip came after it, the back surface still holds it.
+  TDrawList next_, shownList_;
+  uint32_t shownListFlip_ = 0;
+  bool listShown_ = false;
 };

@@ -32,7 +32,20 @@ constexpr TColor16 Maroon = Rgb(128, 0, 0);
 // Right and bottom edges are exclusive, as the canvas rectangle draws them.
 struct TRect {
   int32_t left, top, right, bottom;
+  bool operator==(const TRect&) const = default;
 };
+
+constexpr bool IsEmpty(const TRect& r) { return r.left >= r.right || r.top >= r.bottom; }
+// The smallest rectangle holding both.
+constexpr TRect Union(const TRect& a, const TRect& b) {
+  return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+          a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+// The pixels in both (empty when they do not meet).
+constexpr TRect Intersection(const TRect& a, const TRect& b) {
+  return {a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+          a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
 
 class TSurface {
  public:

@@ -231,8 +231,8 @@ void TMain::DXTimer1Timer() {
     AskToSave(*this);
     return;
   }
-  DrawEditorFrame(DXDraw.Surface, Pictures(), world, edit.grid);
-  DXDraw.Flip();
+  DrawEditorFrame(DXDraw.StartFrame(), Pictures(), world, edit.grid);
+  DXDraw.FlipFrame();
 }
 
 void TMain::tikrink(int32_t x, int32_t y) { ::tikrink(world, x, y); }

@@ -1,11 +1,11 @@
 #pragma once
-// The game's settings to and from the settings file: read once at start-up
-// over the start values, written whenever the player changes one.
+// The game's settings to and from the settings file: read once at start-up,
+// written whenever the player changes one.
 class TMain;
 
-// After the start values are set: the kept settings replace them. A broken
-// file is reported once and the start values stand. The background switch is
-// taken only when there are background pictures to show.
+// At start-up: the kept settings, or the start values when none are kept. A
+// broken file is reported once and the start values stand. The background
+// switch is taken only when there are background pictures to show.
 void RestoreSettings(TMain& main);
 
 // After the options screen or the F key: the file follows the settings. A

@@ -32,18 +32,19 @@ void ChooseBackground(TMain& m) {
 void TMain::DXTimerTimer() {
   if (!tape.BeforeTick(*this)) return;  // a replay ended there and left for the title
   LoopMusic();
-  DXDraw.Fill(colours::Black);
   if (world.paused == 1) {
+    DXDraw.Fill(colours::Black);
     DrawPause(DXDraw);
     DXDraw.Flip();
     return;
   }
   const TPictures pictures = Pictures();
-  TSurface& surface = DXDraw.Surface;
+  TDrawList& frame = DXDraw.StartFrame();
+  frame.Fill(colours::Black);
   world.events.Clear();
   tape.ReadInput(DXInput);
   PlayStep(world, DXInput);
-  DrawPlayField(surface, pictures, world);
+  DrawPlayField(frame, pictures, world);
   PlayEventSounds();
   // A blast, a laser or a creature that reached the hero has recorded the
   // death and stopped the walk of the lists there. The death is acted on at
@@ -53,9 +54,9 @@ void TMain::DXTimerTimer() {
     ResumePlayStep(world);
     PlayEventSounds();
   }
-  DrawActors(surface, pictures, world);
-  DrawSideColumn(surface, pictures, world);
-  DrawItemPile(surface, pictures, world);
+  DrawActors(frame, pictures, world);
+  DrawSideColumn(frame, pictures, world);
+  DrawItemPile(frame, pictures, world);
 
   // The next room starts only while the play screen still runs: a game lost
   // in this same tick has left for the title, and its last item taken must
@@ -66,10 +67,10 @@ void TMain::DXTimerTimer() {
     i_zaidima();
   }
   EarnNets(world);
-  DrawMap(surface, world, true);
-  DrawNumbers(DXDraw, world);
+  DrawMap(frame, world, true);
+  DrawNumbers(frame, world);
   world.events.Clear();
-  DXDraw.Flip();
+  DXDraw.FlipFrame();
 }
 
 void TMain::PlayEventSounds() {
@@ -157,6 +158,14 @@ void TMain::random_ka(bool toGame) {
   StartScreen(toGame ? TScreen::Play : TScreen::Editor);
 }
 
-void TMain::MAPAS(bool showHero) { DrawMap(DXDraw.Surface, world, showHero); }
+void TMain::MAPAS(bool showHero) {
+  TDrawList map;
+  DrawMap(map, world, showHero);
+  map.Draw(DXDraw.Surface);
+}
 
-void TMain::taskas(int32_t x, int32_t y, TColor16 colour) { MapDot(DXDraw.Surface, world, x, y, colour); }
+void TMain::taskas(int32_t x, int32_t y, TColor16 colour) {
+  TDrawList dot;
+  MapDot(dot, world, x, y, colour);
+  dot.Draw(DXDraw.Surface);
+}

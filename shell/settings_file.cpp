@@ -15,20 +15,20 @@ constexpr size_t kMaxSettingsBytes = 4096;
 
 struct TField {
   const char* name;
-  uint8_t TStoredSettings::*value;
+  uint8_t TSettings::*value;
   uint8_t largest;
 };
 
 // The ranges are those the options screen can reach: four presets, lives
 // wrapping at 255, respawn counting 0..4, and the switches.
 constexpr TField kFields[] = {
-    {"difficulty", &TStoredSettings::difficulty, 3},
-    {"startLives", &TStoredSettings::startLives, 255},
-    {"respawnPerKill", &TStoredSettings::respawnPerKill, 4},
-    {"corkAllowed", &TStoredSettings::corkAllowed, 1},
-    {"randomRooms", &TStoredSettings::randomRooms, 1},
-    {"musicOn", &TStoredSettings::musicOn, 1},
-    {"showBackground", &TStoredSettings::showBackground, 1},
+    {"difficulty", &TSettings::difficulty, 3},
+    {"startLives", &TSettings::startLives, 255},
+    {"respawnPerKill", &TSettings::respawnPerKill, 4},
+    {"corkAllowed", &TSettings::corkAllowed, 1},
+    {"randomRooms", &TSettings::randomRooms, 1},
+    {"musicOn", &TSettings::musicOn, 1},
+    {"showBackground", &TSettings::showBackground, 1},
 };
 
 std::string_view Trimmed(std::string_view s) {
@@ -44,7 +44,7 @@ const TField* FieldNamed(std::string_view name) {
 }
 
 // One line of the file into `read`; the empty string or what is wrong.
-std::string ParseLine(std::string_view line, int32_t number, TStoredSettings& read) {
+std::string ParseLine(std::string_view line, int32_t number, TSettings& read) {
   line = Trimmed(line);
   if (line.empty() || line.front() == '#') return "";
   const size_t equals = line.find('=');
@@ -63,14 +63,14 @@ std::string ParseLine(std::string_view line, int32_t number, TStoredSettings& re
 
 }  // namespace
 
-std::string SettingsText(const TStoredSettings& settings) {
+std::string SettingsText(const TSettings& settings) {
   std::string text = "# Pelnorat's settings, written by its options screen.\n";
   for (const TField& f : kFields) text += std::string(f.name) + "=" + std::to_string(settings.*f.value) + "\n";
   return text;
 }
 
-std::string ParseSettings(const std::string& text, TStoredSettings& settings) {
-  TStoredSettings read = settings;
+std::string ParseSettings(const std::string& text, TSettings& settings) {
+  TSettings read = settings;
   std::string_view rest = text;
   for (int32_t number = 1; !rest.empty(); ++number) {
     const size_t end = rest.find('\n');
@@ -92,7 +92,7 @@ TSettingsLoad LoadSettings(const std::string& path) {
     load.source = TSettingsSource::Loaded;
   } else {
     load.source = TSettingsSource::Broken;
-    load.settings = TStoredSettings{};
+    load.settings = kStartSettings;
     load.problem = "Nustatymų failas „" + path + "“ sugadintas (" + problem +
                    "): žaidimas pradedamas su įprastais nustatymais, o failas bus įrašytas iš naujo, "
                    "kai kuris nors nustatymas pasikeis.";
@@ -100,7 +100,7 @@ TSettingsLoad LoadSettings(const std::string& path) {
   return load;
 }
 
-void SaveSettings(const std::string& path, const TStoredSettings& settings) {
+void SaveSettings(const std::string& path, const TSettings& settings) {
   WriteFileDurably(path, SettingsText(settings));
 }
 
@@ -110,7 +110,7 @@ TSettingsLoad TSettingsKeeper::Load() {
   return load;
 }
 
-std::string TSettingsKeeper::Keep(const TStoredSettings& settings) {
+std::string TSettingsKeeper::Keep(const TSettings& settings) {
   if (path_.empty() || settings == held_) return "";
   try {
     SaveSettings(path_, settings);

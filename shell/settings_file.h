@@ -12,36 +12,26 @@
 #include <cstdint>
 #include <string>
 
-struct TStoredSettings {
-  uint8_t difficulty = 1;
-  uint8_t startLives = 10;
-  uint8_t respawnPerKill = 1;
-  uint8_t corkAllowed = 1;
-  uint8_t randomRooms = 0;
-  uint8_t musicOn = 1;
-  uint8_t showBackground = 1;
+#include "world/world.h"
 
-  bool operator==(const TStoredSettings&) const = default;
-};
-
-std::string SettingsText(const TStoredSettings& settings);
+std::string SettingsText(const TSettings& settings);
 
 // Reads `text` over `settings`. Returns the empty string, or what is wrong
 // with the text (then `settings` is left as it was).
-std::string ParseSettings(const std::string& text, TStoredSettings& settings);
+std::string ParseSettings(const std::string& text, TSettings& settings);
 
 enum class TSettingsSource : uint8_t { Missing, Loaded, Broken };
 
 struct TSettingsLoad {
   TSettingsSource source = TSettingsSource::Missing;
-  TStoredSettings settings;  // the defaults unless Loaded
-  std::string problem;       // for the player, when Broken
+  TSettings settings = kStartSettings;  // the start values unless Loaded
+  std::string problem;                  // for the player, when Broken
 };
 
 TSettingsLoad LoadSettings(const std::string& path);
 
 // Writes the file whole or not at all. Throws EInOutError naming the file.
-void SaveSettings(const std::string& path, const TStoredSettings& settings);
+void SaveSettings(const std::string& path, const TSettings& settings);
 
 // The running game's settings file, empty when settings are not kept (the
 // tests, or no folder for them). Saving remembers what the file holds, so that
@@ -52,15 +42,15 @@ class TSettingsKeeper {
   // A new file holds nothing yet and has had no failure told.
   void SetFile(const std::string& path) { *this = TSettingsKeeper(), path_ = path; }
   const std::string& File() const { return path_; }
-  // Loads the file; what was read (or the defaults) counts as what it holds.
+  // Loads the file; what was read (or the start values) counts as what it holds.
   TSettingsLoad Load();
   // Writes when `settings` differ from what the file holds. Returns the
   // message to show, empty when there is nothing to tell.
-  std::string Keep(const TStoredSettings& settings);
+  std::string Keep(const TSettings& settings);
 
  private:
   std::string path_;
-  TStoredSettings held_;
+  TSettings held_ = kStartSettings;
   bool reported_ = false;
 };
 

@@ -88,16 +88,8 @@ void TMain::FormCreate() {
 
   DXSound1.Play(Sound::Jingle);
 
-  TSettings& settings = world.settings;
   world.roomNumber = 0;
-  settings.difficulty = 1;
-  settings.startLives = 10;
-  settings.respawnPerKill = 1;
   world.netsEarned = 0;
-  settings.corkAllowed = 1;
-  settings.randomRooms = 0;
-  settings.musicOn = 1;
-  if (fonai.Count() >= 1) settings.showBackground = 1;
   RestoreSettings(*this);
 
   LayGlowFrames(Pradziai);

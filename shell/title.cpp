@@ -56,14 +56,6 @@ struct TMenuFrame {
 };
 TMenuFrame lastMenu;
 
-TRect Union(const TRect& a, const TRect& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-}
-
-bool Overlap(const TRect& a, const TRect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 TRect BoxOf(const TPictureList& list, int32_t index, int32_t x, int32_t y) {
   if (!list.Has(index)) return {x, y, x, y};
   return {x, y, x + list.Width(index), y + list.Height(index)};
@@ -93,8 +85,8 @@ std::vector<bool> PartsToRedraw(const std::vector<TRect>& parts, int32_t hover, 
   std::vector<bool> redraw(parts.size(), true);
   for (int32_t item = 1; item <= kItems; ++item) {
     const size_t part = kFirstItemPart + size_t(item - 1);
-    redraw[part] = item == hover || item == lastHover || Overlap(parts[part], parts[kEmblemPart]) ||
-                   Overlap(parts[part], parts[kLogoPart]);
+    redraw[part] = item == hover || item == lastHover || !IsEmpty(Intersection(parts[part], parts[kEmblemPart])) ||
+                   !IsEmpty(Intersection(parts[part], parts[kLogoPart]));
   }
   return redraw;
 }

@@ -13,19 +13,10 @@ jobs=$(nproc)
 tests=OFF
 [ "${1:-}" = "--tests" ] && tests=ON
 
-bash tools/install-deps.sh
-packages=(emscripten nodejs fluidsynth timgm6mb-soundfont vorbis-tools)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing: ${missing[*]}"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=tools/install-deps.sh
+source tools/install-deps.sh
+install_missing "${game_packages[@]}"
+install_missing emscripten nodejs fluidsynth timgm6mb-soundfont vorbis-tools
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

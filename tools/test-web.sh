@@ -11,11 +11,9 @@ bash tools/build-web.sh --tests
 
 (cd build-web/wasm && ctest --output-on-failure -j "$jobs")
 
-dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed" || {
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends chromium
-}
+# shellcheck source=tools/install-deps.sh
+source tools/install-deps.sh
+install_missing chromium
 mkdir -p build-web/node
 [ -d build-web/node/node_modules/playwright-core ] ||
   npm install --prefix build-web/node --no-audit --no-fund --silent playwright-core@1

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "asset_names.h"
-#include "platform/draw.h"
 #include "rooms/editor.h"
 #include "view/map_view.h"
 
@@ -14,46 +13,46 @@ constexpr int32_t kCakePicture = Zmogai::CakeLeft2;
 constexpr int32_t kFakeHeroPicture = Zmogai::FakeHeroLeft1;
 constexpr int32_t kCupPicture = Zmogai::CupLeft2;
 
-void DrawCursor(TSurface& s, const TPictures& p, const World& w) {
+void DrawCursor(TDrawList& d, const TPictures& p, const World& w) {
   const int32_t tool = w.selection;
-  if (tool == toolHero) DrawPicture(s, p.Zmogai, Zmogai::HeroRight1, w.auxX, w.auxY);
+  if (tool == toolHero) d.Picture(p.Zmogai, Zmogai::HeroRight1, w.auxX, w.auxY);
   else if (tool >= toolFirstBlock && tool <= toolLastBlock)
-    DrawPicture(s, p.Siena, tool - toolFirstBlock, w.auxX, w.auxY);
-  else if (tool == toolCake) DrawPicture(s, p.Zmogai, kCakePicture, w.auxX, w.auxY);
-  else if (tool == toolFakeHero) DrawPicture(s, p.Zmogai, kFakeHeroPicture, w.auxX, w.auxY);
-  else if (tool == toolCup) DrawPicture(s, p.Zmogai, kCupPicture, w.auxX, w.auxY);
-  else if (tool == toolItem) DrawPicture(s, p.Rinkimui, Rinkimui::Mug, w.auxX, w.auxY);
-  else if (tool == toolEraser) DrawPicture(s, p.Siena, Siena::Eraser, w.auxX, w.auxY);
+    d.Picture(p.Siena, tool - toolFirstBlock, w.auxX, w.auxY);
+  else if (tool == toolCake) d.Picture(p.Zmogai, kCakePicture, w.auxX, w.auxY);
+  else if (tool == toolFakeHero) d.Picture(p.Zmogai, kFakeHeroPicture, w.auxX, w.auxY);
+  else if (tool == toolCup) d.Picture(p.Zmogai, kCupPicture, w.auxX, w.auxY);
+  else if (tool == toolItem) d.Picture(p.Rinkimui, Rinkimui::Mug, w.auxX, w.auxY);
+  else if (tool == toolEraser) d.Picture(p.Siena, Siena::Eraser, w.auxX, w.auxY);
 }
 
 // The lines lie on the first pixel column and row of each block but the
 // view's first, so every block keeps its place and the cursor is drawn over
 // them.
-void DrawGrid(TSurface& s) {
+void DrawGrid(TDrawList& d) {
   const int32_t width = kViewColumns * kBlock, height = kViewRows * kBlock;
-  for (int32_t i = 1; i < kViewColumns; ++i) s.FillRect({kBlock * i, 0, kBlock * i + 1, height}, kGridColour);
-  for (int32_t j = 1; j < kViewRows; ++j) s.FillRect({0, kBlock * j, width, kBlock * j + 1}, kGridColour);
+  for (int32_t i = 1; i < kViewColumns; ++i) d.FillRect({kBlock * i, 0, kBlock * i + 1, height}, kGridColour);
+  for (int32_t j = 1; j < kViewRows; ++j) d.FillRect({0, kBlock * j, width, kBlock * j + 1}, kGridColour);
 }
 
 }  // namespace
 
-void DrawEditorFrame(TSurface& s, const TPictures& p, const World& w, bool grid) {
-  s.Fill(colours::Black);
+void DrawEditorFrame(TDrawList& d, const TPictures& p, const World& w, bool grid) {
+  d.Fill(colours::Black);
   const int32_t firstColumn = w.cameraX / kBlock + 1, firstRow = w.cameraY / kBlock + 1;
   for (int32_t i = 0; i < kViewColumns; ++i)
     for (int32_t j = 0; j < kViewRows; ++j) {
       const TCell& cell = w.cells[firstColumn + i][firstRow + j];
-      if (cell.solid) DrawPicture(s, p.Siena, cell.tile, kBlock * i, kBlock * j);
+      if (cell.solid) d.Picture(p.Siena, cell.tile, kBlock * i, kBlock * j);
     }
-  if (w.hero.heroPlaced) DrawPicture(s, p.Zmogai, Zmogai::HeroRight1, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
+  if (w.hero.heroPlaced) d.Picture(p.Zmogai, Zmogai::HeroRight1, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
   const std::pair<const TCreatureList*, int32_t> creatures[] = {
       {&w.tortai, kCakePicture}, {&w.kazkas, kFakeHeroPicture}, {&w.puodukai, kCupPicture}};
   for (const auto& [list, picture] : creatures)
     for (int32_t i = 1; i <= list->count; ++i)
-      DrawPicture(s, p.Zmogai, picture, list->slots[i].x - w.cameraX, list->slots[i].y - w.cameraY);
+      d.Picture(p.Zmogai, picture, list->slots[i].x - w.cameraX, list->slots[i].y - w.cameraY);
   for (int32_t i = 1; i <= w.itemCount; ++i)
-    DrawPicture(s, p.Rinkimui, w.items[i].kind, w.items[i].x - w.cameraX, w.items[i].y - w.cameraY);
-  if (grid) DrawGrid(s);
-  DrawCursor(s, p, w);
-  DrawMap(s, w, w.hero.heroPlaced != 0);
+    d.Picture(p.Rinkimui, w.items[i].kind, w.items[i].x - w.cameraX, w.items[i].y - w.cameraY);
+  if (grid) DrawGrid(d);
+  DrawCursor(d, p, w);
+  DrawMap(d, w, w.hero.heroPlaced != 0);
 }

@@ -3,9 +3,9 @@
 // mapScale x mapScale pixels per block; nothing while mapScale is 0.
 #include <cstdint>
 
-#include "platform/surface.h"
+#include "platform/draw_list.h"
 #include "world/world.h"
 
-void DrawMap(TSurface& s, const World& w, bool showHero);
+void DrawMap(TDrawList& d, const World& w, bool showHero);
 // One dot of the map, mapScale x mapScale pixels from (x, y).
-void MapDot(TSurface& s, const World& w, int32_t x, int32_t y, TColor16 colour);
+void MapDot(TDrawList& d, const World& w, int32_t x, int32_t y, TColor16 colour);

@@ -1,7 +1,7 @@
 #include "view/play_frame.h"
 
 #include "asset_names.h"
-#include "platform/draw.h"
+#include "platform/draw_list.h"
 #include "weapons/charges.h"
 #include "weapons/cork.h"
 #include "weapons/hit_frame.h"
@@ -12,119 +12,119 @@ namespace {
 constexpr int32_t kViewWidth = kViewColumns * kBlock;  // 780: the side column starts here
 constexpr int32_t kViewHeight = kViewRows * kBlock;    // 600
 
-void DrawBackground(TSurface& s, const TPictures& p, const World& w) {
+void DrawBackground(TDrawList& d, const TPictures& p, const World& w) {
   const int32_t index = w.backgroundIndex;
   if (index == -1 || w.settings.showBackground != 1) return;
   const int32_t pw = p.fonai.Width(index), ph = p.fonai.Height(index);
   for (int32_t i = 0; i <= w.auxX + 1; ++i)
     for (int32_t j = 0; j <= w.auxY + 1; ++j)
-      DrawPicture(s, p.fonai, index, i * pw - w.cameraX % pw, j * ph - w.cameraY % ph);
+      d.Picture(p.fonai, index, i * pw - w.cameraX % pw, j * ph - w.cameraY % ph);
 }
 
-void DrawCell(TSurface& s, const TPictures& p, const World& w, int32_t c, int32_t r, int32_t x, int32_t y) {
+void DrawCell(TDrawList& d, const TPictures& p, const World& w, int32_t c, int32_t r, int32_t x, int32_t y) {
   const TCell& cell = w.cells[c][r];
-  if (cell.solid == 1) DrawPicture(s, p.Siena, cell.tile, x, y);
+  if (cell.solid == 1) d.Picture(p.Siena, cell.tile, x, y);
 }
 
 // The view's 13 x 10 blocks, and the column and row that show partly while
 // the camera is between blocks. The corner cell of both is left out.
-void DrawBlocks(TSurface& s, const TPictures& p, const World& w) {
+void DrawBlocks(TDrawList& d, const TPictures& p, const World& w) {
   const int32_t cx = w.cameraX / kBlock, ox = w.cameraX % kBlock;
   const int32_t cy = w.cameraY / kBlock, oy = w.cameraY % kBlock;
   if (w.hero.x < (w.roomWidth - 7) * kBlock)
-    for (int32_t r = 0; r <= 9; ++r) DrawCell(s, p, w, cx + 14, cy + r + 1, kViewWidth - ox, r * kBlock - oy);
+    for (int32_t r = 0; r <= 9; ++r) DrawCell(d, p, w, cx + 14, cy + r + 1, kViewWidth - ox, r * kBlock - oy);
   if (w.hero.y < (w.roomHeight - 6) * kBlock)
-    for (int32_t c = 0; c <= 12; ++c) DrawCell(s, p, w, cx + c + 1, cy + 11, c * kBlock - ox, kViewHeight - oy);
+    for (int32_t c = 0; c <= 12; ++c) DrawCell(d, p, w, cx + c + 1, cy + 11, c * kBlock - ox, kViewHeight - oy);
   for (int32_t c = 1; c <= kViewColumns; ++c)
     for (int32_t r = 1; r <= kViewRows; ++r)
-      DrawCell(s, p, w, cx + c, cy + r, (c - 1) * kBlock - ox, (r - 1) * kBlock - oy);
+      DrawCell(d, p, w, cx + c, cy + r, (c - 1) * kBlock - ox, (r - 1) * kBlock - oy);
 }
 
-void DrawItems(TSurface& s, const TPictures& p, const World& w) {
+void DrawItems(TDrawList& d, const TPictures& p, const World& w) {
   for (int32_t i = 1; i <= w.itemCount; ++i) {
     const TItem& item = w.items[i];
     const int32_t x = item.x - w.cameraX, y = item.y - w.cameraY;
     if (item.taken == 0 && y > -kBlock && y < kViewHeight && x > -kBlock && x < kViewWidth)
-      DrawPicture(s, p.Rinkimui, item.kind, x, y);
+      d.Picture(p.Rinkimui, item.kind, x, y);
   }
 }
 
 // Picture `index` of Ginklai at room position (x, y), seen through the camera.
-void DrawWeapon(TSurface& s, const TPictures& p, const World& w, int32_t index, int32_t x, int32_t y) {
-  DrawPicture(s, p.Ginklai, index, x - w.cameraX, y - w.cameraY);
+void DrawWeapon(TDrawList& d, const TPictures& p, const World& w, int32_t index, int32_t x, int32_t y) {
+  d.Picture(p.Ginklai, index, x - w.cameraX, y - w.cameraY);
 }
 
 // Flames show only where there is room for them: in open cells of the pattern.
-void DrawBlast(TSurface& s, const TPictures& p, const World& w, const TChargeShape& shape, const TCharge& charge) {
+void DrawBlast(TDrawList& d, const TPictures& p, const World& w, const TChargeShape& shape, const TCharge& charge) {
   const int32_t c = charge.x / kBlock + 1, r = charge.y / kBlock + 1;
   const int32_t picture = shape.actPicture + charge.age % 2;
   for (int32_t k = 0; k < shape.patternSize; ++k) {
-    const TCellOffset& d = shape.pattern[k];
-    const TCell* cell = GridCell(w, c + d.dc, r + d.dr);
+    const TCellOffset& at = shape.pattern[k];
+    const TCell* cell = GridCell(w, c + at.dc, r + at.dr);
     if (cell != nullptr && IsOpenCell(*cell))
-      DrawWeapon(s, p, w, picture, charge.x + d.dc * kBlock, charge.y + d.dr * kBlock);
+      DrawWeapon(d, p, w, picture, charge.x + at.dc * kBlock, charge.y + at.dr * kBlock);
   }
 }
 
 // The beam shows in the open cells of the row, and the device over it.
-void DrawBeam(TSurface& s, const TPictures& p, const World& w, const TChargeShape& shape, const TCharge& charge) {
+void DrawBeam(TDrawList& d, const TPictures& p, const World& w, const TChargeShape& shape, const TCharge& charge) {
   const int32_t r = charge.y / kBlock + 1;
   for (int32_t c = 1; c <= w.roomWidth; ++c) {
     const TCell* cell = GridCell(w, c, r);
     if (cell == nullptr || !IsOpenCell(*cell)) continue;
-    DrawWeapon(s, p, w, shape.actPicture + charge.age % 2, (c - 1) * kBlock, charge.y);
+    DrawWeapon(d, p, w, shape.actPicture + charge.age % 2, (c - 1) * kBlock, charge.y);
   }
-  DrawWeapon(s, p, w, shape.fusePicture, charge.x, charge.y);
+  DrawWeapon(d, p, w, shape.fusePicture, charge.x, charge.y);
 }
 
 }  // namespace
 
-void DrawNets(TSurface& s, const TPictures& p, const World& w, const TNetList& nets) {
+void DrawNets(TDrawList& d, const TPictures& p, const World& w, const TNetList& nets) {
   for (int32_t k = 1; k <= nets.count; ++k)
-    if (nets.holding[k] == 0) DrawWeapon(s, p, w, kEmptyNetPicture, nets.x[k], nets.y[k]);
+    if (nets.holding[k] == 0) DrawWeapon(d, p, w, kEmptyNetPicture, nets.x[k], nets.y[k]);
 }
 
-void DrawCharges(TSurface& s, const TPictures& p, const World& w, const TChargeList& list) {
+void DrawCharges(TDrawList& d, const TPictures& p, const World& w, const TChargeList& list) {
   const TChargeShape& shape = ShapeOf(list.kind);
   for (int32_t i = 1; i <= list.count; ++i) {
     const TCharge& charge = list.entries[i];
     if (charge.age < shape.actAge) {
       const int32_t flicker = shape.fuseFlickers ? charge.age % 2 : 0;
-      DrawWeapon(s, p, w, shape.fusePicture + flicker, charge.x, charge.y);
+      DrawWeapon(d, p, w, shape.fusePicture + flicker, charge.x, charge.y);
     } else if (charge.age < shape.spentAge) {
       if (shape.pattern != nullptr)
-        DrawBlast(s, p, w, shape, charge);
+        DrawBlast(d, p, w, shape, charge);
       else
-        DrawBeam(s, p, w, shape, charge);
+        DrawBeam(d, p, w, shape, charge);
     }
   }
 }
 
-void DrawCork(TSurface& s, const TPictures& p, const World& w, const TCork& cork) {
+void DrawCork(TDrawList& d, const TPictures& p, const World& w, const TCork& cork) {
   if (cork.active == 0 || w.settings.corkAllowed == 0) return;
-  DrawWeapon(s, p, w, kCorkPicture, cork.x + kCorkPictureDx, cork.y + kCorkPictureDy);
+  DrawWeapon(d, p, w, kCorkPicture, cork.x + kCorkPictureDx, cork.y + kCorkPictureDy);
 }
 
-void DrawPlayField(TSurface& s, const TPictures& p, const World& w) {
-  DrawBackground(s, p, w);
-  DrawBlocks(s, p, w);
-  DrawItems(s, p, w);
-  DrawNets(s, p, w, w.Nets);
-  DrawCharges(s, p, w, w.Bombs);
-  DrawCharges(s, p, w, w.Dynamites);
-  DrawCharges(s, p, w, w.SuperWeapons);
-  DrawCork(s, p, w, w.Cork);
+void DrawPlayField(TDrawList& d, const TPictures& p, const World& w) {
+  DrawBackground(d, p, w);
+  DrawBlocks(d, p, w);
+  DrawItems(d, p, w);
+  DrawNets(d, p, w, w.Nets);
+  DrawCharges(d, p, w, w.Bombs);
+  DrawCharges(d, p, w, w.Dynamites);
+  DrawCharges(d, p, w, w.SuperWeapons);
+  DrawCork(d, p, w, w.Cork);
 }
 
-void DrawActors(TSurface& s, const TPictures& p, const World& w) {
+void DrawActors(TDrawList& d, const TPictures& p, const World& w) {
   for (const TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai})
     for (int32_t i = 1; i <= list->count; ++i) {
       const TCreature& c = list->slots[i];
       const int32_t x = c.x - w.cameraX, y = c.y - w.cameraY;
-      DrawPicture(s, p.Zmogai, c.frame + list->PictureOffset(), x, y);
-      if (c.netted == 1) DrawPicture(s, p.Ginklai, Ginklai::NetOverCreature, x, y);
+      d.Picture(p.Zmogai, c.frame + list->PictureOffset(), x, y);
+      if (c.netted == 1) d.Picture(p.Ginklai, Ginklai::NetOverCreature, x, y);
     }
-  DrawPicture(s, p.Zmogai, w.hero.frame, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
+  d.Picture(p.Zmogai, w.hero.frame, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
 }
 
 void DrawPause(TDXDraw& d) {

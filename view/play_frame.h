@@ -1,21 +1,22 @@
 #pragma once
-// The play frame, drawn from the world onto the back surface: the room
+// The play frame, put down from the world as a draw list: the room
 // (background, blocks, items), the weapons, the creatures and the hero. The
 // side column and the map are drawn by their own modules.
 #include "platform/display.h"
+#include "platform/draw_list.h"
 #include "view/pictures.h"
 #include "world/world.h"
 
 // The background, the blocks and the items seen through the camera, then the
 // weapons in the order Nets, Bombs, Dynamites, SuperWeapons, Cork.
-void DrawPlayField(TSurface& s, const TPictures& p, const World& w);
+void DrawPlayField(TDrawList& d, const TPictures& p, const World& w);
 // The creatures of tortai, kazkas and puodukai (a net over a netted one),
 // then the hero.
-void DrawActors(TSurface& s, const TPictures& p, const World& w);
+void DrawActors(TDrawList& d, const TPictures& p, const World& w);
 // "Pauzė" over the black screen of a paused game.
 void DrawPause(TDXDraw& d);
 
 // Each weapon list as DrawPlayField draws it.
-void DrawNets(TSurface& s, const TPictures& p, const World& w, const TNetList& nets);
-void DrawCharges(TSurface& s, const TPictures& p, const World& w, const TChargeList& list);
-void DrawCork(TSurface& s, const TPictures& p, const World& w, const TCork& cork);
+void DrawNets(TDrawList& d, const TPictures& p, const World& w, const TNetList& nets);
+void DrawCharges(TDrawList& d, const TPictures& p, const World& w, const TChargeList& list);
+void DrawCork(TDrawList& d, const TPictures& p, const World& w, const TCork& cork);

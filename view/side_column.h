@@ -1,12 +1,12 @@
 #pragma once
 // The side column right of the view: the weapons with the selected one
 // marked, the items still to take, and the numbers (lives, kills, nets).
-#include "platform/display.h"
+#include "platform/draw_list.h"
 #include "view/pictures.h"
 #include "world/world.h"
 
-void DrawSideColumn(TSurface& s, const TPictures& p, const World& w);
+void DrawSideColumn(TDrawList& d, const TPictures& p, const World& w);
 // The items still to take, in piles of 15 small pictures.
-void DrawItemPile(TSurface& s, const TPictures& p, const World& w);
+void DrawItemPile(TDrawList& d, const TPictures& p, const World& w);
 // Lives, kills and the nets the player may still lay.
-void DrawNumbers(TDXDraw& d, const World& w);
+void DrawNumbers(TDrawList& d, const World& w);

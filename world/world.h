@@ -183,6 +183,17 @@ struct TSettings {
   bool operator==(const TSettings&) const = default;
 };
 
+// The settings a player starts with while none are kept: the "Normalu"
+// preset, the music on, the rooms in their list's order and the background
+// shown (where there are background pictures to show).
+constexpr TSettings kStartSettings{.startLives = 10,
+                                   .respawnPerKill = 1,
+                                   .corkAllowed = 1,
+                                   .randomRooms = 0,
+                                   .showBackground = 1,
+                                   .musicOn = 1,
+                                   .difficulty = 1};
+
 // Where the walk of the lists of a play tick stopped at the hero's death, so
 // that it goes on from there once the death has been acted on; phase 0 when
 // it did not stop.

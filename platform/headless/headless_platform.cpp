@@ -11,35 +11,12 @@ void THeadlessPlatform::ClearRecord() {
   presents = 0;
 }
 
-void THeadlessPlatform::KeyPress(uint16_t key, bool alt) {
-  TEvent e;
-  e.kind = TEvent::KeyDown;
-  e.key = key;
-  e.alt = alt;
-  events.push_back(e);
-}
+void THeadlessPlatform::KeyPress(uint16_t key, bool alt) { events.push_back(KeyDownEvent(key, alt, false)); }
 
-void THeadlessPlatform::Click(int32_t x, int32_t y) {
-  TEvent e;
-  e.kind = TEvent::MouseDown;
-  e.x = x;
-  e.y = y;
-  events.push_back(e);
-}
+void THeadlessPlatform::Click(int32_t x, int32_t y) { events.push_back(MouseEvent(TEvent::MouseDown, x, y)); }
 
 void THeadlessPlatform::MoveMouse(int32_t x, int32_t y) {
-  TEvent e;
-  e.kind = TEvent::MouseMove;
-  e.x = x;
-  e.y = y;
-  events.push_back(e);
-}
-
-bool THeadlessPlatform::PollEvent(TEvent& event) {
-  if (events.empty()) return false;
-  event = events.front();
-  events.pop_front();
-  return true;
+  events.push_back(MouseEvent(TEvent::MouseMove, x, y));
 }
 
 void THeadlessPlatform::Present(const TSurface& frame) {

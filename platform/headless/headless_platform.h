@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/event_queue.h"
 #include "platform/platform.h"
 
 struct TTextRecord {
@@ -24,7 +25,7 @@ class THeadlessPlatform : public TPlatform {
   bool soundDevice = true;  // false: OpenSound fails, the game runs silent
   std::set<uint16_t> held;  // keys held down
   TJoystickState joystick;
-  std::deque<TEvent> events;
+  TEventQueue events;
   std::deque<TDialogAnswer> answers;  // answers to the next dialogs, in order
   bool failMusicOpen = false;
 
@@ -52,7 +53,7 @@ class THeadlessPlatform : public TPlatform {
   void WaitEvent(uint32_t ms) override {
     if (events.empty()) now += ms;
   }
-  bool PollEvent(TEvent& event) override;
+  bool PollEvent(TEvent& event) override { return PopEvent(events, event); }
   bool IsActive() override { return active; }
   void Present(const TSurface& frame) override;
   void ToggleFullScreen() override { ++fullScreenToggles; }

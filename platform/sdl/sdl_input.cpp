@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/event_queue.h"
 #include "platform/keymap.h"
 
 namespace {
@@ -152,25 +153,19 @@ bool TSdlInput::Translate(const SDL_Event& sdl, TEvent& event) {
   event = TEvent{};
   switch (sdl.type) {
     case SDL_KEYDOWN:
-      event.kind = TEvent::KeyDown;
-      event.key = KeyOf(sdl.key.keysym.scancode, sdl.key.keysym.sym);
-      event.alt = (sdl.key.keysym.mod & KMOD_ALT) != 0;
-      event.repeat = sdl.key.repeat != 0;
+      event = KeyDownEvent(KeyOf(sdl.key.keysym.scancode, sdl.key.keysym.sym),
+                           (sdl.key.keysym.mod & KMOD_ALT) != 0, sdl.key.repeat != 0);
       return event.key != 0;
     case SDL_TEXTINPUT:
       event.kind = TEvent::Text;
       event.text = sdl.text.text;
       return !event.text.empty();
     case SDL_MOUSEMOTION:
-      event.kind = TEvent::MouseMove;
-      event.x = sdl.motion.x;
-      event.y = sdl.motion.y;
+      event = MouseEvent(TEvent::MouseMove, sdl.motion.x, sdl.motion.y);
       return true;
     case SDL_MOUSEBUTTONDOWN:
       // Any button counts.
-      event.kind = TEvent::MouseDown;
-      event.x = sdl.button.x;
-      event.y = sdl.button.y;
+      event = MouseEvent(TEvent::MouseDown, sdl.button.x, sdl.button.y);
       return true;
     case SDL_JOYDEVICEADDED:
       if (!joystick_ && !IsPad(sdl.jdevice.which)) OpenJoystick(sdl.jdevice.which);

@@ -59,22 +59,14 @@ TTF_Font* TSdlText::Font(int32_t size) {
   return font;
 }
 
-const TCoverage* TSdlText::Rendered(const std::string& utf8, int32_t size) {
-  if (utf8.empty()) return nullptr;
-  TKey key{utf8, size};
-  if (const TCoverage* cached = cache_.Find(key)) return cached;
+bool TSdlText::Render(const std::string& utf8, int32_t size, TCoverage& line) {
   TTF_Font* font = Font(size);
-  if (!font) return nullptr;
+  if (!font) return false;
   SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!rendered) return nullptr;
-  TCoverage coverage = CoverageOf(rendered);
+  if (!rendered) return false;
+  line = CoverageOf(rendered);
   SDL_FreeSurface(rendered);
-  return &cache_.Insert(key, std::move(coverage));
-}
-
-void TSdlText::Draw(TSurface& dst, int32_t x, int32_t y, const std::string& utf8, int32_t size,
-                    TColor16 colour) {
-  if (const TCoverage* text = Rendered(utf8, size)) BlendCoverage(dst, x, y, *text, colour);
+  return true;
 }
 
 int32_t TSdlText::Width(const std::string& utf8, int32_t size) {
@@ -87,7 +79,5 @@ int32_t TSdlText::Width(const std::string& utf8, int32_t size) {
 
 int32_t TSdlText::Height(int32_t size) {
   if (TTF_Font* font = Font(size)) return TTF_FontHeight(font);
-  // Without the font, the height the font would have had, so that layouts
-  // made from it keep their shape.
-  return size > 0 ? size * int32_t(TSdlText::kDpi) / 72 : 0;
+  return HeightWithoutFont(size);
 }

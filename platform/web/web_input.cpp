@@ -92,12 +92,7 @@ void TWebInput::KeyDown(const std::string& code, const std::string& key, bool al
   const uint16_t vkey = KeyOf(code, key);
   if (vkey == 0) return;
   held_.insert(vkey);
-  TEvent event;
-  event.kind = TEvent::KeyDown;
-  event.key = vkey;
-  event.alt = alt;
-  event.repeat = repeat;
-  events_.push_back(event);
+  events_.push_back(KeyDownEvent(vkey, alt, repeat));
 }
 
 void TWebInput::KeyUp(const std::string& code, const std::string& key) {
@@ -116,11 +111,7 @@ void TWebInput::Typed(const std::string& utf8) {
 }
 
 void TWebInput::Mouse(TEvent::Kind kind, int32_t x, int32_t y) {
-  TEvent event;
-  event.kind = kind;
-  event.x = x;
-  event.y = y;
-  events_.push_back(event);
+  events_.push_back(MouseEvent(kind, x, y));
 }
 
 void TWebInput::Focus(bool active) {
@@ -131,13 +122,6 @@ void TWebInput::Focus(bool active) {
   TEvent event;
   event.kind = active ? TEvent::Activate : TEvent::Deactivate;
   events_.push_back(event);
-}
-
-bool TWebInput::PollEvent(TEvent& event) {
-  if (events_.empty()) return false;
-  event = events_.front();
-  events_.pop_front();
-  return true;
 }
 
 TJoystickState TWebInput::Joystick() const {

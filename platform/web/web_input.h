@@ -5,10 +5,10 @@
 // too, come from a hidden text field on the page, since a letter typed
 // through an input method or pasted sends no key press.
 #include <cstdint>
-#include <deque>
 #include <set>
 #include <string>
 
+#include "platform/event_queue.h"
 #include "platform/platform.h"
 
 class TWebInput {
@@ -16,7 +16,7 @@ class TWebInput {
   // Listens to the page's events.
   void Start();
 
-  bool PollEvent(TEvent& event);
+  bool PollEvent(TEvent& event) { return PopEvent(events_, event); }
   bool IsActive() const { return active_; }
   bool KeyHeld(uint16_t key) const { return held_.count(key) != 0; }
   TJoystickState Joystick() const;
@@ -29,7 +29,7 @@ class TWebInput {
   void Focus(bool active);
 
  private:
-  std::deque<TEvent> events_;
+  TEventQueue events_;
   std::set<uint16_t> held_;
   bool active_ = true;
 };

@@ -17,12 +17,10 @@ bool TWebText::Loaded() {
   return !atlas_.Empty();
 }
 
-void TWebText::Draw(TSurface& dst, int32_t x, int32_t y, const std::string& utf8, int32_t size, TColor16 colour) {
-  if (utf8.empty() || size <= 0 || !Loaded()) return;
-  const TKey key{utf8, size};
-  const TCoverage* line = cache_.Find(key);
-  if (!line) line = &cache_.Insert(key, atlas_.Render(utf8, size));
-  BlendCoverage(dst, x, y, *line, colour);
+bool TWebText::Render(const std::string& utf8, int32_t size, TCoverage& line) {
+  if (!Loaded()) return false;
+  line = atlas_.Render(utf8, size);
+  return true;
 }
 
 int32_t TWebText::Width(const std::string& utf8, int32_t size) {
@@ -32,7 +30,5 @@ int32_t TWebText::Width(const std::string& utf8, int32_t size) {
 
 int32_t TWebText::Height(int32_t size) {
   if (size > 0 && Loaded()) return atlas_.Height(size);
-  // Without the atlas, the height the font would have had (96 DPI points),
-  // so that layouts made from it keep their shape.
-  return size > 0 ? size * 96 / 72 : 0;
+  return HeightWithoutFont(size);
 }

@@ -70,3 +70,64 @@ TEST_F(Display, AReshowSendsTheWholeFrame) {
   draw.Flip();
   EXPECT_EQ(platform.told.size(), 2u);
 }
+
+namespace {
+
+TPictureList OnePicture() {
+  TPictureList list;
+  TPicture p{TSurface(20, 10, colours::Red), colours::Black};
+  list.Add(std::move(p));
+  return list;
+}
+
+void PutFrame(TDXDraw& draw, const TPictureList& pictures, int32_t x) {
+  TDrawList& frame = draw.StartFrame();
+  frame.FillRect({0, 0, TDXDraw::kWidth, TDXDraw::kHeight}, colours::Grey);
+  frame.Picture(pictures, 0, x, 300);
+}
+
+}  // namespace
+
+// A frame given as a list: the same list again sends nothing, a picture that
+// moved sends the box of its old and new place, and the back surface always
+// holds the whole frame.
+TEST_F(Display, AListFrameSendsOnlyWhereTheListChanged) {
+  const TPictureList pictures = OnePicture();
+  TDXDraw draw;
+  draw.Flip();
+  PutFrame(draw, pictures, 100);
+  draw.FlipFrame();  // after a plain flip, drawn and compared whole
+  ASSERT_EQ(platform.told.size(), 1u);
+  EXPECT_EQ(draw.LastFrame().Pixel(100, 300), colours::Red);
+
+  PutFrame(draw, pictures, 100);
+  draw.FlipFrame();
+  ASSERT_EQ(platform.told.size(), 2u);
+  EXPECT_TRUE(platform.told[1].empty());
+
+  PutFrame(draw, pictures, 104);
+  draw.FlipFrame();
+  ASSERT_EQ(platform.told.size(), 3u);
+  ASSERT_EQ(platform.told[2].size(), 1u);
+  EXPECT_EQ(platform.told[2][0], (TRect{100, 300, 124, 310}));
+  EXPECT_EQ(draw.LastFrame().Pixel(100, 300), colours::Grey);
+  EXPECT_EQ(draw.LastFrame().Pixel(123, 309), colours::Red);
+  EXPECT_EQ(draw.Surface.Pixel(103, 305), colours::Grey);
+  EXPECT_EQ(draw.Flips(), 4u);
+}
+
+// Another screen's flip in between leaves other pixels on the back surface:
+// the next list frame is drawn whole, not only where its list changed.
+TEST_F(Display, AListFrameAfterAnotherFlipIsDrawnWhole) {
+  const TPictureList pictures = OnePicture();
+  TDXDraw draw;
+  PutFrame(draw, pictures, 100);
+  draw.FlipFrame();
+  draw.Fill(colours::Yellow);
+  draw.Flip();
+  PutFrame(draw, pictures, 100);
+  draw.FlipFrame();
+  EXPECT_EQ(draw.LastFrame().Pixel(0, 0), colours::Grey);
+  EXPECT_EQ(draw.LastFrame().Pixel(799, 599), colours::Grey);
+  EXPECT_EQ(draw.LastFrame().Pixel(110, 305), colours::Red);
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/main_form.h"
 #include "support/scripted_run.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +49,27 @@ TEST_P(ScriptedRun, PrintsTheExpectedSummaries) {
     std::ofstream(kept, std::ios::binary) << actual;
     ADD_FAILURE() << "the run's summaries are in " << kept;
   }
+}
+
+// The title and play screens draw again only what changed since their last
+// frame. Played again with another flip after every tick, which makes each
+// of them draw its whole frame, a run must show the same frame at every tick.
+TEST_P(ScriptedRun, FramesDrawnWhereTheyChangedEqualWholeFrames) {
+  const std::string folder = (fs::path(PELNORAT_SOURCE_DIR) / "tests/runs" / GetParam()).string();
+  auto hash = [](const TSurface& frame) {
+    uint64_t h = 1469598103934665603ull;
+    for (int32_t y = 0; y < frame.Height(); ++y)
+      for (int32_t x = 0; x < frame.Width(); ++x) h = (h ^ frame.Pixel(x, y)) * 1099511628211ull;
+    return h;
+  };
+  std::vector<uint64_t> changedOnly, whole;
+  RunFolder(folder, [&](int) { changedOnly.push_back(hash(Main.DXDraw.LastFrame())); });
+  RunFolder(folder, [&](int) {
+    whole.push_back(hash(Main.DXDraw.LastFrame()));
+    Main.DXDraw.Flip();
+  });
+  ASSERT_EQ(changedOnly.size(), whole.size());
+  for (size_t t = 0; t < whole.size(); ++t) ASSERT_EQ(changedOnly[t], whole[t]) << "tick " << t + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ScriptedRun, ::testing::ValuesIn(RunFolders()),

@@ -255,8 +255,11 @@ TEST_F(EditorScreen, ARoomWithoutAHeroIsNotTried) {
 // the grid on only the lines between blocks differ from it.
 TEST_F(EditorScreen, TheGridShowsOnlyAfterG) {
   TSurface plain = h.lastPresented, gridded = h.lastPresented;
-  DrawEditorFrame(plain, Main.Pictures(), Main.world);
-  DrawEditorFrame(gridded, Main.Pictures(), Main.world, true);
+  TDrawList plainList, griddedList;
+  DrawEditorFrame(plainList, Main.Pictures(), Main.world);
+  DrawEditorFrame(griddedList, Main.Pictures(), Main.world, true);
+  plainList.Draw(plain);
+  griddedList.Draw(gridded);
   const auto onLine = [](int32_t x, int32_t y) {
     return (x % kBlock == 0 && x > 0 && x < kViewColumns * kBlock) ||
            (y % kBlock == 0 && y > 0 && y < kViewRows * kBlock);

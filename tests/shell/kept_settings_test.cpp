@@ -51,7 +51,13 @@ TEST_F(KeptSettings, AStartWithoutAFileKeepsTheStartValuesAndWritesNothing) {
 }
 
 TEST_F(KeptSettings, AKeptFileReplacesTheStartValuesBeforeTheTitleMusic) {
-  SaveSettings(file, TStoredSettings{3, 42, 4, 0, 1, 0, 0});
+  SaveSettings(file, TSettings{.startLives = 42,
+                               .respawnPerKill = 4,
+                               .corkAllowed = 0,
+                               .randomRooms = 1,
+                               .showBackground = 0,
+                               .musicOn = 0,
+                               .difficulty = 3});
   StartGame();
   EXPECT_EQ(Main.world.settings.difficulty, 3);
   EXPECT_EQ(startLives, 42);
@@ -66,7 +72,7 @@ TEST_F(KeptSettings, AKeptFileReplacesTheStartValuesBeforeTheTitleMusic) {
 }
 
 TEST_F(KeptSettings, TheBackgroundIsTakenOnlyWhenThereArePicturesToShow) {
-  SaveSettings(file, TStoredSettings{});
+  SaveSettings(file, kStartSettings);
   fs::remove(GamePath("Image/fonai.dxg"));
   StartGame();
   EXPECT_EQ(showBackground, 0);
@@ -76,10 +82,16 @@ TEST_F(KeptSettings, OptionsClicksAndTheFKeyAreWrittenAtOnce) {
   StartGame();
   OpenOptions();
   Main.DXDrawMouseDown(150, 125);  // "Pasirenkamas"
-  EXPECT_EQ(LoadSettings(file).settings, (TStoredSettings{3, 255, 0, 1, 0, 1, 1}));
+  TSettings expected = kStartSettings;
+  expected.difficulty = 3;
+  expected.startLives = 255;
+  expected.respawnPerKill = 0;
+  EXPECT_EQ(LoadSettings(file).settings, expected);
   Main.DXDrawMouseDown(145, 190);  // lives 255 wraps to 0
   Main.DXDrawMouseDown(200, 435);  // music off
-  EXPECT_EQ(LoadSettings(file).settings, (TStoredSettings{3, 0, 0, 1, 0, 0, 1}));
+  expected.startLives = 0;
+  expected.musicOn = 0;
+  EXPECT_EQ(LoadSettings(file).settings, expected);
   uint16_t key = vk::Letter('F');
   Main.DXDrawKeyDown(key, false);
   EXPECT_EQ(LoadSettings(file).settings.showBackground, 0);

@@ -13,7 +13,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const TStoredSettings kChanged{3, 255, 4, 0, 1, 0, 0};
+const TSettings kChanged{.startLives = 255,
+                         .respawnPerKill = 4,
+                         .corkAllowed = 0,
+                         .randomRooms = 1,
+                         .showBackground = 0,
+                         .musicOn = 0,
+                         .difficulty = 3};
 
 std::string Read(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -23,18 +29,18 @@ std::string Read(const fs::path& p) {
 }
 
 TEST(SettingsText, ReadsBackWhatItWrote) {
-  TStoredSettings read;
+  TSettings read = kStartSettings;
   EXPECT_EQ(ParseSettings(SettingsText(kChanged), read), "");
   EXPECT_EQ(read, kChanged);
   EXPECT_NE(SettingsText(kChanged).find("startLives=255\n"), std::string::npos);
 }
 
 TEST(SettingsText, TakesCommentsBlanksSpacesCrLfAndNamesItDoesNotKnow) {
-  TStoredSettings read;
+  TSettings read = kStartSettings;
   const std::string text =
       "# kept by hand\r\n\r\n  musicOn = 0 \r\n\tstartLives=7\r\nwindowScale=3\r\n# difficulty=2\n";
   EXPECT_EQ(ParseSettings(text, read), "");
-  TStoredSettings expected;
+  TSettings expected = kStartSettings;
   expected.musicOn = 0;
   expected.startLives = 7;
   EXPECT_EQ(read, expected);
@@ -56,7 +62,7 @@ TEST(SettingsText, ABrokenTextChangesNothingAndSaysWhere) {
       {"\x89PNG\r\n\x1a\n\x00\x00", "1 eilutė nėra vardas=reikšmė"},
   };
   for (const auto& c : cases) {
-    TStoredSettings read = kChanged;
+    TSettings read = kChanged;
     const std::string problem = ParseSettings(c.text, read);
     EXPECT_NE(problem.find(c.says), std::string::npos) << c.text << " -> " << problem;
     EXPECT_EQ(read, kChanged) << c.text;
@@ -73,7 +79,7 @@ class SettingsFile : public ::testing::Test {
 TEST_F(SettingsFile, MissingLoadedOrBroken) {
   TSettingsLoad load = LoadSettings(file);
   EXPECT_EQ(load.source, TSettingsSource::Missing);
-  EXPECT_EQ(load.settings, TStoredSettings{});
+  EXPECT_EQ(load.settings, kStartSettings);
 
   SaveSettings(file, kChanged);
   load = LoadSettings(file);
@@ -85,7 +91,7 @@ TEST_F(SettingsFile, MissingLoadedOrBroken) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
     load = LoadSettings(file);
     EXPECT_EQ(load.source, TSettingsSource::Broken);
-    EXPECT_EQ(load.settings, TStoredSettings{});
+    EXPECT_EQ(load.settings, kStartSettings);
     EXPECT_NE(load.problem.find(file), std::string::npos) << load.problem;
   }
   // A folder in the file's place is broken too, not a crash.
@@ -108,7 +114,7 @@ TEST_F(SettingsFile, TheKeeperWritesOnlyChangesAndReportsAFailureOnce) {
 
   keeper.SetFile(file);
   EXPECT_EQ(keeper.Load().source, TSettingsSource::Missing);
-  EXPECT_EQ(keeper.Keep(TStoredSettings{}), "");
+  EXPECT_EQ(keeper.Keep(kStartSettings), "");
   EXPECT_FALSE(fs::exists(file)) << "the start values were written though nothing changed";
   EXPECT_EQ(keeper.Keep(kChanged), "");
   EXPECT_EQ(Read(file), SettingsText(kChanged));
@@ -118,7 +124,7 @@ TEST_F(SettingsFile, TheKeeperWritesOnlyChangesAndReportsAFailureOnce) {
 
   // The folder goes away: the first failed write is reported, later ones not.
   fs::remove_all(base);
-  TStoredSettings other = kChanged;
+  TSettings other = kChanged;
   other.startLives = 7;
   const std::string message = keeper.Keep(other);
   EXPECT_NE(message.find(file), std::string::npos) << message;
@@ -136,7 +142,7 @@ TEST_F(SettingsFile, ABrokenFileIsRewrittenAtTheFirstChange) {
   TSettingsKeeper keeper;
   keeper.SetFile(file);
   EXPECT_EQ(keeper.Load().source, TSettingsSource::Broken);
-  EXPECT_EQ(keeper.Keep(TStoredSettings{}), "");
+  EXPECT_EQ(keeper.Keep(kStartSettings), "");
   EXPECT_EQ(Read(file), "rubbish");
   EXPECT_EQ(keeper.Keep(kChanged), "");
   EXPECT_EQ(LoadSettings(file).settings, kChanged);

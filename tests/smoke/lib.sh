@@ -153,6 +153,19 @@ smoke_wait_for() {
   smoke_fail "$name: the screen did not show what was expected within $seconds s"
 }
 
+# Runs a check up to `tries` times a quarter of a second apart, for what
+# takes a moment to show; fails the run with `problem` if it never passes.
+#   smoke_retry tries problem check [arguments...]
+smoke_retry() {
+  local tries="$1" problem="$2" _
+  shift 2
+  for _ in $(seq 1 "$tries"); do
+    "$@" && return 0
+    sleep 0.25
+  done
+  smoke_fail "$problem"
+}
+
 # A screenshot of the game's window in $SMOKE_WORK/name.png.
 smoke_shot() {
   import -window "$SMOKE_WINDOW" "$SMOKE_WORK/$1.png" 2>>"$SMOKE_WORK/import.log" ||
@@ -245,6 +258,27 @@ smoke_wait_window_size() {
     sleep 0.1
   done
   smoke_fail "the window is $(smoke_window_size), not $size, after $seconds s"
+}
+
+# The game window's place and size as the X server has it, on one line.
+smoke_window_geometry() { xdotool getwindowgeometry "$SMOKE_WINDOW" 2>/dev/null | tr -d '\n'; }
+
+# Alt+Enter to full screen and Alt+Enter back. In full screen the window
+# covers the whole 1024x768 screen and `check` (a command, which fails the
+# run itself when the full screen is wrong) runs; back in a window it is
+# 800x600 again, at the place and size it had before.
+#   smoke_full_screen_and_back check
+smoke_full_screen_and_back() {
+  local before
+  before="$(smoke_window_geometry)"
+  smoke_key alt+Return
+  smoke_wait_window_size 5 1024x768
+  "$@"
+  smoke_key alt+Return
+  smoke_wait_window_size 5 800x600
+  sleep 0.3
+  [ "$(smoke_window_geometry)" = "$before" ] ||
+    smoke_fail "the window came back as '$(smoke_window_geometry)', not '$before'"
 }
 
 # Moves the pointer to (x, y) of the whole virtual screen.

@@ -22,11 +22,6 @@ smoke_point 700 580   # off the menu, before and after the switch
 sleep 0.5
 smoke_shot windowed
 
-geometry() { xdotool getwindowgeometry "$SMOKE_WINDOW" 2>/dev/null | tr -d '\n'; }
-before="$(geometry)"
-smoke_key alt+Return
-smoke_wait_window_size 5 1024x768
-
 # The full screen, brought back to the picture's size, shows the same menu.
 same_menu() {
   convert "$1" -resize 800x600\! "$1.small.png" || return 1
@@ -36,11 +31,6 @@ same_menu() {
   smoke_between "$d" 0 0.04
 }
 full_shows_menu() { smoke_shot_root full && same_menu "$SMOKE_WORK/full.png"; }
-for _ in $(seq 1 20); do full_shows_menu && break; sleep 0.25; done
-full_shows_menu || smoke_fail "the full screen does not show the menu scaled to fit"
-
-# Item 3's band at picture (400, 355) lies at screen (512, 454) in full screen.
-smoke_point_screen 512 454
 item3_lit() {
   smoke_shot_root lit
   convert "$SMOKE_WORK/lit.png" -resize 800x600\! "$SMOKE_WORK/lit.small.png" || return 1
@@ -49,13 +39,13 @@ item3_lit() {
   echo "item 3 under the pointer in full screen: difference $d"
   smoke_between "$d" 0.02 1
 }
-for _ in $(seq 1 12); do item3_lit && break; sleep 0.25; done
-item3_lit || smoke_fail "the pointer over item 3 in full screen did not light it up"
-
-smoke_key alt+Return
-smoke_wait_window_size 5 800x600
-sleep 0.3
-[ "$(geometry)" = "$before" ] || smoke_fail "the window came back as '$(geometry)', not '$before'"
+full_screen_checks() {
+  smoke_retry 21 "the full screen does not show the menu scaled to fit" full_shows_menu
+  # Item 3's band at picture (400, 355) lies at screen (512, 454) in full screen.
+  smoke_point_screen 512 454
+  smoke_retry 13 "the pointer over item 3 in full screen did not light it up" item3_lit
+}
+smoke_full_screen_and_back full_screen_checks
 
 smoke_key Escape
 smoke_expect_exit 5 0

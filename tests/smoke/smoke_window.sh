@@ -17,24 +17,14 @@ smoke_point 700 580
 sleep 0.5
 smoke_shot windowed
 
-geometry() { xdotool getwindowgeometry "$SMOKE_WINDOW" 2>/dev/null | tr -d '\n'; }
-before="$(geometry)"
-
-smoke_key alt+Return
-smoke_wait_window_size 5 1024x768
 full_shows_menu() {
   smoke_shot_root full
   convert "$SMOKE_WORK/full.png" -resize 800x600\! "$SMOKE_WORK/full.small.png" || return 1
   smoke_between "$(smoke_difference "$SMOKE_WORK/windowed.png" "$SMOKE_WORK/full.small.png" "$item3")" 0 0.04
 }
-for _ in $(seq 1 20); do full_shows_menu && break; sleep 0.25; done
-full_shows_menu || smoke_fail "full screen without a window manager does not show the whole menu"
-
-smoke_key alt+Return
-smoke_wait_window_size 5 800x600
-sleep 0.3
-[ "$(geometry)" = "$before" ] || smoke_fail "the window came back as '$(geometry)', not '$before'"
-echo "full screen and back without a window manager: $before"
+smoke_full_screen_and_back smoke_retry 21 "full screen without a window manager does not show the whole menu" \
+  full_shows_menu
+echo "full screen and back without a window manager: $(smoke_window_geometry)"
 
 # 1000x700 at the screen's corner (a screenshot holds only what is on the
 # screen): the picture 933x700 between bars 33 pixels wide.

@@ -262,7 +262,7 @@ std::string WorldSummary(int tick) {
   return out.str();
 }
 
-std::string RunScript(const std::string& scriptText, const std::string& roomFolder) {
+std::string RunScript(const std::string& scriptText, const std::string& roomFolder, const TAfterTick& afterTick) {
   const TScript script = Parse(scriptText);
   THeadlessPlatform& h = Headless();
   ResetWorld();
@@ -293,16 +293,17 @@ std::string RunScript(const std::string& scriptText, const std::string& roomFold
       }
     Ticks(1);
     if (show) out << WorldSummary(tick) << TickRecord();
+    if (afterTick) afterTick(tick);
   }
   std::error_code ignored;
   fs::remove_all(folder, ignored);
   return out.str();
 }
 
-std::string RunFolder(const std::string& folder) {
+std::string RunFolder(const std::string& folder, const TAfterTick& afterTick) {
   std::ifstream in(fs::path(folder) / "script", std::ios::binary);
   if (!in) throw std::runtime_error("no script in " + folder);
   std::stringstream text;
   text << in.rdbuf();
-  return RunScript(text.str(), folder);
+  return RunScript(text.str(), folder, afterTick);
 }

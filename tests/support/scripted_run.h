@@ -58,15 +58,19 @@
 // "items" counts the items of the room not taken; "cork X,Y dir D" while a
 // cork flies; "nets N of E" is nets out of nets earned.
 // Paths of the run's own game folder are shown as "<game>/".
+#include <functional>
 #include <string>
+
+// Called after every tick of a run with the tick's number.
+using TAfterTick = std::function<void(int tick)>;
 
 // Plays `script` with the room files of `roomFolder` (every file there except
 // "script" and "expected"); returns the summaries. A script it cannot read
 // throws std::runtime_error naming the line.
-std::string RunScript(const std::string& script, const std::string& roomFolder);
+std::string RunScript(const std::string& script, const std::string& roomFolder, const TAfterTick& afterTick = {});
 
 // The run of a folder as described above: its script played with its rooms.
-std::string RunFolder(const std::string& folder);
+std::string RunFolder(const std::string& folder, const TAfterTick& afterTick = {});
 
 // The summary of the world as it is now, headed "tick N".
 std::string WorldSummary(int tick);

@@ -11,6 +11,18 @@
 #include "world/hero.h"
 #include "world/room_generator.h"
 
+namespace {
+
+// A weapon list drawn on the back surface, as the play frame draws it.
+template <typename Draw>
+void DrawOnBackSurface(Draw draw) {
+  TDrawList list;
+  draw(list);
+  list.Draw(Main.DXDraw.Surface);
+}
+
+}  // namespace
+
 void Settle() {
   Main.PlayEventSounds();
   Main.ActOnDeath();
@@ -60,7 +72,7 @@ void Fire(TCork& cork, int32_t x, int32_t y, uint8_t direction) {
 
 void Update(TChargeList& list) {
   for (int32_t at = Update(Main.world, list);; at = StepFrom(Main.world, list, at + 1)) {
-    DrawCharges(Main.DXDraw.Surface, Main.Pictures(), Main.world, list);
+    DrawOnBackSurface([&](TDrawList& d) { DrawCharges(d, Main.Pictures(), Main.world, list); });
     Settle();
     if (at == 0) return;
   }
@@ -68,13 +80,13 @@ void Update(TChargeList& list) {
 
 void Update(TNetList& nets) {
   Update(Main.world, nets);
-  DrawNets(Main.DXDraw.Surface, Main.Pictures(), Main.world, nets);
+  DrawOnBackSurface([&](TDrawList& d) { DrawNets(d, Main.Pictures(), Main.world, nets); });
   Settle();
 }
 
 void Update(TCork& cork) {
   Update(Main.world, cork);
-  DrawCork(Main.DXDraw.Surface, Main.Pictures(), Main.world, cork);
+  DrawOnBackSurface([&](TDrawList& d) { DrawCork(d, Main.Pictures(), Main.world, cork); });
   Settle();
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+// A frame kept as the list of what draws it, bottom first, instead of as
+// pixels. Two lists are compared in a few hundred steps, so a screen that
+// draws the same frame again draws and sends nothing, and one where a
+// creature took a step draws again only the box around the step.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/picture_list.h"
+#include "platform/surface.h"
+
+class TDrawList {
+ public:
+  void Clear() { entries_.clear(); }
+  bool Empty() const { return entries_.empty(); }
+
+  // The same drawing operations as the surface's and draw.h's. Fill covers
+  // the whole surface the list is drawn on, whatever its size.
+  void Fill(TColor16 colour);
+  void FillRect(const TRect& r, TColor16 brush);
+  void FrameRect(const TRect& r, TColor16 pen);
+  void Rectangle(const TRect& r, TColor16 pen, TColor16 brush) {
+    FillRect(r, brush);
+    FrameRect(r, pen);
+  }
+  void Picture(const TPictureList& list, int32_t index, int32_t x, int32_t y);
+  // Text in the game's font, as TPlatform::DrawText draws it.
+  void Text(int32_t x, int32_t y, const std::string& utf8, int32_t size, TColor16 colour);
+
+  // Draws every entry onto `dst`, in order.
+  void Draw(TSurface& dst) const;
+  // The same, only within `clips`, boxes that do not overlap: the pixels
+  // there come out exactly as a whole Draw makes them, the pixels outside
+  // are left alone. Entries are drawn in their order, as Draw draws them.
+  void DrawIn(TSurface& dst, const std::vector<TRect>& clips) const;
+
+  // Where a frame drawn from this list can differ from one drawn from
+  // `before`, within a `width` x `height` surface. A list that does not
+  // begin with a fill of the whole surface leaves pixels as they were, so
+  // it differs everywhere. Otherwise: the boxes of the entries
+  // that are not in both lists' common beginning and common end, joined
+  // where they meet or overlap. An entry covers its pixels in both lists alike only if
+  // everything under and over it does too, which the common beginning and
+  // end guarantee; entries reordered in the middle are inside the boxes.
+  std::vector<TRect> ChangedSince(const TDrawList& before, int32_t width, int32_t height) const;
+
+ private:
+  struct TEntry {
+    enum Kind : uint8_t { Fill, Picture, Text };
+    Kind kind = Fill;
+    TRect box{};            // every pixel the entry may touch
+    TColor16 colour = 0;    // Fill, Text
+    const TPictureList* list = nullptr;  // Picture
+    uint32_t listChanges = 0;            // Picture: the list as it was when recorded
+    int32_t index = 0;                   // Picture: picture index; Text: size
+    int32_t x = 0, y = 0;                // Picture, Text: where it is placed
+    std::string text;                    // Text
+    bool operator==(const TEntry& other) const;
+  };
+
+  void DrawEntry(TSurface& dst, const TEntry& e, const TRect& clip) const;
+
+  std::vector<TEntry> entries_;
+};
