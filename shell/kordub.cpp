@@ -28,9 +28,6 @@ namespace {
 // ends the program with this status.
 constexpr int kUsageStatus = 2;
 
-// The player's recorded games, in the player's folder.
-const char* const kRecordings = "recordings/";
-
 // A recording given with --replay, checked whole before the window opens;
 // one that cannot be played is refused on stderr.
 bool CheckReplay(const std::string& file, TRecordingCheck& replay) {
@@ -84,6 +81,8 @@ std::string ExecutableFolder(const char* argv0) {
 // The data, the rooms and the settings file; what could not be had is said
 // on stderr at once and in a box once the window is up.
 std::vector<std::string> UseGameLayout(const char* argv0) {
+  // The player's recorded games, in the player's folder.
+  constexpr const char* kRecordings = "recordings/";
   const TGameLayout layout = FindGameLayout(ExecutableFolder(argv0), InstalledDataFromProgram(), ProcessEnv);
   SetProgramFolder(layout.dataFolder);
   SetPlayerFolder(layout.playerFolder, layout.readOnlyReason);
