@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "shell/main_form.h"
+#include "shell/screens.h"
 #include "support/test_support.h"
 
 namespace {
@@ -25,6 +26,20 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The title shown again after another screen: its pictures read anew and
+// the logo's glow frames made, then its first frame.
+void BM_TitleShownAgain(benchmark::State& state) {
+  MakeGameFolder();
+  StartTitle();
+  for (auto _ : state) {
+    SwitchScreen(TScreen::Options);
+    SwitchScreen(TScreen::Title);
+    Main.WalpaperTimer();
+  }
+  if (Main.Pradziai.Count() != 67) state.SkipWithError("the title's pictures were not read again");
+}
+BENCHMARK(BM_TitleShownAgain)->Unit(benchmark::kMillisecond);
 
 void BM_TitleTick(benchmark::State& state) {
   MakeGameFolder();

@@ -144,27 +144,56 @@ TPicture PictureOf(const TBitmap24& bitmap) {
 }
 
 namespace {
-// One pass of the box blur along lines of `length` pixels: each pixel becomes
-// the rounded mean of the 2*radius+1 pixels around it, the edge pixels
-// standing in for the pixels beyond the edge.
-void BlurLines(uint8_t* data, int32_t lines, int32_t length, size_t lineStep, size_t pixelStep,
-               int32_t radius, std::vector<uint8_t>& line) {
-  const int32_t window = 2 * radius + 1;
-  line.resize(size_t(length) * 3);
-  for (int32_t l = 0; l < lines; ++l) {
-    uint8_t* base = data + size_t(l) * lineStep;
-    for (int32_t k = 0; k < length; ++k)
-      for (int c = 0; c < 3; ++c) line[size_t(k) * 3 + size_t(c)] = base[size_t(k) * pixelStep + size_t(c)];
-    auto at = [&](int32_t k, int c) -> int32_t {
-      return line[size_t(std::clamp(k, 0, length - 1)) * 3 + size_t(c)];
-    };
-    for (int c = 0; c < 3; ++c) {
-      int32_t sum = 0;
-      for (int32_t k = -radius; k <= radius; ++k) sum += at(k, c);
-      for (int32_t k = 0; k < length; ++k) {
-        base[size_t(k) * pixelStep + size_t(c)] = uint8_t((sum + window / 2) / window);
-        sum += at(k + radius + 1, c) - at(k - radius, c);
+// The box blur's passes: each pixel becomes the rounded mean of the
+// 2*radius+1 pixels around it along a row, then along a column, the edge
+// pixels standing in for the pixels beyond the edge.
+
+// Along the rows: each row is first copied with its edge pixels repeated
+// beyond both ends (and one more past the end, where the running sums step
+// once), so the sums need no bounds.
+void BlurRows(TBitmap24& bitmap, int32_t radius) {
+  const int32_t window = 2 * radius + 1, length = bitmap.width;
+  const int32_t padded = length + window;
+  std::vector<uint8_t> line(size_t(padded) * 3);
+  for (int32_t y = 0; y < bitmap.height; ++y) {
+    uint8_t* row = bitmap.rgb.data() + size_t(y) * size_t(length) * 3;
+    for (int32_t k = 0; k < padded; ++k) {
+      const uint8_t* from = row + size_t(std::clamp(k - radius, 0, length - 1)) * 3;
+      uint8_t* to = &line[size_t(k) * 3];
+      to[0] = from[0], to[1] = from[1], to[2] = from[2];
+    }
+    int32_t sum[3] = {0, 0, 0};
+    for (int32_t k = 0; k < window; ++k)
+      for (int c = 0; c < 3; ++c) sum[c] += line[size_t(k) * 3 + size_t(c)];
+    const uint8_t* leaving = line.data();
+    const uint8_t* entering = line.data() + size_t(window) * 3;
+    for (int32_t k = 0; k < length; ++k, leaving += 3, entering += 3)
+      for (int c = 0; c < 3; ++c) {
+        row[size_t(k) * 3 + size_t(c)] = uint8_t((sum[c] + window / 2) / window);
+        sum[c] += entering[c] - leaving[c];
       }
+  }
+}
+
+// Along the columns, a whole row at a time: a sum for every byte of a row,
+// read from a copy of the rows as they were before this pass.
+void BlurColumns(TBitmap24& bitmap, int32_t radius) {
+  const int32_t window = 2 * radius + 1, height = bitmap.height;
+  const size_t rowBytes = size_t(bitmap.width) * 3;
+  const std::vector<uint8_t> before = bitmap.rgb;
+  auto row = [&](int32_t y) { return before.data() + size_t(std::clamp(y, 0, height - 1)) * rowBytes; };
+  std::vector<int32_t> sum(rowBytes, 0);
+  for (int32_t y = -radius; y <= radius; ++y) {
+    const uint8_t* in = row(y);
+    for (size_t i = 0; i < rowBytes; ++i) sum[i] += in[i];
+  }
+  for (int32_t y = 0; y < height; ++y) {
+    uint8_t* out = bitmap.rgb.data() + size_t(y) * rowBytes;
+    const uint8_t* entering = row(y + radius + 1);
+    const uint8_t* leaving = row(y - radius);
+    for (size_t i = 0; i < rowBytes; ++i) {
+      out[i] = uint8_t((sum[i] + window / 2) / window);
+      sum[i] += entering[i] - leaving[i];
     }
   }
 }
@@ -172,9 +201,8 @@ void BlurLines(uint8_t* data, int32_t lines, int32_t length, size_t lineStep, si
 
 void TBitmap24::Blur(int32_t radius) {
   if (radius <= 0 || width <= 0 || height <= 0) return;
-  std::vector<uint8_t> line;
-  BlurLines(rgb.data(), height, width, size_t(width) * 3, 3, radius, line);
-  BlurLines(rgb.data(), width, height, 3, size_t(width) * 3, radius, line);
+  BlurRows(*this, radius);
+  BlurColumns(*this, radius);
 }
 
 void TBitmap24::Glow(int32_t radius) {
