@@ -9,6 +9,13 @@ void TDXDraw::TextOut(int32_t x, int32_t y, const std::string& utf8) {
 
 void TDXDraw::Flip() { Show(flipped_.Update(Surface)); }
 
+void TDXDraw::FlipChanged(const std::vector<TRect>& changed) {
+  std::vector<TRect> within;
+  for (const TRect& r : changed)
+    if (const TRect in = Intersection(r, {0, 0, kWidth, kHeight}); !IsEmpty(in)) within.push_back(in);
+  Show(flipped_.Take(Surface, within));
+}
+
 TDrawList& TDXDraw::StartFrame() {
   next_.Clear();
   return next_;

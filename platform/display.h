@@ -21,6 +21,10 @@ class TDXDraw {
   void TextOut(int32_t x, int32_t y, const std::string& utf8);
   // Shows the back surface, with the open dialog (if any) drawn over it.
   void Flip();
+  // As Flip, for a back surface that the screen knows differs from the
+  // frame flipped last only within `changed` (it drew only there): only
+  // those boxes are taken and sent, nothing is compared.
+  void FlipChanged(const std::vector<TRect>& changed);
   // A frame given as a draw list: StartFrame gives the list empty, FlipFrame
   // draws it on the back surface and shows it as Flip does. When the flip
   // before was one of these too, only where the two lists differ is drawn

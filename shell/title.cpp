@@ -128,10 +128,14 @@ void TMain::WalpaperTimer() {
   const bool kept = titleScreen == 0 && lastMenu.kept && lastMenu.flips == DXDraw.Flips() &&
                     lastMenu.deskChanges == desk.Changes() && lastMenu.pictureChanges == Pradziai.Changes();
   std::vector<bool> redraw(parts.size(), true);
+  std::vector<TRect> drawn;  // where a kept frame changed
   if (kept) {
     redraw = PartsToRedraw(parts, hoverItem, lastMenu.hover);
     for (size_t i = 0; i < parts.size(); ++i)
-      if (redraw[i]) DrawPictureIn(screen, desk, titleScreen, 0, 0, parts[i]);
+      if (redraw[i]) {
+        DrawPictureIn(screen, desk, titleScreen, 0, 0, parts[i]);
+        drawn.push_back(parts[i]);
+      }
   } else {
     DrawPicture(screen, desk, titleScreen, 0, 0);
   }
@@ -155,7 +159,12 @@ void TMain::WalpaperTimer() {
                     kMenuLeft + kHighlightShift, ItemTop(item));
     }
   }
-  DXDraw.Flip();
+  // A kept frame was drawn only within its parts: nothing else needs to be
+  // compared or sent.
+  if (kept)
+    DXDraw.FlipChanged(drawn);
+  else
+    DXDraw.Flip();
   lastMenu = {titleScreen == 0, DXDraw.Flips(), desk.Changes(), Pradziai.Changes(), hoverItem};
 }
 

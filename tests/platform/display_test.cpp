@@ -131,3 +131,19 @@ TEST_F(Display, AListFrameAfterAnotherFlipIsDrawnWhole) {
   EXPECT_EQ(draw.LastFrame().Pixel(799, 599), colours::Grey);
   EXPECT_EQ(draw.LastFrame().Pixel(110, 305), colours::Red);
 }
+
+// A screen that knows where it drew hands those boxes over: they are sent as
+// given (cut to the frame), and the frame shown takes their pixels.
+TEST_F(Display, AFlipOfKnownChangesSendsThoseBoxes) {
+  TDXDraw draw;
+  draw.Flip();
+  draw.Surface.FillRect({790, 10, 800, 20}, colours::Lime);
+  draw.FlipChanged({{790, 10, 820, 20}});
+  ASSERT_EQ(platform.told.size(), 1u);
+  EXPECT_EQ(platform.told[0], (std::vector<TRect>{{790, 10, 800, 20}}));
+  EXPECT_EQ(draw.LastFrame().Pixel(799, 19), colours::Lime);
+  draw.FlipChanged({});
+  ASSERT_EQ(platform.told.size(), 2u);
+  EXPECT_TRUE(platform.told[1].empty());
+  EXPECT_EQ(draw.Flips(), 3u);
+}
