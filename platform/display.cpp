@@ -9,12 +9,7 @@ void TDXDraw::TextOut(int32_t x, int32_t y, const std::string& utf8) {
 
 void TDXDraw::Flip() { Show(flipped_.Update(Surface)); }
 
-void TDXDraw::FlipChanged(const std::vector<TRect>& changed) {
-  std::vector<TRect> within;
-  for (const TRect& r : changed)
-    if (const TRect in = Intersection(r, {0, 0, kWidth, kHeight}); !IsEmpty(in)) within.push_back(in);
-  Show(flipped_.Take(Surface, within));
-}
+void TDXDraw::FlipChanged(const std::vector<TRect>& changed) { Show(flipped_.UpdateWithin(Surface, changed)); }
 
 TDrawList& TDXDraw::StartFrame() {
   next_.Clear();
@@ -25,7 +20,7 @@ void TDXDraw::FlipFrame() {
   if (listShown_ && shownListFlip_ == flips_) {
     const std::vector<TRect> changed = next_.ChangedSince(shownList_, kWidth, kHeight);
     next_.DrawIn(Surface, changed);
-    Show(flipped_.Take(Surface, changed));
+    Show(flipped_.UpdateWithin(Surface, changed));
   } else {
     next_.Draw(Surface);
     Show(flipped_.Update(Surface));

@@ -23,7 +23,7 @@ class TDXDraw {
   void Flip();
   // As Flip, for a back surface that the screen knows differs from the
   // frame flipped last only within `changed` (it drew only there): only
-  // those boxes are taken and sent, nothing is compared.
+  // those boxes are compared, and what changed in them is sent.
   void FlipChanged(const std::vector<TRect>& changed);
   // A frame given as a draw list: StartFrame gives the list empty, FlipFrame
   // draws it on the back surface and shows it as Flip does. When the flip

@@ -20,6 +20,10 @@ void ChangedColumns(const TColor16* a, const TColor16* b, int32_t width, int32_t
 }  // namespace
 
 std::vector<TRect> TFrameDiff::Update(const TSurface& frame) {
+  return UpdateWithin(frame, {TRect{0, 0, frame.Width(), frame.Height()}});
+}
+
+std::vector<TRect> TFrameDiff::UpdateWithin(const TSurface& frame, const std::vector<TRect>& within) {
   const int32_t width = frame.Width(), height = frame.Height();
   if (!known_ || shown_.Width() != width || shown_.Height() != height) {
     shown_ = frame;
@@ -28,21 +32,27 @@ std::vector<TRect> TFrameDiff::Update(const TSurface& frame) {
     return {TRect{0, 0, width, height}};
   }
   std::vector<TRect> changed;
-  const size_t rowBytes = size_t(width) * sizeof(TColor16);
-  for (int32_t y = 0; y < height; ++y) {
-    TColor16* shownRow = shown_.Row(y);
-    const TColor16* row = frame.Row(y);
-    if (std::memcmp(shownRow, row, rowBytes) == 0) continue;
-    int32_t left, right;
-    ChangedColumns(shownRow, row, width, left, right);
-    std::memcpy(shownRow, row, rowBytes);
-    if (!changed.empty() && y - changed.back().bottom <= kJoinGap) {
-      TRect& band = changed.back();
-      band.left = std::min(band.left, left);
-      band.right = std::max(band.right, right);
-      band.bottom = y + 1;
-    } else {
-      changed.push_back({left, y, right, y + 1});
+  for (const TRect& box : within) {
+    const TRect r = Intersection(box, {0, 0, width, height});
+    if (IsEmpty(r)) continue;
+    const size_t first = changed.size();
+    const size_t spanBytes = size_t(r.right - r.left) * sizeof(TColor16);
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+      TColor16* shownSpan = shown_.Row(y) + r.left;
+      const TColor16* span = frame.Row(y) + r.left;
+      if (std::memcmp(shownSpan, span, spanBytes) == 0) continue;
+      int32_t left, right;
+      ChangedColumns(shownSpan, span, r.right - r.left, left, right);
+      std::memcpy(shownSpan, span, spanBytes);
+      left += r.left, right += r.left;
+      if (changed.size() > first && y - changed.back().bottom <= kJoinGap) {
+        TRect& band = changed.back();
+        band.left = std::min(band.left, left);
+        band.right = std::max(band.right, right);
+        band.bottom = y + 1;
+      } else {
+        changed.push_back({left, y, right, y + 1});
+      }
     }
   }
   return changed;

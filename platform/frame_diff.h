@@ -18,6 +18,10 @@ class TFrameDiff {
   // one after Forget is changed everywhere.
   std::vector<TRect> Update(const TSurface& frame);
   // As Update for a frame known to differ from the one shown only within
+  // `within`: only there is it compared, and the changes found are narrowed
+  // as Update narrows them (a pixel in two boxes is told once).
+  std::vector<TRect> UpdateWithin(const TSurface& frame, const std::vector<TRect>& within);
+  // As Update for a frame known to differ from the one shown only within
   // `changed`: only those rows are looked at, and `changed` is returned.
   std::vector<TRect> Take(const TSurface& frame, const std::vector<TRect>& changed);
   // The window lost its picture: the next frame is sent whole.

@@ -87,3 +87,19 @@ TEST(FrameDiff, TakeCopiesOnlyTheRowsItIsTold) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_TRUE(Same(found[0], {5, 500, 6, 501}));
 }
+
+// A screen that knows where it drew has only those boxes compared: changes
+// in them are found and narrowed as in a whole frame, a pixel in two boxes is
+// told once, and nothing outside them is looked at.
+TEST(FrameDiff, OnlyTheBoxesGivenAreCompared) {
+  TFrameDiff diff;
+  TSurface frame(800, 600, colours::Grey);
+  diff.Update(frame);
+  frame.FillRect({110, 20, 130, 30}, colours::Red);  // inside both boxes
+  frame.FillRect({500, 500, 510, 510}, colours::Red);  // outside every box
+  const std::vector<TRect> told = diff.UpdateWithin(frame, {{100, 10, 200, 40}, {105, 15, 150, 35}, {790, 590, 900, 700}});
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(Same(told[0], {110, 20, 130, 30}));
+  EXPECT_EQ(diff.Shown().Pixel(115, 25), colours::Red);
+  EXPECT_EQ(diff.Shown().Pixel(505, 505), colours::Grey) << "outside the boxes the frame shown stays";
+}
