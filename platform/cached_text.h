@@ -24,10 +24,13 @@ class TCachedText {
   // The line in `colour` with its box's top-left corner at (x, y); nothing
   // when the line cannot be set.
   void Draw(TSurface& dst, int32_t x, int32_t y, const std::string& utf8, int32_t size, TColor16 colour);
-  virtual int32_t Width(const std::string& utf8, int32_t size) = 0;
+  // The width of the line, measured once and kept: a screen that lays out
+  // its text every tick asks for the same lines again.
+  int32_t Width(const std::string& utf8, int32_t size);
   virtual int32_t Height(int32_t size) = 0;
 
  protected:
+  virtual int32_t Measure(const std::string& utf8, int32_t size) = 0;
   // Sets a line that is not kept yet; false when it cannot be set (no font),
   // and then it is not kept either.
   virtual bool Render(const std::string& utf8, int32_t size, TCoverage& line) = 0;
@@ -48,4 +51,5 @@ class TCachedText {
   };
 
   TLruCache<TKey, TCoverage, TKeyHash> cache_{kCachedTexts};
+  TLruCache<TKey, int32_t, TKeyHash> widths_{kCachedTexts};
 };

@@ -69,7 +69,7 @@ bool TSdlText::Render(const std::string& utf8, int32_t size, TCoverage& line) {
   return true;
 }
 
-int32_t TSdlText::Width(const std::string& utf8, int32_t size) {
+int32_t TSdlText::Measure(const std::string& utf8, int32_t size) {
   if (utf8.empty()) return 0;
   TTF_Font* font = Font(size);
   int w = 0, h = 0;

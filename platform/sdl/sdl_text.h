@@ -24,10 +24,10 @@ class TSdlText : public TCachedText {
   TSdlText& operator=(const TSdlText&) = delete;
   ~TSdlText() override;
 
-  int32_t Width(const std::string& utf8, int32_t size) override;
   int32_t Height(int32_t size) override;
 
  protected:
+  int32_t Measure(const std::string& utf8, int32_t size) override;
   bool Render(const std::string& utf8, int32_t size, TCoverage& line) override;
 
  private:

@@ -23,7 +23,7 @@ bool TWebText::Render(const std::string& utf8, int32_t size, TCoverage& line) {
   return true;
 }
 
-int32_t TWebText::Width(const std::string& utf8, int32_t size) {
+int32_t TWebText::Measure(const std::string& utf8, int32_t size) {
   if (utf8.empty() || size <= 0 || !Loaded()) return 0;
   return atlas_.Width(utf8, size);
 }

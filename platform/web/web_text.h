@@ -13,10 +13,10 @@ class TWebText : public TCachedText {
  public:
   explicit TWebText(std::string atlasPath) : atlasPath_(std::move(atlasPath)) {}
 
-  int32_t Width(const std::string& utf8, int32_t size) override;
   int32_t Height(int32_t size) override;
 
  protected:
+  int32_t Measure(const std::string& utf8, int32_t size) override;
   bool Render(const std::string& utf8, int32_t size, TCoverage& line) override;
 
  private:

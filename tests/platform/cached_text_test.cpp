@@ -15,12 +15,15 @@ namespace {
 class TFakeText : public TCachedText {
  public:
   bool fontMissing = false;
-  std::vector<std::string> rendered;
+  std::vector<std::string> rendered, measured;
 
-  int32_t Width(const std::string& utf8, int32_t) override { return int32_t(utf8.size()); }
   int32_t Height(int32_t size) override { return HeightWithoutFont(size); }
 
  protected:
+  int32_t Measure(const std::string& utf8, int32_t size) override {
+    measured.push_back(utf8 + "@" + std::to_string(size));
+    return int32_t(utf8.size()) * size;
+  }
   bool Render(const std::string& utf8, int32_t size, TCoverage& line) override {
     rendered.push_back(utf8 + "@" + std::to_string(size));
     if (fontMissing) return false;
@@ -88,3 +91,11 @@ TEST(CachedText, WithoutAFontTheHeightIsThatOfPointsAt96Dpi) {
 }
 
 }  // namespace
+
+TEST(CachedText, ALineIsMeasuredOnce) {
+  TFakeText text;
+  EXPECT_EQ(text.Width("12", 10), 20);
+  EXPECT_EQ(text.Width("12", 10), 20);
+  EXPECT_EQ(text.Width("12", 20), 40);
+  EXPECT_EQ(text.measured, (std::vector<std::string>{"12@10", "12@20"}));
+}
