@@ -25,7 +25,11 @@ TRect PutWhole(const TSurface& picture, const TRect& r, const TViewport& view, u
   for (int32_t y = r.top; y < r.bottom; ++y) {
     const TColor16* in = picture.Row(y);
     uint32_t* first = dst + size_t(view.y + y * n) * size_t(pitch) + view.x;
-    for (int32_t x = r.left; x < r.right; ++x) std::fill_n(first + x * n, n, to32[in[x]]);
+    // At the picture's own size (the commonest window) one pixel is one pixel.
+    if (n == 1)
+      for (int32_t x = r.left; x < r.right; ++x) first[x] = to32[in[x]];
+    else
+      for (int32_t x = r.left; x < r.right; ++x) std::fill_n(first + x * n, n, to32[in[x]]);
     for (int32_t k = 1; k < n; ++k)
       std::copy(first + r.left * n, first + r.right * n, first + size_t(k) * size_t(pitch) + r.left * n);
   }
