@@ -13,7 +13,6 @@
 class TDrawList {
  public:
   void Clear() { entries_.clear(); }
-  bool Empty() const { return entries_.empty(); }
 
   // The same drawing operations as the surface's and draw.h's. Fill covers
   // the whole surface the list is drawn on, whatever its size.
