@@ -10,7 +10,7 @@ game_packages=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick openbox
   fluidsynth timgm6mb-soundfont vorbis-tools libvorbis-dev
-  appstream desktop-file-utils dpkg-dev file man-db)
+  appstream desktop-file-utils dpkg-dev file man-db lintian)
 
 # Installs those of the packages named that are not installed yet.
 install_missing() {
