@@ -134,12 +134,13 @@ std::string ListWithName(const std::vector<uint8_t>& list, const std::string& st
       end = i;
       break;
     }
+  // A line ends at a CR, a CR LF or a lone LF, as the list is read.
+  const auto lineEnd = [&](size_t i) { return list[i] == kCr || list[i] == kLf; };
   size_t pos = 0;
-  while (pos < end && list[pos] != kCr) {
-    while (pos < end && list[pos] != kCr) ++pos;
+  while (pos < end && !lineEnd(pos)) {
+    while (pos < end && !lineEnd(pos)) ++pos;
     if (pos == end) break;  // the last name has no line end
-    ++pos;
-    if (pos < end && list[pos] == kLf) ++pos;
+    if (list[pos++] == kCr && pos < end && list[pos] == kLf) ++pos;
   }
   const bool lineOpen = pos == end && pos > 0 && list[pos - 1] != kCr && list[pos - 1] != kLf;
   std::string out(list.begin(), list.begin() + std::ptrdiff_t(pos));

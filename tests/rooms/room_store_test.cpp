@@ -194,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
         TListCase{"lines ended by CR alone", "A.MG\rB.MG\r", "A.MG\rB.MG\rN.MG\r\n"},
         TListCase{"a Ctrl+Z at a line start", "A.MG\r\n\x1Auodega\r\n", "A.MG\r\nN.MG\r\n\x1Auodega\r\n"},
         TListCase{"a Ctrl+Z inside a name", "A.MG\x1A\r\nuodega", "A.MG\r\nN.MG\r\n\x1A\r\nuodega"},
-        TListCase{"a lone LF belongs to the name", "A.MG\nB.MG\r\n", "A.MG\nB.MG\r\nN.MG\r\n"}));
+        TListCase{"a lone LF ends a line", "A.MG\nB.MG\r\n", "A.MG\nB.MG\r\nN.MG\r\n"},
+        TListCase{"lines ended by LF alone", "A.MG\nB.MG\n", "A.MG\nB.MG\nN.MG\r\n"},
+        TListCase{"an empty LF line before a tail", "A.MG\n\nB.MG\n", "A.MG\nN.MG\r\n\nB.MG\n"},
+        TListCase{"an empty first LF line", "\nB.MG\n", "N.MG\r\n\nB.MG\n"}));
 
 // Something the list names is a new name only once: the list on disk decides,
 // read again under the lock.
