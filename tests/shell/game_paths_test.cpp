@@ -10,6 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "rooms/room_file.h"
 #include "rooms/room_store.h"
 #include "shell/game_paths.h"
 #include "support/temp_folder.h"
@@ -259,6 +260,37 @@ TEST(GamePathsPrefix, ThePlayersRoomsOutliveAnInstallAgainWhateverThePrefix) {
     EXPECT_EQ(Read(data / "Kambariai/info.MG"), kShippedList);
     EXPECT_FALSE(fs::exists(data / "Kambariai/Mano.MG"));
   }
+}
+
+// An earlier version installed to ~/.local kept its data where the player's
+// folder is: a new install beside it reads its data from share/games and the
+// player's rooms, list and recordings there go on as they were, nothing moved.
+TEST(GamePathsPrefix, APlayersFolderFilledByAnEarlierInstallToLocalGoesOn) {
+  TTempFolder folder{"earlier"};
+  const fs::path home = folder.Path() / "home";
+  const fs::path old = home / ".local/share/pelnorat";
+  Write(old / "Image/desk.dxg", "old pictures");
+  const std::string list = kShippedList + "Mano.MG\r\n";
+  Write(old / "Kambariai/info.MG", list);
+  Write(old / "Kambariai/Mano.MG", "my room");
+  Write(old / "recordings/game-20261201-120000-00.rec", "a game");
+  const auto before = Snapshot(old);
+  const fs::path bin = home / ".local/bin";
+  Write(bin / InstalledDataFromProgram() / "Kambariai/info.MG", kShippedList);
+  Write(bin / InstalledDataFromProgram() / "Image/desk.dxg", "new pictures");
+  const std::string homeText = home.string();
+  const TGameLayout layout = FindGameLayout(bin.string() + "/", InstalledDataFromProgram(),
+                                            [&](const char* name) -> const char* {
+                                              return std::string(name) == "HOME" ? homeText.c_str() : nullptr;
+                                            });
+  EXPECT_EQ(layout.readOnlyReason, "");
+  EXPECT_EQ(layout.playerFolder, old.string() + "/");
+  EXPECT_EQ(Snapshot(old), before);
+  SetProgramFolder(layout.dataFolder);
+  SetPlayerFolder(layout.playerFolder, layout.readOnlyReason);
+  EXPECT_EQ(ReadRoomList(ReadRoomStoreFile("info.MG", kMaxRoomListBytes)).back(), "Mano.MG");
+  EXPECT_EQ(Read(GamePath("Image/desk.dxg")), "new pictures");
+  SetPlayerFolder("");
 }
 
 }  // namespace
