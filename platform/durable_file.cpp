@@ -1,11 +1,16 @@
 #include "platform/durable_file.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
+#include <ctime>
 #include <filesystem>
-#include <unistd.h>
 
 #include "platform/errors.h"
 
@@ -37,7 +42,31 @@ bool WriteAllBytes(int fd, const std::string& bytes) {
   return true;
 }
 
-void WriteFileDurably(const std::string& path, const std::string& bytes) {
+TLinkTarget LinkTargetOf(const std::string& path) {
+  TLinkTarget target;
+  target.path = path;
+  struct stat st{};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+  target.link = true;
+  if (char* real = ::realpath(path.c_str(), nullptr)) {
+    target.path = real;
+    std::free(real);
+    return target;
+  }
+  const int error = errno;
+  std::error_code ec;
+  const std::string to = std::filesystem::read_symlink(path, ec).string();
+  target.problem = "„" + path + "“ yra nuoroda į „" + to + "“, " +
+                   (error == ENOENT ? std::string("o tokio failo nėra")
+                                    : "kurios tikslo rasti nepavyko: " + std::string(std::strerror(error)));
+  return target;
+}
+
+void WriteFileDurably(const std::string& linkOrPath, const std::string& bytes) {
+  const TLinkTarget target = LinkTargetOf(linkOrPath);
+  if (!target.problem.empty())
+    throw EInOutError("Failo „" + linkOrPath + "“ įrašyti negalima: " + target.problem);
+  const std::string& path = target.path;
   // The process number keeps two copies of the game from sharing one
   // temporary file.
   const std::string temporary = path + "." + std::to_string(::getpid()) + ".tmp";
@@ -85,4 +114,42 @@ bool ReadSmallFile(const std::string& path, size_t limit, std::string& bytes, st
     return false;
   }
   return true;
+}
+
+std::string TemporaryBase(const std::string& name) {
+  const std::string end = ".tmp";
+  if (name.size() <= end.size() || name.compare(name.size() - end.size(), end.size(), end) != 0) return "";
+  size_t digits = name.size() - end.size();
+  const size_t last = digits;
+  while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
+  if (digits == last || digits < 2 || name[digits - 1] != '.') return "";
+  return name.substr(0, digits - 1);
+}
+
+int RemoveLeftTemporaries(const std::string& folder, const std::function<bool(const std::string&)>& ours) {
+  constexpr std::time_t kMinute = 60;
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return 0;
+  const int listing = ::dup(dir);
+  DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+  if (!entries) {
+    if (listing >= 0) ::close(listing);
+    ::close(dir);
+    return 0;
+  }
+  int removed = 0;
+  const std::time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(entries)) {
+    const std::string name = entry->d_name;
+    const std::string base = TemporaryBase(name);
+    struct stat st{};
+    if (base.empty() || !ours(base) || ::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode) || now - st.st_mtime < kMinute)
+      continue;
+    if (::unlinkat(dir, name.c_str(), 0) == 0) ++removed;
+  }
+  ::closedir(entries);
+  if (removed > 0) ::fsync(dir);
+  ::close(dir);
+  return removed;
 }

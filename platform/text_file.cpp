@@ -109,7 +109,7 @@ TTextReader::TTextReader(std::vector<uint8_t> bytes, std::string name)
 
 bool TTextReader::Eof() const { return pos_ >= end_; }
 
-bool TTextReader::Eoln() const { return Eof() || bytes_[pos_] == kCr; }
+bool TTextReader::Eoln() const { return Eof() || bytes_[pos_] == kCr || bytes_[pos_] == kLf; }
 
 std::string TTextReader::Read(size_t n) {
   std::string text;
@@ -147,11 +147,11 @@ int32_t TTextReader::ReadIntLine() {
   }
 }
 
-// A CR ends the line; an LF right after it belongs to the same line end.
+// A CR or an LF ends the line; an LF right after a CR belongs to the same
+// line end.
 void TTextReader::SkipLineEnd() {
   if (Eof()) return;
-  ++pos_;
-  if (pos_ < end_ && bytes_[pos_] == kLf) ++pos_;
+  if (bytes_[pos_++] == kCr && pos_ < end_ && bytes_[pos_] == kLf) ++pos_;
 }
 
 void TTextWriter::WriteInt(int64_t value, int width) {

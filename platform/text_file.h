@@ -1,7 +1,8 @@
 #pragma once
 // Text files as the room files and the room list use them: 8-bit text, a CR
-// with or without an LF after it ends a line (a lone LF does not), character
-// 26 (Ctrl+Z) ends the file, lines are written with CR LF. Stored text is
+// with or without an LF after it ends a line, and so does a lone LF (a list
+// edited on Linux), character 26 (Ctrl+Z) ends the file, lines are written
+// with CR LF. Stored text is
 // Windows-1257 on disk; the game holds it as UTF-8 (see codepage.h).
 #include <cstdint>
 #include <cstdio>
@@ -47,7 +48,7 @@ class TTextReader {
   const std::string& Name() const { return name_; }
   // True at the end of the file (its real end or a Ctrl+Z).
   bool Eof() const;
-  // True at a line end (CR) or at the end of the file.
+  // True at a line end (CR or LF) or at the end of the file.
   bool Eoln() const;
   // Reads up to n characters, stopping early at a line end or the end of the
   // file (the line end is not consumed). Bytes are returned as stored.

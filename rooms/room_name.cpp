@@ -57,7 +57,7 @@ bool IsControl(uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
 
 std::string RoomNameFault(const std::string& name) {
   if (name.empty()) return kRefused + ": pavadinimas tuščias.";
-  if (name == "." || name == "..")
+  if (name.find_first_not_of('.') == std::string::npos)
     return Quoted(name) + ": failo negalima pavadinti vien taškais.";
   bool separator = false;
   for (size_t pos = 0; pos < name.size();) {
@@ -70,6 +70,9 @@ std::string RoomNameFault(const std::string& name) {
     if (cp == '/' || cp == '\\') separator = true;
   }
   if (separator) return Quoted(name) + ": jame negali būti ženklų / ir \\.";
+  // A file whose name starts with a dot is hidden from the player's file lists.
+  if (name.front() == '.')
+    return Quoted(name) + ": pavadinimas negali prasidėti tašku, nes toks failas būtų paslėptas.";
   if (NamesTheList(name))
     return Quoted(name) + ": šiuo vardu saugomas kambarių sąrašas „info.MG“. Įveskite kitą pavadinimą.";
   if (!FitsCp1257(name))

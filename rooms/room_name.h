@@ -6,7 +6,8 @@
 #include <string>
 
 // Empty when the name can be used; otherwise the message that tells the
-// player why it cannot. Refused: an empty name, "." and "..", a name holding
+// player why it cannot. Refused: an empty name, a name of dots alone ("." and
+// ".." among them), a name starting with a dot (a hidden file), a name holding
 // '/' or '\' (either would lead out of Kambariai), control characters
 // (NUL and line ends among them), text that is not valid UTF-8, letters
 // that Windows-1257 has no byte for, and "info" or "info.MG" in any case

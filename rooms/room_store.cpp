@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <thread>
 
 #include "platform/codepage.h"
@@ -60,6 +62,10 @@ class TFd {
   }
   int Get() const { return fd_; }
   bool Ok() const { return fd_ >= 0; }
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
 
  private:
   int fd_;
@@ -116,6 +122,46 @@ std::string ReadFault(const std::string& shown, int error, bool tooLarge, uint64
   return "Failo „" + shown + "“ perskaityti nepavyko: " + SystemWords(error);
 }
 
+// Where the list lies: info.MG in the rooms folder or, when info.MG is a
+// symbolic link, the file the link leads to. A new list is written in that
+// file's own folder and takes its name there, so that the link stays.
+class TListPlace {
+ public:
+  // False when info.MG is a link that leads to no file (`problem` says so)
+  // or the folder of the file it leads to cannot be opened (errno set).
+  bool Find(int roomsDir, std::string& problem) {
+    const TLinkTarget target = LinkTargetOf(GamePath("Kambariai/") + kListName);
+    linked_ = target.link;
+    if (!linked_) {
+      dir_ = roomsDir;
+      name_ = kListName;
+      return true;
+    }
+    if (!target.problem.empty()) {
+      problem = target.problem;
+      errno = ENOENT;
+      return false;
+    }
+    const std::filesystem::path path(target.path);
+    folder_.Reset(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    dir_ = folder_.Get();
+    name_ = path.filename().string();
+    return folder_.Ok();
+  }
+  bool Linked() const { return linked_; }
+  int Dir() const { return dir_; }
+  const char* Name() const { return name_.c_str(); }
+  // The new list until it takes the list's name: "info.MG.tmp" in the rooms
+  // folder, or the linked file's name with ".tmp" after it.
+  std::string Temporary() const { return name_ + kTemporaryEnd; }
+
+ private:
+  bool linked_ = false;
+  TFd folder_;
+  int dir_ = -1;
+  std::string name_;
+};
+
 // The rooms folder, opened (and made, if missing) for the *at calls, the lock
 // and the syncs of its entries.
 int OpenRoomsFolder() {
@@ -134,12 +180,13 @@ std::string ListWithName(const std::vector<uint8_t>& list, const std::string& st
       end = i;
       break;
     }
+  // A line ends at a CR, a CR LF or a lone LF, as the list is read.
+  const auto lineEnd = [&](size_t i) { return list[i] == kCr || list[i] == kLf; };
   size_t pos = 0;
-  while (pos < end && list[pos] != kCr) {
-    while (pos < end && list[pos] != kCr) ++pos;
+  while (pos < end && !lineEnd(pos)) {
+    while (pos < end && !lineEnd(pos)) ++pos;
     if (pos == end) break;  // the last name has no line end
-    ++pos;
-    if (pos < end && list[pos] == kLf) ++pos;
+    if (list[pos++] == kCr && pos < end && list[pos] == kLf) ++pos;
   }
   const bool lineOpen = pos == end && pos > 0 && list[pos - 1] != kCr && list[pos - 1] != kLf;
   std::string out(list.begin(), list.begin() + std::ptrdiff_t(pos));
@@ -198,6 +245,15 @@ class TSave {
 
   TSaveResult Run() {
     std::vector<uint8_t> list;
+    if (request_.addToList) {
+      std::string problem;
+      if (!list_.Find(dir_, problem)) {
+        if (problem.empty()) return FailedAt({TSaveStep::ReadList, errno}, request_.fileName);
+        return Refused(TSaveResult::Failed, "Kambarys „" + ShownName(request_.fileName) +
+                                                "“ neįrašytas: kambarių sąrašas " + problem +
+                                                ". Diske niekas nepakeista, kambarys liko redaktoriuje.");
+      }
+    }
     if (auto failure = ReadList(list)) return FailedAt(*failure, request_.fileName);
     const std::vector<std::string> names = ReadRoomList(list);
     if (request_.addToList) {
@@ -210,6 +266,10 @@ class TSave {
     struct stat st{};
     targetExists_ = ::fstatat(dir_, request_.fileName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (targetExists_ && request_.roomText) {
+      if (S_ISLNK(st.st_mode))
+        return Refused(TSaveResult::Failed, "Kambarys neįrašytas: „" + ShownName(request_.fileName) +
+                                                "“ yra nuoroda į kitą failą, o per nuorodą kambariai "
+                                                "neįrašomi. Įveskite kitą pavadinimą.");
       if (!S_ISREG(st.st_mode))
         return Refused(TSaveResult::Failed, "Kambarys neįrašytas: „" + ShownName(request_.fileName) +
                                                 "“ jau yra, bet tai ne failas.");
@@ -236,9 +296,10 @@ class TSave {
     if (!request_.addToList) return std::nullopt;  // a room alone does not need the list
     if (int e = InjectedFault(TSaveStep::ReadList)) return TFailure{TSaveStep::ReadList, e};
     bool tooLarge = false;
-    const int e = ReadBounded(dir_, kListName, kMaxRoomListBytes, list, tooLarge);
-    // A missing list is an empty one; any other failure keeps the list as it is.
-    if (e == ENOENT) list.clear();
+    const int e = ReadBounded(list_.Dir(), list_.Name(), kMaxRoomListBytes, list, tooLarge);
+    // A missing list is an empty one (never the file a link leads to); any
+    // other failure keeps the list as it is.
+    if (e == ENOENT && !list_.Linked()) list.clear();
     else if (e != 0) return TFailure{TSaveStep::ReadList, e};
     return std::nullopt;
   }
@@ -270,7 +331,8 @@ class TSave {
     }
     if (request_.addToList) {
       int e = InjectedFault(TSaveStep::WriteList);
-      if (!e) e = WriteSynced(dir_, kListTemporary, newList);
+      if (!e) e = WriteSynced(list_.Dir(), list_.Temporary(), newList);
+      if (!e && list_.Linked() && ::fsync(list_.Dir()) != 0) e = errno;
       if (e) return TFailure{TSaveStep::WriteList, e};
     }
     int e = InjectedFault(TSaveStep::Commit);
@@ -293,7 +355,7 @@ class TSave {
     }
     if (!failure && request_.addToList) {
       int e = InjectedFault(TSaveStep::RenameList);
-      if (!e && ::renameat(dir_, kListTemporary, dir_, kListName) != 0) e = errno;
+      if (!e && ::renameat(list_.Dir(), list_.Temporary().c_str(), list_.Dir(), list_.Name()) != 0) e = errno;
       if (e) failure = TFailure{TSaveStep::RenameList, e};
     }
     if (failure) {
@@ -305,6 +367,7 @@ class TSave {
       }
     }
     ::fsync(dir_);
+    if (list_.Linked()) ::fsync(list_.Dir());
     Forget();
     return failure;
   }
@@ -312,13 +375,14 @@ class TSave {
   // Removes what the save wrote beside the real files.
   void Forget() {
     if (request_.roomText) ::unlinkat(dir_, RoomTemporary().c_str(), 0);
-    ::unlinkat(dir_, kListTemporary, 0);
+    if (request_.addToList && list_.Dir() >= 0) ::unlinkat(list_.Dir(), list_.Temporary().c_str(), 0);
     ::unlinkat(dir_, kOldRoom, 0);
     ::unlinkat(dir_, kJournal, 0);
   }
 
   const TSaveRequest& request_;
   int dir_;
+  TListPlace list_;
   bool targetExists_ = false;
 };
 
@@ -345,11 +409,30 @@ void FinishOrForget(int dir) {
       const std::string room = text.substr(0, text.size() - std::strlen(kJournalEnd));
       if (ListedNameFault(room).empty())
         ::renameat(dir, (room + kTemporaryEnd).c_str(), dir, room.c_str());
-      ::renameat(dir, kListTemporary, dir, kListName);
+      std::string problem;
+      TListPlace list;
+      if (list.Find(dir, problem)) {
+        ::renameat(list.Dir(), list.Temporary().c_str(), list.Dir(), list.Name());
+        ::fsync(list.Dir());
+      }
       ::fsync(dir);
     }
   }
   for (const char* name : {kJournal, kOldRoom, kListTemporary}) ::unlinkat(dir, name, 0);
+  // The new list of a cut-off save beside the file a linked list leads to.
+  // That folder may be another copy's rooms folder, under its own lock: only
+  // a file left there a minute ago or more is taken away.
+  {
+    std::string problem;
+    TListPlace list;
+    if (list.Find(dir, problem) && list.Linked()) {
+      struct stat st{};
+      const std::string temporary = list.Temporary();
+      if (::fstatat(list.Dir(), temporary.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+          std::time(nullptr) - st.st_mtime >= 60)
+        ::unlinkat(list.Dir(), temporary.c_str(), 0);
+    }
+  }
   // A room's temporary file, of this or an earlier version of the game.
   const int listing = ::dup(dir);
   if (DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr) {
@@ -364,6 +447,10 @@ void FinishOrForget(int dir) {
   } else if (listing >= 0) {
     ::close(listing);
   }
+  // What a first run's copy of the shipped rooms leaves when it is cut off
+  // ("<room>.MG.<process>.tmp", "info.MG.<process>.tmp"): that copy takes no
+  // lock, so only files a minute old are taken away.
+  RemoveLeftTemporaries(GamePath("Kambariai"), [](const std::string& base) { return EndsWith(Lower(base), ".mg"); });
   ::fsync(dir);
 }
 
@@ -401,6 +488,13 @@ std::vector<uint8_t> ReadRoomStoreFile(const std::string& fileName, uint64_t max
   std::vector<uint8_t> bytes;
   bool tooLarge = false;
   const int e = dir.Ok() ? ReadBounded(dir.Get(), fileName, maxBytes, bytes, tooLarge) : errno;
+  if (e == ENOENT) {
+    // A link that leads to no file (a list kept on a drive that is not
+    // there) is told as such, never taken for an empty list.
+    const TLinkTarget target = LinkTargetOf(RoomPath(fileName));
+    if (!target.problem.empty())
+      throw EInOutError("Failo „" + RoomPath(ShownName(fileName)) + "“ perskaityti nepavyko: " + target.problem + ".");
+  }
   if (e) throw EInOutError(ReadFault(RoomPath(ShownName(fileName)), e, tooLarge, maxBytes));
   return bytes;
 }

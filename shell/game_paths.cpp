@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 #ifndef PELNORAT_DATA_FROM_PROGRAM
-#define PELNORAT_DATA_FROM_PROGRAM "../share/pelnorat"
+#define PELNORAT_DATA_FROM_PROGRAM "../share/games/pelnorat"
 #endif
 
 constexpr const char* kRooms = "Kambariai";
@@ -29,6 +29,31 @@ std::string Normal(const fs::path& path) {
   return s;
 }
 
+// True when `inner` is `outer` or lies inside it, links followed as far as
+// they lead.
+bool Within(const fs::path& inner, const fs::path& outer) {
+  std::error_code ec;
+  const fs::path a = fs::weakly_canonical(inner, ec);
+  if (ec) return false;
+  const fs::path b = fs::weakly_canonical(outer, ec);
+  if (ec) return false;
+  std::string in = a.string(), out = b.string();
+  while (in.size() > 1 && in.back() == '/') in.pop_back();
+  while (out.size() > 1 && out.back() == '/') out.pop_back();
+  const std::string folder = out == "/" ? out : out + "/";
+  return in == out || in.compare(0, folder.size(), folder) == 0;
+}
+
+// Why the player's folder may not be used: it lies in the game's installed
+// data or holds it (a prefix or data home chosen so that they meet), where
+// the next install would write over the player's rooms.
+std::string InsideTheInstall(const std::string& player, const std::string& data) {
+  if (Within(player, data) || Within(data, player))
+    return "žaidėjo aplankas „" + player + "“ sutampa su įdiegto žaidimo aplanku „" + data +
+           "“, o jį kitas įdiegimas perrašytų";
+  return "";
+}
+
 // The player's rooms folder under the data home: made if missing, filled on
 // the first run, checked for writing. On any failure the shipped rooms are
 // read where they lie and nothing is written.
@@ -38,7 +63,8 @@ void FindPlayerRooms(TGameLayout& layout, const TGetEnv& env) {
   if (problem.empty()) {
     const std::string player = home.path + kGameName;
     const std::string rooms = player + kRooms;
-    problem = MakeFolderFor(rooms);
+    problem = InsideTheInstall(player, layout.dataFolder);
+    if (problem.empty()) problem = MakeFolderFor(rooms);
     if (problem.empty()) problem = FolderWritable(rooms);
     if (problem.empty()) problem = SeedRooms(layout.dataFolder + kRooms, rooms);
     if (problem.empty()) {

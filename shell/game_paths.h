@@ -3,12 +3,18 @@
 //
 // A build tree holds everything beside the program: Image/, Music/ and the
 // rooms folder Kambariai/, which the player's rooms join. An installed game is
-// told apart by its data folder, <prefix>/share/pelnorat, lying at a fixed
-// place relative to the program's own folder (<prefix>/bin): it reads its
-// pictures and music from there and never writes under the prefix. The
+// told apart by its data folder, <prefix>/share/games/pelnorat, lying at a
+// fixed place relative to the program's own folder (<prefix>/bin): it reads
+// its pictures and music from there and never writes under the prefix. The
 // player's rooms and their list live in $XDG_DATA_HOME/pelnorat/Kambariai,
 // first filled from the shipped rooms, and the settings in
-// $XDG_CONFIG_HOME/pelnorat/ in either case.
+// $XDG_CONFIG_HOME/pelnorat/ in either case. The two never meet, whatever the
+// prefix: with the prefix ~/.local the data lies in
+// ~/.local/share/games/pelnorat and the player's rooms in
+// ~/.local/share/pelnorat, where an earlier version that kept its data there
+// also left them, so a player's folder of that version goes on as it is. A
+// data home chosen inside the installed data (or around it) is not used: the
+// shipped rooms are then played where they lie, read only.
 #include <string>
 #include <vector>
 

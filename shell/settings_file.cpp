@@ -87,6 +87,15 @@ TSettingsLoad LoadSettings(const std::string& path) {
   std::error_code ec;
   std::string bytes, problem;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return load;
+  // A link that leads to no file is neither read as no settings nor written
+  // over: it stays, and the settings of this run are not kept.
+  if (const TLinkTarget target = LinkTargetOf(path); !target.problem.empty()) {
+    load.source = TSettingsSource::Broken;
+    load.problem = "Nustatymų failo perskaityti nepavyko: " + target.problem +
+                   ". Žaidimas pradedamas su įprastais nustatymais; kol nuoroda neves į failą, pakeisti "
+                   "nustatymai nebus išsaugoti.";
+    return load;
+  }
   if (ReadSmallFile(path, kMaxSettingsBytes, bytes, problem)) problem = ParseSettings(bytes, load.settings);
   if (problem.empty()) {
     load.source = TSettingsSource::Loaded;
@@ -104,7 +113,20 @@ void SaveSettings(const std::string& path, const TSettings& settings) {
   WriteFileDurably(path, SettingsText(settings));
 }
 
+void RemoveLeftSettingsWrites(const std::string& path) {
+  namespace fs = std::filesystem;
+  const auto sweep = [](const std::string& file) {
+    const fs::path p(file);
+    const std::string name = p.filename().string();
+    RemoveLeftTemporaries(p.parent_path().string(), [&](const std::string& base) { return base == name; });
+  };
+  sweep(path);
+  // A write through a link is made beside the file the link leads to.
+  if (const TLinkTarget target = LinkTargetOf(path); target.link && target.problem.empty()) sweep(target.path);
+}
+
 TSettingsLoad TSettingsKeeper::Load() {
+  if (!path_.empty()) RemoveLeftSettingsWrites(path_);
   TSettingsLoad load = path_.empty() ? TSettingsLoad{} : LoadSettings(path_);
   held_ = load.settings;
   return load;

@@ -33,6 +33,11 @@ TSettingsLoad LoadSettings(const std::string& path);
 // Writes the file whole or not at all. Throws EInOutError naming the file.
 void SaveSettings(const std::string& path, const TSettings& settings);
 
+// Removes what writes of the file cut off half-way left beside it (and beside
+// the file it leads to, when it is a link): "settings.txt.<process>.tmp"
+// untouched for a minute or more.
+void RemoveLeftSettingsWrites(const std::string& path);
+
 // The running game's settings file, empty when settings are not kept (the
 // tests, or no folder for them). Saving remembers what the file holds, so that
 // a click that changes nothing writes nothing, and a write that fails is
@@ -42,7 +47,8 @@ class TSettingsKeeper {
   // A new file holds nothing yet and has had no failure told.
   void SetFile(const std::string& path) { *this = TSettingsKeeper(), path_ = path; }
   const std::string& File() const { return path_; }
-  // Loads the file; what was read (or the start values) counts as what it holds.
+  // Loads the file, once what cut-off writes left beside it is removed; what
+  // was read (or the start values) counts as what it holds.
   TSettingsLoad Load();
   // Writes when `settings` differ from what the file holds. Returns the
   // message to show, empty when there is nothing to tell.

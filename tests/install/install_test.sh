@@ -3,8 +3,9 @@
 # prefix, the files checked and validated, the installed program run from
 # another folder with a fresh home under a virtual display, a room built and
 # saved in its editor and a setting changed, both found in the player's own
-# folders and the prefix untouched; then the Debian package made, unpacked
-# with dpkg-deb and started from there.
+# folders and the prefix untouched; the prefix ~/.local installed twice with a
+# room saved between, the room still there and playable; then the Debian
+# package made, unpacked with dpkg-deb and started from there.
 #   install_test.sh BUILD_FOLDER SOURCE_FOLDER
 set -euo pipefail
 build="$(cd "$1" && pwd)"
@@ -26,8 +27,8 @@ trap 'exit 1' INT TERM
 prefix="$SMOKE_WORK/prefix"
 cmake --install "$build" --prefix "$prefix" >"$SMOKE_WORK/install.log" 2>&1 ||
   smoke_fail "cmake --install failed: $(tail -5 "$SMOKE_WORK/install.log")"
-data="$prefix/share/pelnorat"
-expected=(bin/pelnorat share/pelnorat/Kambariai/info.MG
+data="$prefix/share/games/pelnorat"
+expected=(bin/pelnorat share/games/pelnorat/Kambariai/info.MG
   "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg" share/man/man6/pelnorat.6.gz)
 for size in 16 22 24 32 48 64 128 256; do
@@ -108,13 +109,16 @@ smoke_wait_for 10 title smoke_title_shown
 cmp -s "$data/Kambariai/info.MG" "$rooms/info.MG" || smoke_fail "the shipped room list was not copied to $rooms"
 
 # The editor on an empty room of the default size; a wall and the hero's start.
-smoke_open_empty_editor
-smoke_key Return
-smoke_hold Down 0.3
-smoke_hold space 0.3
-smoke_hold Up 1.0
-for _ in 1 2 3 4 5 6 7 8 9; do smoke_key Return; sleep 0.05; done
-smoke_hold space 0.3
+build_a_room() {
+  smoke_open_empty_editor
+  smoke_key Return
+  smoke_hold Down 0.3
+  smoke_hold space 0.3
+  smoke_hold Up 1.0
+  for _ in 1 2 3 4 5 6 7 8 9; do smoke_key Return; sleep 0.05; done
+  smoke_hold space 0.3
+}
+build_a_room
 name="Namai"
 smoke_save_room "$name"
 
@@ -141,6 +145,45 @@ cmp -s "$SMOKE_WORK/prefix_before" "$SMOKE_WORK/prefix_after" ||
   smoke_fail "the prefix changed: $(diff "$SMOKE_WORK/prefix_before" "$SMOKE_WORK/prefix_after" | head -5)"
 ls -A "$elsewhere" | grep -q . && smoke_fail "the program wrote into its working folder: $(ls -A "$elsewhere")"
 
+# ---- the prefix ~/.local, installed twice with a room saved between ------------
+# The game's data and the player's rooms must not share a folder there, or
+# the second install writes the shipped list over the player's.
+export HOME="$SMOKE_WORK/home3"
+mkdir -p "$HOME"
+local_prefix="$HOME/.local"
+install_local() {
+  cmake --install "$build" --prefix "$local_prefix" >"$SMOKE_WORK/install_local.log" 2>&1 ||
+    smoke_fail "cmake --install to ~/.local failed: $(tail -5 "$SMOKE_WORK/install_local.log")"
+}
+install_local
+local_rooms="$HOME/.local/share/pelnorat/Kambariai"
+SMOKE_GAME="$local_prefix/bin/pelnorat"
+smoke_start_game
+smoke_wait_for 10 title_local smoke_title_shown
+build_a_room
+smoke_save_room "Mano"
+smoke_key Escape
+smoke_expect_exit 10 0
+grep -qaF $'Mano.MG\r' "$local_rooms/info.MG" || smoke_fail "the room Mano did not join the list in $local_rooms"
+cp "$local_rooms/info.MG" "$SMOKE_WORK/list_with_mano"
+install_local
+cmp -s "$SMOKE_WORK/list_with_mano" "$local_rooms/info.MG" ||
+  smoke_fail "installing again changed the player's list: $(tr '\r' ' ' <"$local_rooms/info.MG")"
+[ -s "$local_rooms/Mano.MG" ] || smoke_fail "installing again took the room Mano away"
+# The room plays: `--room Mano` starts it instead of refusing it with status 2.
+smoke_start_game --room Mano
+not_the_title() { smoke_between "$(smoke_difference "$SMOKE_WORK/title_local.png" "$1")" 0.05 1; }
+smoke_wait_for 10 mano_plays not_the_title
+kill -0 "$SMOKE_GAME_PID" 2>/dev/null || smoke_fail "pelnorat --room Mano ended"
+smoke_key Escape
+sleep 0.5
+smoke_key Left
+sleep 0.2
+smoke_key Return
+sleep 0.5
+smoke_key Escape
+smoke_expect_exit 10 0
+
 # ---- the Debian package --------------------------------------------------------
 (cd "$build" && cpack -G DEB -B "$SMOKE_WORK/package") >"$SMOKE_WORK/cpack.log" 2>&1 ||
   smoke_fail "cpack failed: $(tail -5 "$SMOKE_WORK/cpack.log")"
@@ -160,7 +203,7 @@ mkdir -p "$HOME"
 SMOKE_GAME="$unpacked/usr/bin/pelnorat"
 smoke_start_game
 smoke_wait_for 10 title_from_package smoke_title_shown
-cmp -s "$unpacked/usr/share/pelnorat/Kambariai/info.MG" "$XDG_DATA_HOME/pelnorat/Kambariai/info.MG" ||
+cmp -s "$unpacked/usr/share/games/pelnorat/Kambariai/info.MG" "$XDG_DATA_HOME/pelnorat/Kambariai/info.MG" ||
   smoke_fail "the unpacked program did not give the player the shipped list in XDG_DATA_HOME"
 [ -d "$XDG_CONFIG_HOME/pelnorat" ] || smoke_fail "no settings folder in XDG_CONFIG_HOME"
 [ -z "$(ls -A "$HOME")" ] || smoke_fail "with the XDG folders set, the home got $(ls -A "$HOME")"

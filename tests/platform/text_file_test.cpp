@@ -74,8 +74,10 @@ TEST(TextReader, LineEnds) {
   const TCase cases[] = {
       {"CR LF", "ab\r\ncd\r\n", {"ab", "cd"}},
       {"CR alone", "ab\rcd\r", {"ab", "cd"}},
-      {"lone LF is text", "ab\ncd\r\n", {"ab\ncd"}},
-      {"LF CR", "a\n\rb", {"a\n", "b"}},
+      {"lone LF", "ab\ncd\n", {"ab", "cd"}},
+      {"LF mixed with CR LF", "ab\r\ncd\nef\r\n", {"ab", "cd", "ef"}},
+      {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+      {"empty LF line", "a\n\nb", {"a", "", "b"}},
       {"no final line end", "ab\r\ncd", {"ab", "cd"}},
       {"empty line", "a\r\n\r\nb\r\n", {"a", "", "b"}},
       {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},

@@ -200,9 +200,11 @@ TEST_F(RoomFiles, ReaderToleratesWhatDoesNotChangeTheRoom) {
   std::string renamedSections = kSmallRoom;
   for (const char* title : {"[kambario dydis]", "[zmones]", "[tortai]", "[kazkas]", "[puodukai]", "[deimantai]"})
     renamedSections.replace(renamedSections.find(title), std::strlen(title), "anything at all");
-  std::string crOnly;
+  std::string crOnly, lfOnly;
   for (char ch : kSmallRoom)
     if (ch != '\n') crOnly += ch;
+  for (char ch : kSmallRoom)
+    if (ch != '\r') lfOnly += ch;
 
   const struct {
     const char* what;
@@ -213,6 +215,13 @@ TEST_F(RoomFiles, ReaderToleratesWhatDoesNotChangeTheRoom) {
       {"an empty line for a section line", WithLine(0, "")},
       {"no line end after the last line", kSmallRoom.substr(0, kSmallRoom.size() - 2)},
       {"lines ended by CR alone", crOnly},
+      {"lines ended by LF alone", lfOnly},
+      {"LF alone with trailing blanks stripped", [&] {
+         std::string t;
+         for (char ch : stripped)
+           if (ch != '\r') t += ch;
+         return t;
+       }()},
       {"Ctrl+Z and more after the end", kSmallRoom + "\x1a" + "garbage"},
       {"lines after the last collectible", kSmallRoom + "more\r\nlines\r\n"},
       {"a grid row longer than the room", WithLine(kRow5, kEmptyRow + "t 0t 0")},
@@ -366,7 +375,12 @@ TEST_F(RoomFiles, RoomListEndsAtItsFirstEmptyLine) {
       {"no line end after the last name", "a.MG\r\nb.MG", {"a.MG", "b.MG"}},
       {"blanks are kept", "  \r\n x .MG \r\n", {"  ", " x .MG "}},
       {"CR alone ends a line", "a.MG\rb.MG\r", {"a.MG", "b.MG"}},
-      {"a lone LF does not", "a.MG\nb.MG\r\n", {"a.MG\nb.MG"}},
+      {"a lone LF ends a line too", "a.MG\nb.MG\r\n", {"a.MG", "b.MG"}},
+      {"LF alone throughout", "a.MG\nb.MG\nc.MG\n", {"a.MG", "b.MG", "c.MG"}},
+      {"a line added with LF to a CR LF list", "a.MG\r\nb.MG\r\nc.MG\n", {"a.MG", "b.MG", "c.MG"}},
+      {"an empty LF line ends the list", "a.MG\n\nb.MG\n", {"a.MG"}},
+      {"an empty first LF line", "\na.MG\n", {}},
+      {"LF then CR is two line ends", "a.MG\n\rb.MG\r\n", {"a.MG"}},
       {"an empty file", "", {}},
       {"Ctrl+Z ends the file", "a.MG\r\n\x1a" "b.MG\r\n", {"a.MG"}},
       {"Windows-1257 letters", "\xde" "alias.MG\r\nKel\xeb" "s \xe0\xfe.MG\r\n", {"Žalias.MG", "Kelės ąž.MG"}},

@@ -22,11 +22,19 @@ INSTANTIATE_TEST_SUITE_P(
     Names, RoomName,
     ::testing::Values(
         TNameCase{"Wow", ""}, TNameCase{"Ąžuolų giraitė", ""}, TNameCase{"  tarpai  ", ""},
-        TNameCase{"a.b", ""}, TNameCase{"...", ""}, TNameCase{"Kambarys 2 (naujas)", ""},
+        TNameCase{"a.b", ""}, TNameCase{"a...", ""}, TNameCase{" .a", ""}, TNameCase{"Kambarys 2 (naujas)", ""},
         TNameCase{"Ä ö ü ß", ""},
         TNameCase{"", "Netinkamas pavadinimas: pavadinimas tuščias."},
         TNameCase{".", "Netinkamas pavadinimas „.“: failo negalima pavadinti vien taškais."},
         TNameCase{"..", "Netinkamas pavadinimas „..“: failo negalima pavadinti vien taškais."},
+        TNameCase{"...", "Netinkamas pavadinimas „...“: failo negalima pavadinti vien taškais."},
+        TNameCase{"......", "Netinkamas pavadinimas „......“: failo negalima pavadinti vien taškais."},
+        TNameCase{".slaptas", "Netinkamas pavadinimas „.slaptas“: pavadinimas negali prasidėti tašku, nes toks "
+                              "failas būtų paslėptas."},
+        TNameCase{"..a", "Netinkamas pavadinimas „..a“: pavadinimas negali prasidėti tašku, nes toks failas "
+                         "būtų paslėptas."},
+        TNameCase{".info", "Netinkamas pavadinimas „.info“: pavadinimas negali prasidėti tašku, nes toks failas "
+                           "būtų paslėptas."},
         TNameCase{"a/b", "Netinkamas pavadinimas „a/b“: jame negali būti ženklų / ir \\."},
         TNameCase{"..\\x", "Netinkamas pavadinimas „..\\x“: jame negali būti ženklų / ir \\."},
         TNameCase{"/", "Netinkamas pavadinimas „/“: jame negali būti ženklų / ir \\."},

@@ -194,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
         TListCase{"lines ended by CR alone", "A.MG\rB.MG\r", "A.MG\rB.MG\rN.MG\r\n"},
         TListCase{"a Ctrl+Z at a line start", "A.MG\r\n\x1Auodega\r\n", "A.MG\r\nN.MG\r\n\x1Auodega\r\n"},
         TListCase{"a Ctrl+Z inside a name", "A.MG\x1A\r\nuodega", "A.MG\r\nN.MG\r\n\x1A\r\nuodega"},
-        TListCase{"a lone LF belongs to the name", "A.MG\nB.MG\r\n", "A.MG\nB.MG\r\nN.MG\r\n"}));
+        TListCase{"a lone LF ends a line", "A.MG\nB.MG\r\n", "A.MG\nB.MG\r\nN.MG\r\n"},
+        TListCase{"lines ended by LF alone", "A.MG\nB.MG\n", "A.MG\nB.MG\nN.MG\r\n"},
+        TListCase{"an empty LF line before a tail", "A.MG\n\nB.MG\n", "A.MG\nN.MG\r\n\nB.MG\n"},
+        TListCase{"an empty first LF line", "\nB.MG\n", "N.MG\r\n\nB.MG\n"}));
 
 // Something the list names is a new name only once: the list on disk decides,
 // read again under the lock.
@@ -386,6 +389,129 @@ TEST_F(RoomStore, StartFinishesADecidedSaveAndForgetsAnUndecidedOne) {
     else
       EXPECT_EQ(Snapshot(), (TFiles{{"info.MG", "A.MG\r\n"}}));
     fs::remove(Rooms() + "B.MG");
+  }
+}
+
+// ---- links ---------------------------------------------------------------------
+
+// A list kept elsewhere behind a link is read and written through it, in the
+// folder of the file it leads to, and the link stays; a link that leads to no
+// file (a drive not mounted) is an error, never an empty list, and a save
+// leaves it and everything else as it was.
+TEST_F(RoomStore, AListBehindALinkIsWrittenThroughOrRefusedWhenItLeadsNowhere) {
+  const std::string elsewhere = folder_ + "/elsewhere";
+  const struct {
+    const char* what;
+    std::string pointsTo;
+    bool listThere;
+  } cases[] = {
+      {"a link to a list in another folder", elsewhere + "/sarasas.MG", true},
+      {"a relative link", "../elsewhere/sarasas.MG", true},
+      {"a link to a folder that is not there", folder_ + "/unmounted/info.MG", false},
+      {"a link to a file that is not there", elsewhere + "/dingo.MG", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Rooms());
+    fs::remove_all(elsewhere);
+    fs::create_directories(Rooms());
+    fs::create_directories(elsewhere);
+    const std::string list = elsewhere + "/sarasas.MG";
+    WriteGameFile("elsewhere/sarasas.MG", "A.MG\r\n");
+    fs::create_symlink(c.pointsTo, Rooms() + "info.MG");
+    const TSaveResult saved = Save("N.MG", "naujas");
+    EXPECT_TRUE(fs::is_symlink(Rooms() + "info.MG"));
+    EXPECT_EQ(fs::read_symlink(Rooms() + "info.MG"), fs::path(c.pointsTo));
+    if (c.listThere) {
+      ASSERT_EQ(saved.outcome, TSaveResult::Saved) << saved.message;
+      EXPECT_EQ(ReadGameFile("elsewhere/sarasas.MG"), "A.MG\r\nN.MG\r\n");
+      EXPECT_EQ(Get("N.MG"), "naujas");
+      EXPECT_EQ(ReadRoomList(ReadRoomStoreFile("info.MG", kMaxRoomListBytes)),
+                (std::vector<std::string>{"A.MG", "N.MG"}));
+    } else {
+      EXPECT_EQ(saved.outcome, TSaveResult::Failed);
+      EXPECT_NE(saved.message.find("nuoroda"), std::string::npos) << saved.message;
+      EXPECT_FALSE(fs::exists(Rooms() + "N.MG"));
+      EXPECT_FALSE(fs::exists(folder_ + "/unmounted"));
+      try {
+        ReadRoomStoreFile("info.MG", kMaxRoomListBytes);
+        ADD_FAILURE() << "a link that leads nowhere was read";
+      } catch (const EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("nuoroda"), std::string::npos) << e.what();
+      }
+    }
+    // Nothing else beside the list or in the rooms folder.
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Rooms()), fs::directory_iterator()), c.listThere ? 2 : 1);
+  }
+}
+
+// A room file that is a link is not written over: the save says why and the
+// link and the file it leads to stay.
+TEST_F(RoomStore, ARoomFileThatIsALinkIsRefused) {
+  Put("info.MG", "A.MG\r\n");
+  WriteGameFile("kitur.MG", "kitas failas");
+  fs::create_symlink(folder_ + "/kitur.MG", Rooms() + "N.MG");
+  for (const bool overwrite : {false, true}) {
+    const TSaveResult saved = Save("N.MG", "naujas", overwrite);
+    EXPECT_EQ(saved.outcome, TSaveResult::Failed);
+    EXPECT_NE(saved.message.find("nuoroda"), std::string::npos) << saved.message;
+    EXPECT_TRUE(fs::is_symlink(Rooms() + "N.MG"));
+    EXPECT_EQ(ReadGameFile("kitur.MG"), "kitas failas");
+    EXPECT_EQ(Get("info.MG"), "A.MG\r\n");
+  }
+}
+
+// A save decided before it was cut off finishes through the link at start.
+TEST_F(RoomStore, StartFinishesADecidedSaveThroughALinkedList) {
+  fs::create_directories(folder_ + "/elsewhere");
+  WriteGameFile("elsewhere/info.MG", "A.MG\r\n");
+  WriteGameFile("elsewhere/info.MG.tmp", "A.MG\r\nB.MG\r\n");
+  fs::create_symlink(folder_ + "/elsewhere/info.MG", Rooms() + "info.MG");
+  Put("B.MG.tmp", "naujas");
+  Put("info.MG.save.tmp", "B.MG\nvisas\n");
+  RecoverRoomStore();
+  EXPECT_TRUE(fs::is_symlink(Rooms() + "info.MG"));
+  EXPECT_EQ(ReadGameFile("elsewhere/info.MG"), "A.MG\r\nB.MG\r\n");
+  EXPECT_FALSE(fs::exists(folder_ + "/elsewhere/info.MG.tmp"));
+  EXPECT_EQ(Get("B.MG"), "naujas");
+  EXPECT_FALSE(fs::exists(Rooms() + "B.MG.tmp"));
+  EXPECT_FALSE(fs::exists(Rooms() + "info.MG.save.tmp"));
+}
+
+// ---- what cut-off writes leave ------------------------------------------------
+
+// At start every temporary file of the game's own writes goes: those of a
+// save (which holds the folder's lock) at once, those of the first run's copy
+// of the shipped rooms (which holds none) once they are a minute old. Names
+// the game does not make stay.
+TEST_F(RoomStore, StartRemovesTheTemporaryFilesOfTheGamesOwnWrites) {
+  const struct {
+    const char* name;
+    bool old;
+    bool removed;
+  } cases[] = {
+      {"Pirmi \xFEingsniai.MG.4242.tmp", true, true},  // a room copied on the first run
+      {"info.MG.4242.tmp", true, true},                  // the list copied on the first run
+      {"Pirmi.MG.4242.tmp", false, false},               // a copy under way in another run
+      {"Pusiau.MG.tmp", false, true},                    // a save's room, under the lock
+      {"info.MG.tmp", false, true},
+      {"info.MG.save.tmp", false, true},
+      {"info.MG.senas.tmp", false, true},
+      {"uzrasai.txt.4242.tmp", true, false},             // not the game's
+      {"mano.tmp", true, false},
+      {"Pirmi.MG.42x.tmp", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.old ? " old" : " new"));
+    Put("info.MG", "A.MG\r\n");
+    Put(c.name, "pusiau");
+    if (c.old)
+      fs::last_write_time(Rooms() + c.name, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+    RecoverRoomStore();
+    EXPECT_EQ(fs::exists(Rooms() + c.name), !c.removed);
+    EXPECT_EQ(Get("info.MG"), "A.MG\r\n");
+    fs::remove(Rooms() + c.name);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "rooms/room_file.h"
 #include "rooms/room_store.h"
 #include "shell/game_paths.h"
 #include "support/temp_folder.h"
@@ -50,16 +51,16 @@ class GamePaths : public ::testing::Test {
 
   void SetUp() override {
     fs::create_directories(prefix / "bin");
-    Write(prefix / "share/pelnorat/Image/desk.dxg", "pictures");
-    Write(prefix / "share/pelnorat/Kambariai/info.MG", kShippedList);
-    Write(prefix / "share/pelnorat/Kambariai/Pirmi \xC5\xBEingsniai.MG", "room one");
-    Write(prefix / "share/pelnorat/Kambariai/Tort\xC5\xB3 virtuv\xC4\x97.MG", "room two");
+    Write(prefix / "share/games/pelnorat/Image/desk.dxg", "pictures");
+    Write(prefix / "share/games/pelnorat/Kambariai/info.MG", kShippedList);
+    Write(prefix / "share/games/pelnorat/Kambariai/Pirmi \xC5\xBEingsniai.MG", "room one");
+    Write(prefix / "share/games/pelnorat/Kambariai/Tort\xC5\xB3 virtuv\xC4\x97.MG", "room two");
     fs::create_directories(base / "home");
     vars = {{"HOME", (base / "home").string()}};
   }
   void TearDown() override { SetPlayerFolder(""); }
   TGameLayout Find(const std::string& program) {
-    return FindGameLayout(program, "../share/pelnorat", [this](const char* name) -> const char* {
+    return FindGameLayout(program, "../share/games/pelnorat", [this](const char* name) -> const char* {
       auto it = vars.find(name);
       return it == vars.end() ? nullptr : it->second.c_str();
     });
@@ -82,7 +83,7 @@ TEST_F(GamePaths, ABuildTreeKeepsEverythingBesideTheProgram) {
 TEST_F(GamePaths, AnInstalledGameReadsItsDataUnderThePrefixAndGivesThePlayerTheShippedRooms) {
   const TGameLayout layout = Find(bin);
   EXPECT_TRUE(layout.installed);
-  EXPECT_EQ(layout.dataFolder, (prefix / "share/pelnorat").string() + "/");
+  EXPECT_EQ(layout.dataFolder, (prefix / "share/games/pelnorat").string() + "/");
   EXPECT_EQ(layout.playerFolder, Home(".local/share/pelnorat/"));
   EXPECT_EQ(layout.readOnlyReason, "");
   EXPECT_TRUE(layout.problems.empty());
@@ -96,7 +97,7 @@ TEST_F(GamePaths, AnInstalledGameReadsItsDataUnderThePrefixAndGivesThePlayerTheS
   SetProgramFolder(layout.dataFolder);
   SetPlayerFolder(layout.playerFolder, layout.readOnlyReason);
   EXPECT_EQ(GamePath("Kambariai\\info.MG"), (rooms / "info.MG").string());
-  EXPECT_EQ(GamePath("Image\\desk.dxg"), (prefix / "share/pelnorat/Image/desk.dxg").string());
+  EXPECT_EQ(GamePath("Image\\desk.dxg"), (prefix / "share/games/pelnorat/Image/desk.dxg").string());
 }
 
 TEST_F(GamePaths, TheXdgFoldersAreUsedWhenSet) {
@@ -142,7 +143,7 @@ TEST_F(GamePaths, AHomeThatCannotHoldTheRoomsLeavesTheShippedOnesReadOnly) {
        {{"HOME", (base / "home").string()}, {"XDG_DATA_HOME", (base / "a-file/data").string()}}, true},
   };
   // What a cut-off save would leave: never tidied away under the prefix.
-  Write(prefix / "share/pelnorat/Kambariai/Pusiau.MG.tmp", "half a room");
+  Write(prefix / "share/games/pelnorat/Kambariai/Pusiau.MG.tmp", "half a room");
   const auto before = Snapshot(prefix);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,7 +159,7 @@ TEST_F(GamePaths, AHomeThatCannotHoldTheRoomsLeavesTheShippedOnesReadOnly) {
 
     SetProgramFolder(layout.dataFolder);
     SetPlayerFolder(layout.playerFolder, layout.readOnlyReason);
-    EXPECT_EQ(GamePath("Kambariai/info.MG"), (prefix / "share/pelnorat/Kambariai/info.MG").string());
+    EXPECT_EQ(GamePath("Kambariai/info.MG"), (prefix / "share/games/pelnorat/Kambariai/info.MG").string());
     EXPECT_THROW(WriteFileAtomic(GamePath("Kambariai/info.MG"), "Naujas.MG\r\n"), EInOutError);
     EXPECT_THROW(WriteFileAtomic(GamePath("Kambariai/Naujas.MG"), "room"), EInOutError);
     EXPECT_FALSE(CreateEmptyFile(GamePath("Kambariai/Tuscias.MG")));
@@ -188,8 +189,108 @@ TEST_F(GamePaths, AnInstalledTreeMovedElsewhereStillFindsItsData) {
   fs::rename(prefix, moved);
   const TGameLayout layout = Find((moved / "bin").string() + "/");
   EXPECT_TRUE(layout.installed);
-  EXPECT_EQ(layout.dataFolder, (moved / "share/pelnorat").string() + "/");
+  EXPECT_EQ(layout.dataFolder, (moved / "share/games/pelnorat").string() + "/");
   EXPECT_TRUE(fs::is_regular_file(Home(".local/share/pelnorat/Kambariai/info.MG")));
+}
+
+// Wherever it is installed, with the install folders the build chose, the
+// game keeps the player's rooms apart from its own data: installing again
+// (the shipped files written anew, as `cmake --install` writes them) leaves a
+// room the player saved playable. A data home chosen inside the installed
+// data, or around it, is not written at all.
+TEST(GamePathsPrefix, ThePlayersRoomsOutliveAnInstallAgainWhateverThePrefix) {
+  TTempFolder folder{"prefixes"};
+  const fs::path home = folder.Path() / "home";
+  const struct {
+    const char* what;
+    fs::path prefix;
+    const char* dataHome;  // under the prefix; nullptr: unset
+    bool playerKeepsRooms;
+  } cases[] = {
+      {"a system prefix", folder.Path() / "usr", nullptr, true},
+      {"the prefix ~/.local", home / ".local", nullptr, true},
+      {"the prefix ~/.local/share/pelnorat", home / ".local/share/pelnorat", nullptr, false},
+      {"a data home in the installed data", folder.Path() / "opt", "share/games", false},
+      {"a data home holding the prefix", folder.Path() / "xdg/pelnorat/usr", "../..", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(home);
+    fs::create_directories(home);
+    const fs::path bin = c.prefix / "bin";
+    const fs::path data = bin / InstalledDataFromProgram();
+    const auto install = [&] {
+      fs::create_directories(bin);
+      Write(data / "Image/desk.dxg", "pictures");
+      Write(data / "Kambariai/info.MG", kShippedList);
+      Write(data / "Kambariai/Pirmi \xC5\xBEingsniai.MG", "room one");
+    };
+    install();
+    std::map<std::string, std::string> vars = {{"HOME", home.string()}};
+    const std::string dataHome = c.dataHome ? (c.prefix / c.dataHome).lexically_normal().string() : "";
+    if (c.dataHome) vars["XDG_DATA_HOME"] = dataHome;
+    const auto find = [&] {
+      return FindGameLayout(bin.string() + "/", InstalledDataFromProgram(), [&](const char* name) -> const char* {
+        auto it = vars.find(name);
+        return it == vars.end() ? nullptr : it->second.c_str();
+      });
+    };
+    TGameLayout layout = find();
+    ASSERT_TRUE(layout.installed);
+    SetProgramFolder(layout.dataFolder);
+    SetPlayerFolder(layout.playerFolder, layout.readOnlyReason);
+    const TSaveResult saved = SaveRoomFiles({"Mano.MG", std::string("my room"), true, false});
+    SetPlayerFolder("");
+    if (!c.playerKeepsRooms) {
+      EXPECT_EQ(saved.outcome, TSaveResult::Failed);
+      EXPECT_NE(layout.readOnlyReason, "");
+      ASSERT_FALSE(layout.problems.empty());
+      EXPECT_NE(layout.problems[0].find("sutampa su įdiegto žaidimo aplanku"), std::string::npos)
+          << layout.problems[0];
+      EXPECT_FALSE(fs::exists(data / "Kambariai/Mano.MG"));
+      continue;
+    }
+    ASSERT_EQ(saved.outcome, TSaveResult::Saved) << saved.message;
+    EXPECT_EQ(layout.readOnlyReason, "");
+    install();
+    layout = find();
+    const fs::path rooms = fs::path(layout.playerFolder) / "Kambariai";
+    EXPECT_EQ(Read(rooms / "info.MG"), kShippedList + "Mano.MG\r\n");
+    EXPECT_EQ(Read(rooms / "Mano.MG"), "my room");
+    EXPECT_EQ(Read(data / "Kambariai/info.MG"), kShippedList);
+    EXPECT_FALSE(fs::exists(data / "Kambariai/Mano.MG"));
+  }
+}
+
+// An earlier version installed to ~/.local kept its data where the player's
+// folder is: a new install beside it reads its data from share/games and the
+// player's rooms, list and recordings there go on as they were, nothing moved.
+TEST(GamePathsPrefix, APlayersFolderFilledByAnEarlierInstallToLocalGoesOn) {
+  TTempFolder folder{"earlier"};
+  const fs::path home = folder.Path() / "home";
+  const fs::path old = home / ".local/share/pelnorat";
+  Write(old / "Image/desk.dxg", "old pictures");
+  const std::string list = kShippedList + "Mano.MG\r\n";
+  Write(old / "Kambariai/info.MG", list);
+  Write(old / "Kambariai/Mano.MG", "my room");
+  Write(old / "recordings/game-20261201-120000-00.rec", "a game");
+  const auto before = Snapshot(old);
+  const fs::path bin = home / ".local/bin";
+  Write(bin / InstalledDataFromProgram() / "Kambariai/info.MG", kShippedList);
+  Write(bin / InstalledDataFromProgram() / "Image/desk.dxg", "new pictures");
+  const std::string homeText = home.string();
+  const TGameLayout layout = FindGameLayout(bin.string() + "/", InstalledDataFromProgram(),
+                                            [&](const char* name) -> const char* {
+                                              return std::string(name) == "HOME" ? homeText.c_str() : nullptr;
+                                            });
+  EXPECT_EQ(layout.readOnlyReason, "");
+  EXPECT_EQ(layout.playerFolder, old.string() + "/");
+  EXPECT_EQ(Snapshot(old), before);
+  SetProgramFolder(layout.dataFolder);
+  SetPlayerFolder(layout.playerFolder, layout.readOnlyReason);
+  EXPECT_EQ(ReadRoomList(ReadRoomStoreFile("info.MG", kMaxRoomListBytes)).back(), "Mano.MG");
+  EXPECT_EQ(Read(GamePath("Image/desk.dxg")), "new pictures");
+  SetPlayerFolder("");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The settings file: what it holds, what makes it broken, how it is written.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -146,6 +147,67 @@ TEST_F(SettingsFile, ABrokenFileIsRewrittenAtTheFirstChange) {
   EXPECT_EQ(Read(file), "rubbish");
   EXPECT_EQ(keeper.Keep(kChanged), "");
   EXPECT_EQ(LoadSettings(file).settings, kChanged);
+}
+
+// Settings kept behind a link are written through it; a link that leads to
+// no file is told at start and never replaced by a file of its own.
+TEST_F(SettingsFile, ALinkIsWrittenThroughAndABrokenOneIsToldAndKept) {
+  fs::create_directories(base / "elsewhere");
+  const std::string real = (base / "elsewhere/settings.txt").string();
+  SaveSettings(real, kStartSettings);
+  fs::create_symlink(real, file);
+  TSettingsKeeper keeper;
+  keeper.SetFile(file);
+  EXPECT_EQ(keeper.Load().source, TSettingsSource::Loaded);
+  EXPECT_EQ(keeper.Keep(kChanged), "");
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(LoadSettings(real).settings, kChanged);
+
+  fs::remove_all(base / "elsewhere");
+  keeper.SetFile(file);
+  const TSettingsLoad load = keeper.Load();
+  EXPECT_EQ(load.source, TSettingsSource::Broken);
+  EXPECT_EQ(load.settings, kStartSettings);
+  EXPECT_NE(load.problem.find("nuoroda"), std::string::npos) << load.problem;
+  const std::string message = keeper.Keep(kChanged);
+  EXPECT_NE(message.find("nuoroda"), std::string::npos) << message;
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(fs::read_symlink(file), fs::path(real));
+  EXPECT_FALSE(fs::exists(base / "elsewhere"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(base), fs::directory_iterator()), 1);
+}
+
+// A write cut off half-way leaves "settings.txt.<process>.tmp": the next start
+// takes it away once it is a minute old, beside the file or beside the file
+// its link leads to, and leaves every other name alone.
+TEST_F(SettingsFile, StartRemovesWhatCutOffWritesLeft) {
+  fs::create_directories(base / "elsewhere");
+  const fs::path real = base / "elsewhere/settings.txt";
+  SaveSettings(real.string(), kChanged);
+  fs::create_symlink(real, file);
+  const struct {
+    fs::path path;
+    bool old;
+    bool removed;
+  } cases[] = {
+      {base / "settings.txt.31337.tmp", true, true},
+      {base / "elsewhere/settings.txt.31337.tmp", true, true},
+      {base / "settings.txt.31338.tmp", false, false},  // a write of another copy, under way
+      {base / "settings.txt.tmp", true, false},
+      {base / "kita.txt.31337.tmp", true, false},
+      {base / "elsewhere/kita.txt.31337.tmp", true, false},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(c.path) << "difficulty=";
+    if (c.old) fs::last_write_time(c.path, fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  }
+  TSettingsKeeper keeper;
+  keeper.SetFile(file);
+  const TSettingsLoad load = keeper.Load();
+  EXPECT_EQ(load.source, TSettingsSource::Loaded);
+  EXPECT_EQ(load.settings, kChanged);
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(c.path), !c.removed) << c.path;
+  EXPECT_TRUE(fs::is_symlink(file));
 }
 
 }  // namespace
