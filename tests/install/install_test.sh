@@ -200,7 +200,7 @@ dpkg-deb -x "$deb" "$unpacked"
 # This player names their folders themselves.
 export HOME="$SMOKE_WORK/home2" XDG_DATA_HOME="$SMOKE_WORK/xdg-data" XDG_CONFIG_HOME="$SMOKE_WORK/xdg-config"
 mkdir -p "$HOME"
-SMOKE_GAME="$unpacked/usr/bin/pelnorat"
+SMOKE_GAME="$unpacked/usr/games/pelnorat"
 smoke_start_game
 smoke_wait_for 10 title_from_package smoke_title_shown
 cmp -s "$unpacked/usr/share/games/pelnorat/Kambariai/info.MG" "$XDG_DATA_HOME/pelnorat/Kambariai/info.MG" ||

@@ -29,7 +29,7 @@ grep -q '^\./usr/bin/' "$work/files" && fail "the package still has a program in
 
 # Every tag at warning level or above fails; information and pedantic notes
 # are shown but pass. Running as root, lintian says so first: that is no tag.
-lintian --fail-on error,warning --display-level '>=warning' --no-tag-display-limit "$deb" \
+lintian --fail-on error,warning --display-level '>=warning' --tag-display-limit 0 "$deb" \
   >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
 cat "$work/lintian.log"
 echo "PASSED: lintian finds no error and no warning in $(basename "$deb")"
