@@ -84,7 +84,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         pass
 
 
-server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
+class Server(http.server.ThreadingHTTPServer):
+    # A browser that goes away in the middle of a download is no fault.
+    def handle_error(self, request, client_address):
+        if not isinstance(sys.exc_info()[1], (ConnectionError, TimeoutError)):
+            super().handle_error(request, client_address)
+
+
+server = Server(("127.0.0.1", port), Handler)
 print(f"Serving on port {server.server_address[1]}: open http://127.0.0.1:{server.server_address[1]}/ "
       "(Ctrl+C stops serving)")
 try:

@@ -7,7 +7,8 @@
 // on a slow link (figures, printed). Reports `N passed, N failed`; the exit
 // status is the number failed.
 //   node browser_test.mjs SITE_FOLDER
-// NODE_PATH must lead to playwright-core; CHROMIUM may name the browser.
+// NODE_PATH must lead to playwright-core; CHROMIUM may name the browser; ONLY
+// runs only the checks whose names hold it.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import {createRequire} from 'node:module';
@@ -24,7 +25,10 @@ const consoleErrors = [];
 const timings = {};
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// ONLY=text runs the checks whose names hold it (each such check must not
+// lean on the ones before it).
 async function check(name, body) {
+  if (process.env.ONLY && !name.includes(process.env.ONLY)) return;
   try {
     await body();
     results.push({name, ok: true});
@@ -360,12 +364,56 @@ try {
     await tapAt(p, 400, menuItem(2));
     await waitForText(p, 'Ar kambarį daryti random?');
     await touchHold(p, cdp, p.locator('#touch [data-code="Enter"]'), 100);
-    await sleep(700);  // the editor draws no text of its own
+    // Each screen has its own music: the editor's, play's in the try.
+    const music = () => p.evaluate(() => Module.pelnorat.audio.music && Module.pelnorat.audio.music.url);
+    await waitFor(p, 'the editor', async () => (await music()) === 'Music/Game2.ogg');
+    await touchHold(p, cdp, p.locator('#touch .fire'), 100);  // a block placed
     await touchHold(p, cdp, p.locator('#touch [data-code="KeyT"]'), 100);
-    await waitFor(p, 'the try', async () => (await p.evaluate(() => Module.canvas.style.cursor)) === 'none');
+    await waitFor(p, 'the try', async () => (await music()) === 'Music/Game1.ogg');
     await touchHold(p, cdp, p.locator('#touch [data-code="Escape"]'), 100);
-    await waitFor(p, 'the editor again', async () => (await p.evaluate(() => Module.canvas.style.cursor)) !== 'none');
+    await waitFor(p, 'the editor again', async () => (await music()) === 'Music/Game2.ogg');
     await context.close();
+  });
+
+  await check('the rooms exported to one file come back in another browser by import', async () => {
+    const roomOf = (p, name) => p.evaluate((n) => {
+      const path = '/game/Kambariai/' + n;
+      return Module.FS.analyzePath(path).exists ? Array.from(Module.FS.readFile(path)) : null;
+    }, name);
+    const a = await browser.newContext({viewport: {width: 1024, height: 800}, acceptDownloads: true});
+    const pa = await a.newPage();
+    listenForErrors(pa);
+    await pa.goto(url);
+    await firstFrame(pa);
+    // A room of the player's: a shipped one under a name of its own.
+    await pa.evaluate(() => {
+      const FS = Module.FS;
+      const first = FS.readdir('/game/Kambariai').find((n) => n.endsWith('.MG') && n !== 'info.MG');
+      FS.writeFile('/game/Kambariai/Žymė.MG', FS.readFile('/game/Kambariai/' + first));
+    });
+    const mine = await roomOf(pa, 'Žymė.MG');
+    const list = await roomOf(pa, 'info.MG');
+    const [download] = await Promise.all([pa.waitForEvent('download'), pa.locator('#export').click()]);
+    const file = path.join(os.tmpdir(), `pelnorat-rooms-${process.pid}.tar`);
+    await download.saveAs(file);
+    await a.close();
+
+    const b = await browser.newContext({viewport: {width: 1024, height: 800}});
+    const pb = await b.newPage();
+    listenForErrors(pb);
+    await pb.goto(url);
+    await firstFrame(pb);
+    expect((await roomOf(pb, 'Žymė.MG')) === null, 'a fresh browser already holds the room');
+    // The game starts again to read the imported list.
+    await Promise.all([pb.waitForEvent('framenavigated'), pb.locator('#import-file').setInputFiles(file)]);
+    await pb.waitForLoadState('load');
+    await firstFrame(pb);
+    await waitFor(pb, 'the note after the import', () => pb.locator('#notice').isVisible());
+    expect(/imported/.test(await pb.locator('#notice-text').textContent()), 'no word of the import');
+    expect(JSON.stringify(await roomOf(pb, 'Žymė.MG')) === JSON.stringify(mine), 'the room did not come back whole');
+    expect(JSON.stringify(await roomOf(pb, 'info.MG')) === JSON.stringify(list), 'the list did not come back whole');
+    await b.close();
+    fs.rmSync(file, {force: true});
   });
 
   await check('blocked storage is said at start, and the start does not wait on it', async () => {
@@ -438,6 +486,37 @@ try {
     timings.slowDownloadedMs = Math.round(await p.evaluate(() => Module.pelnorat.downloadedAt));
     await context.close();
   });
+
+  // What the player is told when the game cannot start: one sentence of
+  // what happened and what to try, never a developer's text.
+  const startFailures = [
+    {what: 'a missing data file', says: /missing from this site.*reload the page/,
+     prepare: (p) => p.route(/pelnorat\.[0-9a-f]+\.data$/, (r) => r.fulfill({status: 404, body: 'Not found'}))},
+    {what: 'a failed download', says: /connection failed.*check your connection/,
+     prepare: (p) => p.route(/pelnorat\.[0-9a-f]+\.wasm$/, (r) => r.abort('connectionreset'))},
+    {what: 'a damaged program', says: /arrived damaged.*reload the page/,
+     prepare: (p) => p.route(/pelnorat\.[0-9a-f]+\.wasm$/, async (r) => {
+       const response = await r.fetch();
+       const body = Buffer.from(await response.body());
+       body[body.length >> 1] ^= 0xFF;
+       await r.fulfill({status: 200, contentType: 'application/wasm', body});
+     })},
+    {what: 'an old browser', says: /too old to play Pelnorat.*current/,
+     prepare: (p) => p.addInitScript(() => { delete window.WebAssembly; })},
+  ];
+  for (const failure of startFailures) {
+    await check(`${failure.what} is told in one sentence for the player`, async () => {
+      const context = await browser.newContext({viewport: {width: 1024, height: 800}});
+      const p = await context.newPage();
+      await failure.prepare(p);
+      await p.goto(url);
+      await waitFor(p, 'the message', () => p.locator('#message').isVisible());
+      const said = await p.locator('#message-text').textContent();
+      expect(failure.says.test(said) && !/ASSERTIONS|Module|wasm|abort/i.test(said) && said.split(/[.!?](\s|$)/).length <= 3,
+             `it says: ${said}`);
+      await context.close();
+    });
+  }
 
   await check('no script error in the console', async () => {
     expect(consoleErrors.length === 0, consoleErrors.join(' | '));
