@@ -447,6 +447,13 @@ try {
     await waitFor(p, 'the note', () => p.locator('#notice').isVisible());
     const note = await p.locator('#notice-text').textContent();
     expect(/storage for this site is full/.test(note), `the note says: ${note}`);
+    // A change the game writes afterwards (the background switch) is said
+    // to be kept for this visit only.
+    await p.locator('#notice-close').click();
+    await p.keyboard.press('f');
+    await waitFor(p, 'the note after the change', () => p.locator('#notice').isVisible());
+    const after = await p.locator('#notice-text').textContent();
+    expect(/could not be kept in this browser/.test(after), `the note says: ${after}`);
     await context.close();
   });
 
