@@ -10,13 +10,8 @@ target_link_options(pelnorat_formats PUBLIC -fexceptions -sALLOW_MEMORY_GROWTH=1
 set(SITE ${CMAKE_BINARY_DIR}/site)
 set(WEB_DATA ${CMAKE_BINARY_DIR}/data)
 file(GLOB WEB_MUSIC ${NATIVE_GAME}/Music/*.ogg)
-set(WEB_TRACKS)
-foreach(ogg ${WEB_MUSIC})
-  get_filename_component(name ${ogg} NAME)
-  list(APPEND WEB_TRACKS "'Music/${name}'")
-endforeach()
-list(JOIN WEB_TRACKS ", " WEB_TRACKS)
-configure_file(platform/web/page/pelnorat-page.js ${SITE}/pelnorat-page.js @ONLY)
+# tools/pack-web-site.py names the files with their hashes and tells the page.
+configure_file(platform/web/page/pelnorat-page.js ${SITE}/pelnorat-page.js COPYONLY)
 configure_file(platform/web/page/index.html ${SITE}/index.html COPYONLY)
 configure_file(platform/web/page/pelnorat.css ${SITE}/pelnorat.css COPYONLY)
 file(COPY ${WEB_MUSIC} DESTINATION ${SITE}/Music)
@@ -89,5 +84,8 @@ if(PELNORAT_BENCH)
   target_compile_definitions(bench_heaviest PRIVATE
     PELNORAT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PELNORAT_GAME_DIR="${NATIVE_GAME}")
   # Built as the game is (ASYNCIFY), so that the tick carries the same cost.
-  target_link_options(bench_heaviest PRIVATE -sASYNCIFY=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  # Files are synced through node, at once (tools/webbench/node_fd_sync.js).
+  target_link_options(bench_heaviest PRIVATE -sASYNCIFY=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    "SHELL:--js-library ${CMAKE_SOURCE_DIR}/tools/webbench/node_fd_sync.js")
+  set_target_properties(bench_heaviest PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/webbench/node_fd_sync.js)
 endif()

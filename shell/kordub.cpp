@@ -58,11 +58,12 @@ bool StartAtNamedRoom(const std::string& name) {
 }
 
 #ifdef __EMSCRIPTEN__
-// In a browser the data lies where the page unpacked it, and the rooms folder
-// beside it is kept in the browser's storage; there is no settings file.
+// In a browser the data lies where the page unpacked it; the rooms folder
+// beside it and the settings file are kept in the browser's storage.
 std::vector<std::string> UseGameLayout(const char*) {
   SetProgramFolder(kWebProgramFolder);
   SetPlayerFolder(kWebProgramFolder);
+  SettingsKeeper().SetFile(kWebSettingsFile);
   return {};
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game for the browser and leaves the whole site in build-web/site/
-# (index.html with everything it loads beside it). Installs what is missing:
+# (index.html with everything it loads beside it, see tools/pack-web-site.py). Installs what is missing:
 # Debian's emscripten, FluidSynth with the TimGM6mb sound font and the Ogg
 # Vorbis encoder, besides the native build's own packages.
 #   tools/build-web.sh [--tests]    --tests also builds the core test suites for node
@@ -16,7 +16,7 @@ tests=OFF
 # shellcheck source=tools/install-deps.sh
 source tools/install-deps.sh
 install_missing "${game_packages[@]}"
-install_missing emscripten nodejs fluidsynth timgm6mb-soundfont vorbis-tools
+install_missing emscripten nodejs fluidsynth timgm6mb-soundfont vorbis-tools brotli
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -37,8 +37,8 @@ emcmake cmake -S . -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]
   -DPELNORAT_NATIVE_DIR="$native" -DPELNORAT_TESTS="$tests" -DPELNORAT_BENCH=OFF >/dev/null
 cmake --build "$wasm" -j "$jobs"
 
+# The site as served: content hashes in the names, compressed copies beside
+# the files, and the transfer of a first visit checked.
 site=build-web/site
-rm -rf "$site"
-mkdir -p "$site"
-cp -r "$wasm/site/." "$site/"
-echo "The site is in $root/$site ($(du -sh "$site" | cut -f1)); tools/serve-web.sh serves it."
+python3 tools/pack-web-site.py "$wasm/site" "$site"
+echo "The site is in $root/$site ($(du -sh --apparent-size "$site" | cut -f1) with its compressed copies); tools/serve-web.sh serves it."

@@ -11,5 +11,8 @@
 // The program's folder in the browser's file system: the data package is
 // unpacked there and the rooms folder kept in the browser's storage.
 constexpr const char* kWebProgramFolder = "/game/";
+// The settings file, in a folder of its own that the page also keeps in the
+// browser's storage.
+constexpr const char* kWebSettingsFile = "/settings/settings.txt";
 
 std::unique_ptr<TPlatform> CreateWebPlatform();
