@@ -343,6 +343,10 @@ TEST_F(RoomStore, AKillAtAnyMomentLeavesTheOldOrTheNewPair) {
   Put("Senas5.MG", "nesurašytas failas, kurį išsaugojimas perrašo");
   std::mt19937 random(20261215);
   int saved = 0;
+  // Kills come within a window that starts at 20 ms, a few saves' time; a
+  // busy machine whose saves take longer than that widens it after each kill
+  // that found no save finished, so the kills still fall across whole saves.
+  int window = 20000;
   for (int kill = 0; kill < 40 && saved < 200; ++kill) {
     const int from = saved;
     const pid_t pid = Child([from] {
@@ -351,7 +355,7 @@ TEST_F(RoomStore, AKillAtAnyMomentLeavesTheOldOrTheNewPair) {
         if (Save(name, RoomText(name), true).outcome != TSaveResult::Saved) ::_exit(1);
       }
     });
-    ::usleep(useconds_t(std::uniform_int_distribution<int>(0, 20000)(random)));
+    ::usleep(useconds_t(std::uniform_int_distribution<int>(0, window)(random)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
@@ -364,6 +368,7 @@ TEST_F(RoomStore, AKillAtAnyMomentLeavesTheOldOrTheNewPair) {
     while (files.count("Senas" + std::to_string(saved) + ".MG") &&
            files.at("Senas" + std::to_string(saved) + ".MG") == RoomText("Senas" + std::to_string(saved) + ".MG"))
       expected += "Senas" + std::to_string(saved++) + ".MG\r\n";
+    if (saved == from) window = std::min(2 * window, 2000000);
     ASSERT_EQ(files.at("info.MG"), expected + tail) << "after kill " << kill;
     ASSERT_EQ(files.size(), size_t(2 + saved + (saved <= 5 ? 1 : 0))) << "after kill " << kill;
     if (saved <= 5) {
