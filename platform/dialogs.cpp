@@ -373,8 +373,10 @@ void DialogEvent(const TEvent& event) {
   if (openDialog) openDialog->HandleEvent(event);
 }
 
-TButton QuestionBox(const std::string& text) {
-  return RunDialog(MakeRequest(TDialogRequest::Question, Application.Title, text)).button;
+TButton QuestionBox(const std::string& text, TButton focus) {
+  TDialogRequest request = MakeRequest(TDialogRequest::Question, Application.Title, text);
+  request.focus = focus;
+  return RunDialog(request).button;
 }
 
 TButton WarningBox(const std::string& text, TButton focus) {

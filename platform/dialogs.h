@@ -14,8 +14,8 @@
 
 class TDXDraw;
 
-// Yes or No.
-TDialogAnswer::Button QuestionBox(const std::string& text);
+// Yes or No, with `focus` focused when it opens.
+TDialogAnswer::Button QuestionBox(const std::string& text, TDialogAnswer::Button focus = TDialogAnswer::Yes);
 // Yes or No, drawn as a warning, with `focus` focused when it opens.
 TDialogAnswer::Button WarningBox(const std::string& text,
                                  TDialogAnswer::Button focus = TDialogAnswer::Yes);

@@ -63,7 +63,9 @@ TSaveEnd SaveUnder(TMain& m, const std::string& fileName, const std::string& roo
   request.roomText = roomText;
   TSaveResult result = SaveRoomFiles(request);
   if (result.outcome == TSaveResult::FileUnlisted) {
-    if (QuestionBox(result.message) != TDialogAnswer::Yes) return TSaveEnd::AskAgain;
+    // The name box was just confirmed with Enter: "Ne" is focused, so that a
+    // second Enter out of habit keeps the file.
+    if (QuestionBox(result.message, TDialogAnswer::No) != TDialogAnswer::Yes) return TSaveEnd::AskAgain;
     request.overwriteUnlisted = true;
     result = SaveRoomFiles(request);
   }
