@@ -370,7 +370,15 @@ void DrawOpenDialog(TSurface& frame) {
 }
 
 void DialogEvent(const TEvent& event) {
-  if (openDialog) openDialog->HandleEvent(event);
+  if (!openDialog) return;
+  // Alt+Enter switches full screen over a box as over the screens, and
+  // presses no button.
+  if (event.kind == TEvent::KeyDown && event.key == vk::Return && event.alt) {
+    if (dialogDisplay) dialogDisplay->ToggleFullScreen();
+    else Platform->ToggleFullScreen();
+    return;
+  }
+  openDialog->HandleEvent(event);
 }
 
 TButton QuestionBox(const std::string& text, TButton focus) {

@@ -4,7 +4,8 @@
 // are "Taip", "Ne", "Atšaukti" and "Gerai". Enter presses the focused button
 // (the first one when the box opens, unless the caller names another), Esc
 // answers Cancel (No in a box without Cancel), Left, Right and Tab move the
-// focus, a click on a button presses it.
+// focus, a click on a button presses it. Alt+Enter switches full screen and
+// presses nothing.
 #include <cstdint>
 #include <string>
 #include <vector>

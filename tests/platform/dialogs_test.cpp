@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,11 @@ TEvent Key(uint16_t key, bool repeat = false) {
   e.kind = TEvent::KeyDown;
   e.key = key;
   e.repeat = repeat;
+  return e;
+}
+TEvent AltEnter(bool repeat = false) {
+  TEvent e = Key(vk::Return, repeat);
+  e.alt = true;
   return e;
 }
 TEvent Typed(const std::string& text) {
@@ -462,4 +468,41 @@ TEST(DialogLoop, TicksAndTypingShowTheInputBoxWithoutExtraShowings) {
   request.defaultText = "Wow";
   EXPECT_TRUE(SameFrame(player.shown[1], BoxOverBlack(request, {Typed("a")})));
   EXPECT_TRUE(SameFrame(player.shown[4], BoxOverBlack(request, {Typed("a"), Typed("b")})));
+}
+
+// Alt+Enter over a box switches full screen and nothing else: the focused
+// button is not pressed, and the box answers the keys after it as before.
+TEST(DialogLoop, AltEnterOverABoxOnlySwitchesFullScreen) {
+  struct TCase {
+    const char* what;
+    std::function<TDialogAnswer()> ask;
+    TButton closed;  // the answer of Esc
+  };
+  auto button = [](TButton b) {
+    TDialogAnswer a;
+    a.button = b;
+    return a;
+  };
+  const TCase cases[] = {
+      {"question", [&] { return button(QuestionBox("Ar kambarį daryti random?")); }, TDialogAnswer::No},
+      {"warning on No", [&] { return button(WarningBox("Ar tikrai išeinate?", TDialogAnswer::No)); },
+       TDialogAnswer::No},
+      {"save question", [&] { return button(MessageBox("Ar norite issaugoti?", "Save?")); }, TDialogAnswer::Cancel},
+      {"name box", [] { return InputBoxAnswer("Naujas failas", "Naujas pavadinimas:", "Wow"); }, TDialogAnswer::Cancel},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TPlayerAnswers player;
+    TPlatform* before = Platform;
+    Platform = &player;
+    Application = TApplication{};
+    player.events.push_back(AltEnter());
+    player.events.push_back(AltEnter(true));  // held: the switch repeats, as on the screens
+    player.events.push_back(Key(vk::Escape));
+    const TDialogAnswer answer = c.ask();
+    Platform = before;
+    EXPECT_EQ(answer.button, c.closed);
+    EXPECT_EQ(player.fullScreenToggles, 2);
+    EXPECT_TRUE(player.events.empty());
+  }
 }
