@@ -271,9 +271,11 @@ bool UnsavedChanges(const TEditSession& edit, const World& w) {
 }
 
 bool TMain::EditorKey(uint16_t key) {
-  // Esc in a try goes straight back: nothing of the try is kept.
+  // Esc in a try goes straight back: nothing of the try is kept. The editor
+  // does not take the same Esc as its own, which would ask whether to leave.
   if (DXTimer.Enabled() && edit.beforeTry) {
     if (key != vk::Escape) return false;
+    DXInput.TakePress(vk::Escape);
     EndTry();
     return true;
   }
