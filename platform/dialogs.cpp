@@ -214,6 +214,12 @@ void TDialogState::Handle(const TEvent& event) {
     return;
   }
   if (event.kind != TEvent::KeyDown) return;
+  // A key types its letter into the box only when the box saw it go down:
+  // the key that opened the box, still held, never types.
+  if (event.key < pressedHere_.size()) {
+    if (!event.repeat) pressedHere_[event.key] = true;
+    if (input && !event.text.empty() && pressedHere_[event.key]) Type(event.text);
+  }
   const size_t n = buttons_.size();
   switch (event.key) {
     // A key held from before the box opened (the Esc that asked the quit

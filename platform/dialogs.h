@@ -6,6 +6,7 @@
 // answers Cancel (No in a box without Cancel), Left, Right and Tab move the
 // focus, a click on a button presses it. Alt+Enter switches full screen and
 // presses nothing.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -81,6 +82,9 @@ class TDialogState {
   bool answered_ = false;
   TDialogAnswer answer_;
   uint32_t looks_ = 0;
+  // Keys that went down afresh while the box was open: only they type their
+  // letters (a key held from before, the one that opened the box, does not).
+  std::array<bool, 256> pressedHere_{};
 };
 
 const char* ButtonLabel(TDialogAnswer::Button button);

@@ -21,6 +21,12 @@ TEvent Key(uint16_t key, bool repeat = false) {
   e.repeat = repeat;
   return e;
 }
+// A key press with the text it typed, as the back ends hand it over.
+TEvent KeyTyping(uint16_t key, const std::string& text, bool repeat = false) {
+  TEvent e = Key(key, repeat);
+  e.text = text;
+  return e;
+}
 TEvent AltEnter(bool repeat = false) {
   TEvent e = Key(vk::Return, repeat);
   e.alt = true;
@@ -245,6 +251,38 @@ TEST(DialogState, InputBoxEditing) {
     ASSERT_TRUE(state.Answered()) << c.what;
     EXPECT_EQ(state.Answer().button, c.button) << c.what;
     EXPECT_EQ(state.Answer().text, c.text) << c.what;
+  }
+}
+
+// A key's own letter is typed only when the box saw the key go down: the key
+// that opened the box (still held, repeating) never types into it, and the
+// offered text stays selected as offered. Text that came without a key (an
+// input method's, a letter a keyboard driver typed) is typed as it comes.
+TEST(DialogState, OnlyKeysPressedInTheBoxTypeTheirLetters) {
+  struct TCase {
+    const char* what;
+    std::vector<TEvent> events;
+    std::string text;
+    bool selected;
+  };
+  const TCase cases[] = {
+      {"a key pressed in the box", {KeyTyping(vk::Letter('A'), "a")}, "a", false},
+      {"its repeats", {KeyTyping(vk::Letter('A'), "a"), KeyTyping(vk::Letter('A'), "a", true)}, "aa", false},
+      {"a Lithuanian letter on the number row", {KeyTyping('1', "ą")}, "ą", false},
+      {"the repeats of the key that opened the box",
+       {KeyTyping(vk::Letter('S'), "s", true), KeyTyping(vk::Letter('S'), "s", true)}, "Wow", true},
+      {"that key pressed again", {KeyTyping(vk::Letter('S'), "s", true), KeyTyping(vk::Letter('S'), "s")}, "s", false},
+      {"text without a key", {KeyTyping(vk::Letter('O'), "o", true), Typed("ž")}, "ž", false},
+      {"Space pressed in the box", {KeyTyping(vk::Letter('A'), "a"), KeyTyping(vk::Space, " ")}, "a ", false},
+  };
+  Headless();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TDialogState state(Request(TDialogRequest::Input, "Wow"));
+    for (const TEvent& e : c.events) state.HandleEvent(e);
+    EXPECT_FALSE(state.Answered());
+    EXPECT_EQ(state.Text(), c.text);
+    EXPECT_EQ(state.TextSelected(), c.selected);
   }
 }
 
