@@ -35,8 +35,8 @@ TWebInput* input = nullptr;
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
   const bool kept = KeptFromBrowser(*e);
-  // A key the browser is left to types its character into the text field.
-  input->KeyDown(e->code, e->key, e->altKey, e->repeat, !kept);
+  // A character key the browser is left to types into the text field.
+  input->KeyDown(e->code, e->key, e->altKey, e->repeat, !kept && CharacterOf(e->key) != 0);
   return kept;
 }
 
