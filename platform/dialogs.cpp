@@ -214,6 +214,12 @@ void TDialogState::Handle(const TEvent& event) {
     return;
   }
   if (event.kind != TEvent::KeyDown) return;
+  // A key types its letter into the box only when the box saw it go down:
+  // the key that opened the box, still held, never types.
+  if (event.key < pressedHere_.size()) {
+    if (!event.repeat) pressedHere_[event.key] = true;
+    if (input && !event.text.empty() && pressedHere_[event.key]) Type(event.text);
+  }
   const size_t n = buttons_.size();
   switch (event.key) {
     // A key held from before the box opened (the Esc that asked the quit
@@ -370,11 +376,21 @@ void DrawOpenDialog(TSurface& frame) {
 }
 
 void DialogEvent(const TEvent& event) {
-  if (openDialog) openDialog->HandleEvent(event);
+  if (!openDialog) return;
+  // Alt+Enter switches full screen over a box as over the screens, and
+  // presses no button.
+  if (event.kind == TEvent::KeyDown && event.key == vk::Return && event.alt) {
+    if (dialogDisplay) dialogDisplay->ToggleFullScreen();
+    else Platform->ToggleFullScreen();
+    return;
+  }
+  openDialog->HandleEvent(event);
 }
 
-TButton QuestionBox(const std::string& text) {
-  return RunDialog(MakeRequest(TDialogRequest::Question, Application.Title, text)).button;
+TButton QuestionBox(const std::string& text, TButton focus) {
+  TDialogRequest request = MakeRequest(TDialogRequest::Question, Application.Title, text);
+  request.focus = focus;
+  return RunDialog(request).button;
 }
 
 TButton WarningBox(const std::string& text, TButton focus) {

@@ -4,7 +4,9 @@
 // are "Taip", "Ne", "Atšaukti" and "Gerai". Enter presses the focused button
 // (the first one when the box opens, unless the caller names another), Esc
 // answers Cancel (No in a box without Cancel), Left, Right and Tab move the
-// focus, a click on a button presses it.
+// focus, a click on a button presses it. Alt+Enter switches full screen and
+// presses nothing.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,8 +16,8 @@
 
 class TDXDraw;
 
-// Yes or No.
-TDialogAnswer::Button QuestionBox(const std::string& text);
+// Yes or No, with `focus` focused when it opens.
+TDialogAnswer::Button QuestionBox(const std::string& text, TDialogAnswer::Button focus = TDialogAnswer::Yes);
 // Yes or No, drawn as a warning, with `focus` focused when it opens.
 TDialogAnswer::Button WarningBox(const std::string& text,
                                  TDialogAnswer::Button focus = TDialogAnswer::Yes);
@@ -80,6 +82,9 @@ class TDialogState {
   bool answered_ = false;
   TDialogAnswer answer_;
   uint32_t looks_ = 0;
+  // Keys that went down afresh while the box was open: only they type their
+  // letters (a key held from before, the one that opened the box, does not).
+  std::array<bool, 256> pressedHere_{};
 };
 
 const char* ButtonLabel(TDialogAnswer::Button button);

@@ -25,3 +25,17 @@ TEvent MouseEvent(TEvent::Kind kind, int32_t x, int32_t y) {
   event.y = y;
   return event;
 }
+
+void QueueTyped(TEventQueue& queue, const std::string& utf8, bool& keyTypes) {
+  if (utf8.empty()) return;
+  const bool joins = keyTypes && !queue.empty() && queue.back().kind == TEvent::KeyDown && queue.back().text.empty();
+  keyTypes = false;
+  if (joins) {
+    queue.back().text = utf8;
+    return;
+  }
+  TEvent event;
+  event.kind = TEvent::Text;
+  event.text = utf8;
+  queue.push_back(std::move(event));
+}

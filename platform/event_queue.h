@@ -4,6 +4,7 @@
 // Every back end makes its key and mouse events alike.
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -16,3 +17,9 @@ bool PopEvent(TEventQueue& queue, TEvent& event);
 TEvent KeyDownEvent(uint16_t key, bool alt, bool repeat);
 // The mouse moved or clicked (`kind`) at (x, y).
 TEvent MouseEvent(TEvent::Kind kind, int32_t x, int32_t y);
+
+// Text typed after a key press: it joins that press when the press is still
+// the last event waiting and its key types text (`keyTypes`, set with the
+// press and used up here), so that whoever takes the press takes its letter
+// too. Other text (an input method's, a pasted one) waits as a Text event.
+void QueueTyped(TEventQueue& queue, const std::string& utf8, bool& keyTypes);

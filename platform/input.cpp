@@ -20,20 +20,29 @@ TDXInput::TDXInput() {
 
 void TDXInput::Pressed(uint16_t key) {
   if (key >= pressed_.size() || !Platform) return;
+  taken_[key] = false;
   pressed_[key] = true;
   pressedAt_[key] = Platform->Milliseconds();
+}
+
+void TDXInput::TakePress(uint16_t key) {
+  if (key >= taken_.size()) return;
+  taken_[key] = true;
+  pressed_[key] = false;
 }
 
 void TDXInput::Update() {
   if (!Platform || !Platform->IsActive()) return;
   const uint32_t now = Platform->Milliseconds();
+  for (uint16_t key = 0; key < taken_.size(); ++key)
+    if (taken_[key] && !Platform->KeyHeld(key)) taken_[key] = false;
   auto tapped = [&](uint16_t key) {
     return key < pressed_.size() && pressed_[key] && now - pressedAt_[key] <= kPressLife;
   };
   for (int s = 0; s < isStateCount; ++s) {
     bool on = false;
     for (uint16_t key : keys_[s])
-      if (key != 0 && (Platform->KeyHeld(key) || tapped(key))) on = true;
+      if (key != 0 && key < taken_.size() && !taken_[key] && (Platform->KeyHeld(key) || tapped(key))) on = true;
     on_[s] = on;
   }
   pressed_.fill(false);

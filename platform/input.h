@@ -33,6 +33,11 @@ class TDXInput {
   // A fresh key press (not a key's automatic repeat), as it reaches the form.
   void Pressed(uint16_t key);
   bool Held(TInputState state) const { return on_[state]; }
+  // A press a key handler took for itself (the Esc that ends a try): the key
+  // counts as up at every refresh until it has been let go, so the screen
+  // that comes next does not take the same press as its own. A fresh press
+  // of it counts again.
+  void TakePress(uint16_t key);
   // For tests and scripted runs: sets a state as a refresh would.
   void Set(TInputState state, bool on) { on_[state] = on; }
 
@@ -43,4 +48,5 @@ class TDXInput {
   static constexpr uint32_t kPressLife = 80;  // ms: two ticks
   std::array<bool, 256> pressed_{};
   std::array<uint32_t, 256> pressedAt_{};
+  std::array<bool, 256> taken_{};  // keys held since a handler took their press
 };

@@ -27,7 +27,7 @@ struct TEvent {
   bool alt = false;   // KeyDown: Alt held
   bool repeat = false;
   int32_t x = 0, y = 0;  // mouse events: position in the 800x600 picture
-  std::string text;      // Text: UTF-8 typed characters
+  std::string text;      // Text: UTF-8 typed characters; KeyDown: what the key typed
 };
 
 struct TJoystickState {

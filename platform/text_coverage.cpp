@@ -29,3 +29,18 @@ void BlendCoverage(TSurface& dst, int32_t x, int32_t y, const TCoverage& text, T
       out[column] = BlendColour(out[column], colour, text.At(column, row));
   }
 }
+
+int32_t EmptyRowsBelowTopInk(const TCoverage& letter) {
+  auto inked = [&](int32_t y) {
+    for (int32_t x = 0; x < letter.width; ++x)
+      if (letter.At(x, y) != 0) return true;
+    return false;
+  };
+  int32_t y = 0;
+  while (y < letter.height && !inked(y)) ++y;
+  while (y < letter.height && inked(y)) ++y;
+  int32_t empty = 0;
+  for (; y < letter.height; ++y, ++empty)
+    if (inked(y)) return empty;
+  return 0;
+}

@@ -22,3 +22,8 @@ void BlendCoverage(TSurface& dst, int32_t x, int32_t y, const TCoverage& text, T
 
 // One RGB565 colour over another with opacity alpha / 255, channel by channel.
 TColor16 BlendColour(TColor16 below, TColor16 over, uint8_t alpha);
+
+// The rows of a letter drawn alone that no ink touches between the ink at its
+// top (the dot of i, j, ė) and the ink below it: 0 when the ink runs down
+// without such a row (a dot that touches its letter, or no dot at all).
+int32_t EmptyRowsBelowTopInk(const TCoverage& letter);

@@ -63,7 +63,9 @@ TSaveEnd SaveUnder(TMain& m, const std::string& fileName, const std::string& roo
   request.roomText = roomText;
   TSaveResult result = SaveRoomFiles(request);
   if (result.outcome == TSaveResult::FileUnlisted) {
-    if (QuestionBox(result.message) != TDialogAnswer::Yes) return TSaveEnd::AskAgain;
+    // The name box was just confirmed with Enter: "Ne" is focused, so that a
+    // second Enter out of habit keeps the file.
+    if (QuestionBox(result.message, TDialogAnswer::No) != TDialogAnswer::Yes) return TSaveEnd::AskAgain;
     request.overwriteUnlisted = true;
     result = SaveRoomFiles(request);
   }
@@ -269,9 +271,11 @@ bool UnsavedChanges(const TEditSession& edit, const World& w) {
 }
 
 bool TMain::EditorKey(uint16_t key) {
-  // Esc in a try goes straight back: nothing of the try is kept.
+  // Esc in a try goes straight back: nothing of the try is kept. The editor
+  // does not take the same Esc as its own, which would ask whether to leave.
   if (DXTimer.Enabled() && edit.beforeTry) {
     if (key != vk::Escape) return false;
+    DXInput.TakePress(vk::Escape);
     EndTry();
     return true;
   }

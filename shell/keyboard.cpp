@@ -45,6 +45,12 @@ void GiveUp(TMain& m) {
 }  // namespace
 
 void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
+  // Alt+Enter switches full screen and is no other key on any screen: not
+  // the next weapon, tool or page, nor the key that leaves an end picture.
+  if (FullScreenKey(key, alt)) {
+    DXDraw.ToggleFullScreen();
+    return;
+  }
   // The game-over and all-rooms-done pictures give way to the menu at any key.
   if (Walpaper.Enabled() && titleScreen != 0) {
     titleScreen = 0;
@@ -60,6 +66,5 @@ void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
     KeepSettings(*this);
   }
   if (key == vk::Return || key == vk::Backquote) Next(*this);
-  if (key == vk::Return && alt) DXDraw.ToggleFullScreen();
   if (key == vk::Back) GiveUp(*this);
 }

@@ -69,11 +69,13 @@ class TMain : public TForm {
   void LoopMusic();
 
   // ---- events ------------------------------------------------------------
-  // A key the player presses during a replay only stops it.
+  // A key the player presses during a replay only stops it; Alt+Enter only
+  // switches full screen there too.
   void KeyDown(uint16_t key, bool alt) override {
-    if (tape.Replaying()) tape.StopReplay(*this);
+    if (tape.Replaying() && !FullScreenKey(key, alt)) tape.StopReplay(*this);
     else DXDrawKeyDown(key, alt);
   }
+  static bool FullScreenKey(uint16_t key, bool alt) { return key == vk::Return && alt; }
   // A key tapped between two refreshes of the input states still counts.
   void KeyPressed(uint16_t key) override { DXInput.Pressed(key); }
   void MouseMove(int32_t x, int32_t y) override { DXDrawMouseMove(x, y); }

@@ -155,7 +155,13 @@ bool TSdlInput::Translate(const SDL_Event& sdl, TEvent& event) {
     case SDL_KEYDOWN:
       event = KeyDownEvent(KeyOf(sdl.key.keysym.scancode, sdl.key.keysym.sym),
                            (sdl.key.keysym.mod & KMOD_ALT) != 0, sdl.key.repeat != 0);
-      return event.key != 0;
+      if (event.key == 0) return false;
+      // The text the key typed follows its press: it goes with the press.
+      if (SDL_Event next; SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                          next.type == SDL_TEXTINPUT &&
+                          SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
+        event.text = next.text.text;
+      return true;
     case SDL_TEXTINPUT:
       event.kind = TEvent::Text;
       event.text = sdl.text.text;

@@ -33,7 +33,8 @@ class TSdlInput {
 
   // The game's event for an SDL event: keys, typed text, mouse, a gamepad's
   // button or a stick pushed into a direction. Plugging is handled here and
-  // gives no event. False when the SDL event means nothing to the game.
+  // gives no event. False when the SDL event means nothing to the game. The
+  // text a key press typed (the SDL event right after it) comes with the press.
   bool Translate(const SDL_Event& sdl, TEvent& event);
 
   bool KeyHeld(uint16_t key) const;

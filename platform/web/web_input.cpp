@@ -34,8 +34,10 @@ bool KeptFromBrowser(const EmscriptenKeyboardEvent& e) {
 TWebInput* input = nullptr;
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
-  input->KeyDown(e->code, e->key, e->altKey, e->repeat);
-  return KeptFromBrowser(*e);
+  const bool kept = KeptFromBrowser(*e);
+  // A character key the browser is left to types into the text field.
+  input->KeyDown(e->code, e->key, e->altKey, e->repeat, !kept && CharacterOf(e->key) != 0);
+  return kept;
 }
 
 EM_BOOL OnKeyUp(int, const EmscriptenKeyboardEvent* e, void*) {
@@ -88,11 +90,13 @@ void TWebInput::Start() {
   web_listen_to_text();
 }
 
-void TWebInput::KeyDown(const std::string& code, const std::string& key, bool alt, bool repeat) {
+void TWebInput::KeyDown(const std::string& code, const std::string& key, bool alt, bool repeat, bool typesText) {
   const uint16_t vkey = KeyOf(code, key);
+  keyTypes_ = false;
   if (vkey == 0) return;
   held_.insert(vkey);
   events_.push_back(KeyDownEvent(vkey, alt, repeat));
+  keyTypes_ = typesText;
 }
 
 void TWebInput::KeyUp(const std::string& code, const std::string& key) {
@@ -103,12 +107,9 @@ void TWebInput::KeyUp(const std::string& code, const std::string& key) {
   held_.erase(VirtualKeyOf(UsageOfKeyName(code), 0));
 }
 
-void TWebInput::Typed(const std::string& utf8) {
-  TEvent event;
-  event.kind = TEvent::Text;
-  event.text = utf8;
-  if (!event.text.empty()) events_.push_back(event);
-}
+// The field's input event comes right after the key's keydown, in the same
+// turn of the browser: the letter goes with the key press that typed it.
+void TWebInput::Typed(const std::string& utf8) { QueueTyped(events_, utf8, keyTypes_); }
 
 void TWebInput::Mouse(TEvent::Kind kind, int32_t x, int32_t y) {
   events_.push_back(MouseEvent(kind, x, y));

@@ -22,7 +22,8 @@ class TWebInput {
   TJoystickState Joystick() const;
 
   // Called from the browser's event handlers.
-  void KeyDown(const std::string& code, const std::string& key, bool alt, bool repeat);
+  // `typesText`: the browser types the key's character into the text field.
+  void KeyDown(const std::string& code, const std::string& key, bool alt, bool repeat, bool typesText);
   void KeyUp(const std::string& code, const std::string& key);
   void Typed(const std::string& utf8);
   void Mouse(TEvent::Kind kind, int32_t x, int32_t y);
@@ -32,4 +33,5 @@ class TWebInput {
   TEventQueue events_;
   std::set<uint16_t> held_;
   bool active_ = true;
+  bool keyTypes_ = false;  // the last key press waits for the letter it typed
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,17 @@ TEvent Key(uint16_t key, bool repeat = false) {
   e.kind = TEvent::KeyDown;
   e.key = key;
   e.repeat = repeat;
+  return e;
+}
+// A key press with the text it typed, as the back ends hand it over.
+TEvent KeyTyping(uint16_t key, const std::string& text, bool repeat = false) {
+  TEvent e = Key(key, repeat);
+  e.text = text;
+  return e;
+}
+TEvent AltEnter(bool repeat = false) {
+  TEvent e = Key(vk::Return, repeat);
+  e.alt = true;
   return e;
 }
 TEvent Typed(const std::string& text) {
@@ -242,6 +254,38 @@ TEST(DialogState, InputBoxEditing) {
   }
 }
 
+// A key's own letter is typed only when the box saw the key go down: the key
+// that opened the box (still held, repeating) never types into it, and the
+// offered text stays selected as offered. Text that came without a key (an
+// input method's, a letter a keyboard driver typed) is typed as it comes.
+TEST(DialogState, OnlyKeysPressedInTheBoxTypeTheirLetters) {
+  struct TCase {
+    const char* what;
+    std::vector<TEvent> events;
+    std::string text;
+    bool selected;
+  };
+  const TCase cases[] = {
+      {"a key pressed in the box", {KeyTyping(vk::Letter('A'), "a")}, "a", false},
+      {"its repeats", {KeyTyping(vk::Letter('A'), "a"), KeyTyping(vk::Letter('A'), "a", true)}, "aa", false},
+      {"a Lithuanian letter on the number row", {KeyTyping('1', "ą")}, "ą", false},
+      {"the repeats of the key that opened the box",
+       {KeyTyping(vk::Letter('S'), "s", true), KeyTyping(vk::Letter('S'), "s", true)}, "Wow", true},
+      {"that key pressed again", {KeyTyping(vk::Letter('S'), "s", true), KeyTyping(vk::Letter('S'), "s")}, "s", false},
+      {"text without a key", {KeyTyping(vk::Letter('O'), "o", true), Typed("ž")}, "ž", false},
+      {"Space pressed in the box", {KeyTyping(vk::Letter('A'), "a"), KeyTyping(vk::Space, " ")}, "a ", false},
+  };
+  Headless();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TDialogState state(Request(TDialogRequest::Input, "Wow"));
+    for (const TEvent& e : c.events) state.HandleEvent(e);
+    EXPECT_FALSE(state.Answered());
+    EXPECT_EQ(state.Text(), c.text);
+    EXPECT_EQ(state.TextSelected(), c.selected);
+  }
+}
+
 TEST(DialogState, InputTextIsLimitedToWholeCharacters) {
   Headless();
   TDialogState state(Request(TDialogRequest::Input, "40"));
@@ -462,4 +506,41 @@ TEST(DialogLoop, TicksAndTypingShowTheInputBoxWithoutExtraShowings) {
   request.defaultText = "Wow";
   EXPECT_TRUE(SameFrame(player.shown[1], BoxOverBlack(request, {Typed("a")})));
   EXPECT_TRUE(SameFrame(player.shown[4], BoxOverBlack(request, {Typed("a"), Typed("b")})));
+}
+
+// Alt+Enter over a box switches full screen and nothing else: the focused
+// button is not pressed, and the box answers the keys after it as before.
+TEST(DialogLoop, AltEnterOverABoxOnlySwitchesFullScreen) {
+  struct TCase {
+    const char* what;
+    std::function<TDialogAnswer()> ask;
+    TButton closed;  // the answer of Esc
+  };
+  auto button = [](TButton b) {
+    TDialogAnswer a;
+    a.button = b;
+    return a;
+  };
+  const TCase cases[] = {
+      {"question", [&] { return button(QuestionBox("Ar kambarį daryti random?")); }, TDialogAnswer::No},
+      {"warning on No", [&] { return button(WarningBox("Ar tikrai išeinate?", TDialogAnswer::No)); },
+       TDialogAnswer::No},
+      {"save question", [&] { return button(MessageBox("Ar norite issaugoti?", "Save?")); }, TDialogAnswer::Cancel},
+      {"name box", [] { return InputBoxAnswer("Naujas failas", "Naujas pavadinimas:", "Wow"); }, TDialogAnswer::Cancel},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TPlayerAnswers player;
+    TPlatform* before = Platform;
+    Platform = &player;
+    Application = TApplication{};
+    player.events.push_back(AltEnter());
+    player.events.push_back(AltEnter(true));  // held: the switch repeats, as on the screens
+    player.events.push_back(Key(vk::Escape));
+    const TDialogAnswer answer = c.ask();
+    Platform = before;
+    EXPECT_EQ(answer.button, c.closed);
+    EXPECT_EQ(player.fullScreenToggles, 2);
+    EXPECT_TRUE(player.events.empty());
+  }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/app.h"
 #include "support/test_support.h"
 
@@ -90,6 +92,38 @@ TEST_F(InputStates, TheMessageLoopTellsFreshPressesButNotRepeats) {
     Application.Run(form);
     form.input.Update();
     EXPECT_EQ(form.input.Held(isRight), !repeat);
+  }
+}
+
+// A press a handler took for itself counts as up until the key is let go;
+// the key's next fresh press counts again.
+TEST_F(InputStates, ATakenPressCountsOnlyOnceTheKeyWasLetGo) {
+  const struct {
+    const char* what;
+    int32_t heldTicks;  // refreshes with the key still held after the press was taken
+    bool pressedAgain;  // a fresh press once it was let go
+    std::vector<bool> states;  // at each refresh from the one after the taking
+  } cases[] = {
+      {"a tap", 0, false, {false, false}},
+      {"held over three ticks", 3, false, {false, false, false, false, false}},
+      {"held, let go and pressed again", 2, true, {false, false, false, true, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TDXInput input;
+    input.Update();
+    input.Pressed(vk::Right);
+    if (c.heldTicks > 0) h_->held.insert(vk::Right);
+    input.TakePress(vk::Right);
+    std::vector<bool> states;
+    for (size_t i = 0; i < c.states.size(); ++i) {
+      if (int32_t(i) == c.heldTicks) h_->held.erase(vk::Right);
+      if (c.pressedAgain && int32_t(i) == c.heldTicks + 1) input.Pressed(vk::Right);
+      h_->now += TTimer::kInterval;
+      input.Update();
+      states.push_back(input.Held(isRight));
+    }
+    EXPECT_EQ(states, c.states);
   }
 }
 

@@ -96,4 +96,32 @@ TEST(BlendColour, RoundsTheSameWayUpAndDown) {
   }
 }
 
+// Rows given as strings, '#' inked and '.' not, each one pixel wide per
+// character.
+TCoverage Rows(const std::vector<std::string>& rows) {
+  TCoverage c;
+  c.height = int32_t(rows.size());
+  c.width = rows.empty() ? 0 : int32_t(rows[0].size());
+  for (const std::string& row : rows)
+    for (char ch : row) c.alpha.push_back(ch == '#' ? 200 : ch == '-' ? 1 : 0);
+  return c;
+}
+
+TEST(EmptyRowsBelowTopInk, CountsTheRowsBetweenADotAndItsLetter) {
+  const struct {
+    const char* what;
+    std::vector<std::string> rows;
+    int32_t empty;
+  } cases[] = {
+      {"a dot two rows above its stem", {"...", ".#.", "...", "...", ".#.", ".#."}, 2},
+      {"a dot one row above", {".#.", "...", ".#."}, 1},
+      {"a dot touching its stem", {".#.", ".#.", ".#."}, 0},
+      {"the faintest ink joins them", {".#.", "..-", ".#."}, 0},
+      {"a dot beside the stem's top joins it", {"#..", "..#", "..#"}, 0},
+      {"one piece only", {"...", ".#.", ".#.", "..."}, 0},
+      {"no ink", {"...", "..."}, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EmptyRowsBelowTopInk(Rows(c.rows)), c.empty) << c.what;
+}
+
 }  // namespace

@@ -741,6 +741,7 @@ INSTANTIATE_TEST_SUITE_P(Names, EditorRefusedName,
 
 // A file of the name that the list does not hold is replaced only after a
 // question: Yes replaces it, No asks for another name and leaves it alone.
+// The question opens on No: the name box before it was confirmed with Enter.
 class EditorUnlistedFile : public Editor, public ::testing::WithParamInterface<TDialogAnswer::Button> {};
 
 TEST_P(EditorUnlistedFile, IsReplacedOnlyAfterYes) {
@@ -757,6 +758,7 @@ TEST_P(EditorUnlistedFile, IsReplacedOnlyAfterYes) {
   const auto& asked = Headless().dialogsAsked;
   ASSERT_EQ(asked.size(), yes ? 3u : 4u);
   EXPECT_EQ(asked[2].kind, TDialogRequest::Question);
+  EXPECT_EQ(asked[2].focus, TDialogAnswer::No);
   EXPECT_NE(asked[2].text.find("„Senas.MG“"), std::string::npos) << asked[2].text;
   EXPECT_NE(asked[2].text.find("perrašyti"), std::string::npos) << asked[2].text;
   const std::string saved = yes ? "Senas.MG" : "Kitas.MG";

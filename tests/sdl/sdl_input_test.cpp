@@ -9,8 +9,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "platform/app.h"
+#include "platform/dialogs.h"
 #include "platform/sdl/sdl_platform.h"
 #include "world/world_fixture.h"
 
@@ -281,6 +285,126 @@ TEST_F(GamepadInPlay, TheDpadWalksTheHeroHeldOrTapped) {
   EXPECT_EQ(hero.x, Px(4));
   UpdateHero();
   EXPECT_EQ(hero.direction, 0);
+}
+
+// ---- typed text --------------------------------------------------------------
+
+SDL_Event SdlKey(SDL_Scancode scancode, SDL_Keycode sym, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.repeat = repeat ? 1 : 0;
+  e.key.keysym.scancode = scancode;
+  e.key.keysym.sym = sym;
+  return e;
+}
+
+SDL_Event SdlText(const char* utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  SDL_strlcpy(e.text.text, utf8, sizeof(e.text.text));
+  return e;
+}
+
+struct TTypedEvent {
+  TEvent::Kind kind;
+  uint16_t key;
+  std::string text;
+  bool repeat;
+  bool operator==(const TTypedEvent&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TTypedEvent& e) {
+  return out << (e.kind == TEvent::KeyDown ? "key " : "text ") << e.key << " \"" << e.text << "\""
+             << (e.repeat ? " repeat" : "");
+}
+
+// The text a key types comes with the key's own press, so that whoever the
+// press goes to decides about its text too; text that follows no key of the
+// game's comes alone.
+TEST_F(SdlInput, TheTextAKeyTypesComesWithItsPress) {
+  const struct {
+    const char* what;
+    std::vector<SDL_Event> sdl;
+    std::vector<TTypedEvent> events;
+  } cases[] = {
+      {"a letter", {SdlKey(SDL_SCANCODE_S, SDLK_s), SdlText("s")}, {{TEvent::KeyDown, 'S', "s", false}}},
+      {"its repeat", {SdlKey(SDL_SCANCODE_S, SDLK_s, true), SdlText("s")}, {{TEvent::KeyDown, 'S', "s", true}}},
+      {"a Lithuanian letter of the number row", {SdlKey(SDL_SCANCODE_1, SDLK_1), SdlText("ą")},
+       {{TEvent::KeyDown, '1', "ą", false}}},
+      {"a key that types nothing, then a letter",
+       {SdlKey(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE), SdlKey(SDL_SCANCODE_A, SDLK_a), SdlText("a")},
+       {{TEvent::KeyDown, vk::Escape, "", false}, {TEvent::KeyDown, 'A', "a", false}}},
+      {"text alone", {SdlText("ž")}, {{TEvent::Text, 0, "ž", false}}},
+      {"text after a key the game has no code for", {SdlKey(SDL_SCANCODE_UNKNOWN, 0), SdlText("ę")},
+       {{TEvent::Text, 0, "ę", false}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (SDL_Event e : c.sdl) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    std::vector<TTypedEvent> events;
+    for (const TEvent& e : Pump()) events.push_back({e.kind, e.key, e.text, e.repeat});
+    EXPECT_EQ(events, c.events);
+  }
+}
+
+// The real back end and the real boxes: the key that opens a text box is
+// never typed into it, and the offered text stays selected as offered.
+class KeyThatOpensABox : public WorldTest {
+ protected:
+  void SetUp() override {
+    WorldTest::SetUp();
+    QuietSdlEnvironment();
+    sdl_ = CreateSdlPlatform("Pelnorat");
+    ASSERT_NE(sdl_, nullptr);
+    Platform = sdl_.get();
+    Application = TApplication{};
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  void TearDown() override {
+    Application.SetForm(nullptr);
+    Headless();
+    sdl_.reset();
+  }
+
+  std::unique_ptr<TPlatform> sdl_;
+};
+
+// S asks a new name with "Wow" offered, O a room's name with "Tortas".
+class TBoxForm : public TForm {
+ public:
+  std::vector<std::string> answers;
+  void KeyDown(uint16_t key, bool) override {
+    if (key == vk::Letter('S')) answers.push_back(InputBox("Naujas failas", "Naujas pavadinimas:", "Wow"));
+    if (key == vk::Letter('O')) answers.push_back(InputBox("Atidaryti kambarį", "Kambario pavadinimas:", "Tortas"));
+  }
+};
+
+TEST_F(KeyThatOpensABox, IsNotTypedIntoIt) {
+  const struct {
+    const char* what;
+    std::vector<SDL_Event> sdl;  // then Enter
+    std::string answer;
+  } cases[] = {
+      {"S", {SdlKey(SDL_SCANCODE_S, SDLK_s), SdlText("s")}, "Wow"},
+      {"O", {SdlKey(SDL_SCANCODE_O, SDLK_o), SdlText("o")}, "Tortas"},
+      {"S held", {SdlKey(SDL_SCANCODE_S, SDLK_s), SdlText("s"), SdlKey(SDL_SCANCODE_S, SDLK_s, true), SdlText("s")},
+       "Wow"},
+      {"S, then a letter replaces the offered name",
+       {SdlKey(SDL_SCANCODE_S, SDLK_s), SdlText("s"), SdlKey(SDL_SCANCODE_A, SDLK_a), SdlText("a")}, "a"},
+      {"O, then a letter typed without a key", {SdlKey(SDL_SCANCODE_O, SDLK_o), SdlText("o"), SdlText("ž")}, "ž"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TBoxForm form;
+    Application.SetForm(&form);
+    for (SDL_Event e : c.sdl) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    SDL_Event enter = SdlKey(SDL_SCANCODE_RETURN, SDLK_RETURN);
+    ASSERT_EQ(SDL_PushEvent(&enter), 1);
+    Application.ProcessMessages();
+    EXPECT_EQ(form.answers, std::vector<std::string>{c.answer});
+    EXPECT_FALSE(DialogOpen());
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // Each letter is compared with the same letter without its mark, drawn the
 // same way, white on black, as the game draws its texts.
 #include "platform/sdl/sdl_text.h"
+#include "platform/text_coverage.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,32 @@ TEST(SdlText, EveryLithuanianLetterKeepsItsMarksAtEverySize) {
       if (l.marks & Below) {
         EXPECT_GT(LastInk(letter), bottom) << "no ogonek below";
       }
+    }
+}
+
+// What a letter drawn alone in white on black shows, as coverage: every
+// pixel the letter touched counts, however faintly.
+TCoverage Shown(TSdlText& text, const std::string& utf8, int32_t size) {
+  TSurface s(200, 200, colours::Black);
+  text.Draw(s, 0, 0, utf8, size, colours::White);
+  TCoverage c;
+  c.width = s.Width();
+  c.height = s.Height();
+  for (int32_t y = 0; y < s.Height(); ++y)
+    for (int32_t x = 0; x < s.Width(); ++x) c.alpha.push_back(s.Pixel(x, y) != colours::Black ? 255 : 0);
+  return c;
+}
+
+// The dot of i, į, j and ė stands apart from its letter at every size the
+// screens use: at least one row between them is left wholly empty, so the
+// letter never reads as a long stroke ("Pasirenkamas", "Neįmanoma" on the
+// options screen).
+TEST(SdlText, TheDotStandsApartFromItsLetterAtEverySize) {
+  TSdlText text;
+  for (const int32_t size : kSizes)
+    for (const char* letter : {"i", "į", "j", "ė"}) {
+      SCOPED_TRACE(testing::Message() << letter << " at size " << size);
+      EXPECT_GE(EmptyRowsBelowTopInk(Shown(text, letter, size)), 1);
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(Keyboard, AnyKeyOnTheEndPicturesOnlyReturnsToTheMenu) {
       Main.world.mapScale = 1;
       Main.world.paused = 0;
       showBackground = 0;
-      Press(key, key == vk::Return);
+      Press(key);
       EXPECT_EQ(titleScreen, 0);
       EXPECT_FALSE(Application.Terminated());
       EXPECT_EQ(Main.world.mapScale, 1);
@@ -231,17 +231,36 @@ TEST_F(Keyboard, EnterStepsToTheNextWeaponToolOrPage) {
     }
 }
 
-TEST_F(Keyboard, AltEnterSwitchesFullScreenAndStillSelectsInPlay) {
-  Show(TScreen::Title);
-  Press(vk::Return, true);
-  EXPECT_EQ(h.fullScreenToggles, 1);
+// Alt+Enter switches full screen and does nothing else on any screen: no
+// weapon, tool or page is selected, and the end pictures stay.
+TEST_F(Keyboard, AltEnterOnlySwitchesFullScreen) {
+  const struct {
+    TScreen screen;
+    uint8_t picture;  // the title's end picture
+  } cases[] = {
+      {TScreen::Title, 0}, {TScreen::Title, 1}, {TScreen::Title, 2}, {TScreen::Play, 0},
+      {TScreen::Editor, 0}, {TScreen::Options, 0}, {TScreen::Info, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << Name(c.screen) << " picture " << int(c.picture));
+    Show(c.screen);
+    titleScreen = c.picture;
+    Main.world.selection = 2;
+    h.ClearRecord();
+    const int32_t toggles = h.fullScreenToggles;
+    Main.KeyPressed(vk::Return);
+    Main.KeyDown(vk::Return, true);
+    EXPECT_EQ(h.fullScreenToggles, toggles + 1);
+    EXPECT_EQ(Main.world.selection, 2);
+    EXPECT_EQ(titleScreen, c.picture);
+    EXPECT_TRUE(h.soundsPlayed.empty());
+    EXPECT_TRUE(h.dialogsAsked.empty());
+    EXPECT_FALSE(Application.Terminated());
+  }
   Show(TScreen::Play);
-  Main.world.selection = 4;
-  Press(vk::Return, true);
-  EXPECT_EQ(h.fullScreenToggles, 2);
-  EXPECT_EQ(Main.world.selection, 0);
   Press(vk::Backquote, true);  // Alt with another key is no switch
-  EXPECT_EQ(h.fullScreenToggles, 2);
+  EXPECT_EQ(h.fullScreenToggles, 7);
+  EXPECT_EQ(Main.world.selection, 3);
 }
 
 TEST_F(Keyboard, SpaceMeansNothingToTheCommands) {

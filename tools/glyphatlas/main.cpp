@@ -16,6 +16,7 @@
 #include "platform/codepage.h"
 #include "platform/glyph_atlas.h"
 #include "platform/sdl/sdl_text.h"
+#include "platform/text_coverage.h"
 
 namespace {
 
@@ -149,6 +150,13 @@ bool Check(TTF_Font* font, const TGlyphAtlas& atlas, int32_t size) {
       good = false;
     }
   }
+  // The dot of i, į, j and ė stands apart from its letter, as the font
+  // engine draws it: one row at least is left wholly empty between them.
+  for (const char* dotted : {"i", "į", "j", "ė"})
+    if (EmptyRowsBelowTopInk(atlas.Render(dotted, size)) < 1) {
+      std::fprintf(stderr, "glyphatlas: size %d \"%s\": the dot runs into the letter\n", size, dotted);
+      good = false;
+    }
   return good;
 }
 
