@@ -42,17 +42,42 @@ std::string NewRecordingName(const std::string& folder) {
   return name(std::min(next, kSameSecond - 1));
 }
 
-// Only the newest recordings stay.
+// A name NewRecordingName makes: "game-", 8 digits, "-", 6 digits, "-", 2
+// digits, ".rec". Any other file in the folder is the player's own.
+bool IsRecordingName(const std::string& name) {
+  const std::string shape = std::string(kPrefix) + "dddddddd-dddddd-dd" + kExtension;
+  if (name.size() != shape.size()) return false;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const bool digit = name[i] >= '0' && name[i] <= '9';
+    if (shape[i] == 'd' ? !digit : name[i] != shape[i]) return false;
+  }
+  return true;
+}
+
+// Only the newest recordings the game named itself stay: newest by the time
+// they were written, so that names dated ahead of the clock (made while it
+// was set ahead, or copied from another machine) do not push out the game just
+// recorded. Links and anything not named by the game are never touched.
 void KeepNewest(const std::string& folder) {
-  std::vector<fs::path> kept;
+  struct TKept {
+    fs::file_time_type written;
+    fs::path path;
+    bool operator<(const TKept& other) const {
+      return written != other.written ? written < other.written : path < other.path;
+    }
+  };
+  std::vector<TKept> kept;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && name.rfind(kPrefix, 0) == 0 && entry.path().extension() == kExtension)
-      kept.push_back(entry.path());
+    std::error_code entryError;
+    if (!IsRecordingName(entry.path().filename().string()) || !entry.is_regular_file(entryError) ||
+        entry.is_symlink(entryError))
+      continue;
+    const fs::file_time_type written = entry.last_write_time(entryError);
+    if (!entryError) kept.push_back({written, entry.path()});
   }
   std::sort(kept.begin(), kept.end());
-  for (size_t i = 0; i + kRecordingsKept < kept.size(); ++i) fs::remove(kept[i], error);
+  for (size_t i = 0; i + kRecordingsKept < kept.size(); ++i) fs::remove(kept[i].path, error);
 }
 
 uint64_t StatesOf(const TDXInput& input) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -211,7 +213,7 @@ TEST_F(GameTape, AnEditorTryIsNotRecorded) {
   fs::remove_all(tapes);
 }
 
-// Only the last ten games are kept, the newest by name.
+// Only the last ten games are kept.
 TEST_F(GameTape, KeepsTheLastTenGames) {
   const fs::path tapes = FreshFolder("ten");
   std::ofstream(tapes / "notes.txt") << "not a recording";
@@ -234,6 +236,81 @@ TEST_F(GameTape, KeepsTheLastTenGames) {
     EXPECT_EQ(r.lives, i + 3) << files[i];
   }
   fs::remove_all(tapes);
+}
+
+// Only the recordings the game named itself are pruned, the oldest written
+// first: a file the player named, or one dated ahead of the clock, is never a
+// reason to lose the game just recorded.
+TEST_F(GameTape, PrunesOnlyItsOwnRecordingsOldestWrittenFirst) {
+  struct TFile {
+    std::string name;
+    int minutesAgo;  // when it was last written
+    bool stays;
+  };
+  struct TCase {
+    const char* what;
+    std::vector<TFile> files;
+  };
+  // Ten of the game's names for one second, written a minute apart: the
+  // first named the newest or the oldest; the oldest written goes.
+  auto games = [](const std::string& stamp, bool firstNewest) {
+    std::vector<TFile> files;
+    for (int n = 0; n < 11; ++n) {
+      char name[64];
+      std::snprintf(name, sizeof name, "game-%s-%02d.rec", stamp.c_str(), n);
+      const int minutesAgo = firstNewest ? 1 + n : 11 - n;
+      files.push_back({name, minutesAgo, minutesAgo < 10});
+    }
+    return files;
+  };
+  auto with = [](std::vector<TFile> files, const std::vector<TFile>& more) {
+    files.insert(files.end(), more.begin(), more.end());
+    return files;
+  };
+  const TCase cases[] = {
+      {"dated ahead of the clock", games("20991231-235959", false)},
+      {"written in another order than named", games("20260101-120000", true)},
+      {"the player's own files among them",
+       with(games("20260101-120000", false), {{"game-00-keep-this-one.rec", 500, true},
+                                              {"game-.rec", 400, true},
+                                              {"game-20200101-120000-00.rec.old", 300, true},
+                                              {"Game-20200101-120000-00.rec", 300, true},
+                                              {"game-2020010-1120000-00.rec", 300, true},
+                                              {"game-20200101-120000-0x.rec", 300, true},
+                                              {"game-20200101-120000-000.rec", 300, true},
+                                              {"notes.txt", 300, true}})},
+  };
+  StartWithShippedRooms();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path tapes = FreshFolder("prune");
+    const auto now = fs::file_time_type::clock::now();
+    for (const TFile& f : c.files) {
+      std::ofstream(tapes / f.name) << "kept by the player";
+      fs::last_write_time(tapes / f.name, now - std::chrono::minutes(f.minutesAgo));
+    }
+    // A link named as the game names its recordings is none of its own
+    // files either: neither it nor what it points at goes.
+    std::ofstream(tapes / "elsewhere.txt") << "the player's";
+    fs::create_symlink(tapes / "elsewhere.txt", tapes / "game-20000101-000000-00.rec");
+    Main.tape.SetFolder(tapes.string() + "/", kTestVersion);
+    Main.tape.RoomStarts(Main.world);
+    Main.tape.GameEnds(Main);
+    Main.tape.SetFolder("", "");
+
+    std::vector<std::string> recorded;
+    for (const fs::path& file : FilesIn(tapes)) {
+      const std::string name = file.filename().string();
+      const bool listed = std::any_of(c.files.begin(), c.files.end(), [&](const TFile& f) { return name == f.name; });
+      if (!listed && name != "elsewhere.txt" && !fs::is_symlink(file)) recorded.push_back(name);
+    }
+    ASSERT_EQ(recorded.size(), 1u) << "the game just recorded is kept";
+    EXPECT_EQ(ParseRecording(ReadText(tapes / recorded[0]), recorded[0]).message, "");
+    for (const TFile& f : c.files) EXPECT_EQ(fs::exists(tapes / f.name), f.stays) << f.name;
+    EXPECT_TRUE(fs::is_symlink(tapes / "game-20000101-000000-00.rec"));
+    EXPECT_TRUE(fs::exists(tapes / "elsewhere.txt"));
+    fs::remove_all(tapes);
+  }
 }
 
 // Without a folder nothing is recorded: the tests and a game with no place
