@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "platform/files.h"
 #include "shell/main_form.h"
+#include "shell/settings_file.h"
 #include "support/scripted_run.h"
 #include "support/test_support.h"
 
@@ -311,6 +313,81 @@ TEST_F(GameTape, PrunesOnlyItsOwnRecordingsOldestWrittenFirst) {
     EXPECT_TRUE(fs::exists(tapes / "elsewhere.txt"));
     fs::remove_all(tapes);
   }
+}
+
+// Every file under `folder`, with a hash of its bytes.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string bytes = entry.is_regular_file() ? ReadText(entry.path()) : "";
+    files[fs::relative(entry.path(), folder).string()] =
+        entry.is_regular_file() ? RoomHash(std::vector<uint8_t>(bytes.begin(), bytes.end())) : "folder";
+  }
+  return files;
+}
+
+// A replay reads and writes nothing of the player's: the keys it plays (F
+// above all) change the recording's settings for the replay only, and the
+// player's settings file, rooms, list and recordings stay byte for byte.
+TEST_F(GameTape, AReplayWritesNothingOfThePlayers) {
+  struct TCase {
+    const char* what;
+    bool keptFile;  // the player has a settings file
+    std::string from, to;  // a change to the stored recording
+  };
+  const TCase cases[] = {
+      {"the recorded F over a kept file", true, "", ""},
+      {"the recorded F, no file kept", false, "", ""},
+      {"a crafted difficulty 255 and F", true, "difficulty 1\n", "difficulty 255\n"},
+      {"F, M and P again and again", true, "key 70\n", "key 70\nkey 77\nkey 70\nkey 80\nkey 80\nkey 70\n"},
+  };
+  const TSettings player{.startLives = 7,
+                         .respawnPerKill = 2,
+                         .corkAllowed = 1,
+                         .randomRooms = 0,
+                         .showBackground = 1,
+                         .musicOn = 0,
+                         .difficulty = 2};
+  const std::string stored = ReadText(kStored / "quit_in_the_second_room.rec");
+  const fs::path elsewhere = FreshFolder("crafted");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = stored;
+    if (!c.from.empty()) {
+      const size_t at = text.find(c.from);
+      ASSERT_NE(at, std::string::npos);
+      text.replace(at, c.from.size(), c.to);
+    }
+    const fs::path file = elsewhere / "crafted.rec";
+    std::ofstream(file, std::ios::binary) << text;
+
+    ResetWorld();
+    const std::string game = MakeGameFolder();
+    for (const auto& entry : fs::directory_iterator(fs::path(PELNORAT_SOURCE_DIR) / "assets/rooms"))
+      fs::copy_file(entry.path(), fs::path(GamePath("Kambariai")) / entry.path().filename());
+    fs::create_directories(game + "recordings");
+    std::ofstream(game + "recordings/game-20261201-100000-00.rec") << "an earlier game";
+    if (c.keptFile) SaveSettings(game + "settings.txt", player);
+    SettingsKeeper().SetFile(game + "settings.txt");
+    StartGame();
+    Main.tape.SetFolder(game + "recordings/", kTestVersion);
+    const TSettings before = Main.world.settings;
+    const std::map<std::string, std::string> bytes = FolderBytes(game);
+
+    const TRecordingCheck check = LoadRecording(file.string(), kTestVersion, ListedRoomHash);
+    ASSERT_EQ(check.message, "");
+    Application.Guard([&] { Main.tape.StartReplay(Main, check.recording, "crafted.rec"); });
+    for (int tick = 0; tick < 100000 && Main.tape.Replaying(); ++tick) Ticks(1);
+    EXPECT_NE(Main.tape.Outcome().kind, TReplayOutcome::None);
+    Main.tape.Finish(Main);
+
+    EXPECT_EQ(FolderBytes(game), bytes);
+    EXPECT_EQ(Main.world.settings, before) << "the player's settings are back in play";
+    EXPECT_EQ(SettingsKeeper().Load().settings, c.keptFile ? player : kStartSettings);
+    SettingsKeeper().SetFile("");
+    Main.tape.SetFolder("", "");
+  }
+  fs::remove_all(elsewhere);
 }
 
 // Without a folder nothing is recorded: the tests and a game with no place
