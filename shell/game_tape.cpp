@@ -109,7 +109,9 @@ void TGameTape::RoomStarts(const World& w) {
   tape_.settings = w.settings;
   tape_.lives = w.lives;
   tape_.roomNumber = w.roomNumber;
-  for (uint16_t i = 1; i <= w.roomCount; ++i) tape_.rooms.push_back({ListedRoomHash(w.roomFiles[i]), w.roomFiles[i]});
+  // A wide count: the list may hold 65535 rooms, the most a 16-bit count can.
+  for (int32_t i = 1; i <= int32_t(w.roomCount); ++i)
+    tape_.rooms.push_back({ListedRoomHash(w.roomFiles[size_t(i)]), w.roomFiles[size_t(i)]});
   recording_ = true;
   SetSeedHook([this](uint32_t clockSeed) { return Seed(clockSeed); });
 }

@@ -15,9 +15,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
 #include "shell/settings_file.h"
+#include "shell/start_room.h"
 #include "support/scripted_run.h"
 #include "support/test_support.h"
 
@@ -388,6 +391,72 @@ TEST_F(GameTape, AReplayWritesNothingOfThePlayers) {
     Main.tape.SetFolder("", "");
   }
   fs::remove_all(elsewhere);
+}
+
+// The list's 16-bit count at its highest: 65,535 names. A game starts, from
+// the menu or at the last room, is recorded with the whole list, and the
+// recording replays to its end; the room after the last one is the end of
+// the list.
+TEST_F(GameTape, AListOfTheMostRoomsPlaysRecordsAndReplays) {
+  struct TCase {
+    const char* what;
+    uint16_t startAt;  // 0: from the menu
+  };
+  const TCase cases[] = {{"from the menu", 0}, {"at the last room", kMaxRoomFiles}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorld();
+    MakeGameFolder();
+    const fs::path rooms = GamePath("Kambariai");
+    for (const auto& entry : fs::directory_iterator(fs::path(PELNORAT_SOURCE_DIR) / "assets/rooms"))
+      fs::copy_file(entry.path(), rooms / entry.path().filename());
+    fs::copy_file(rooms / "Pirmi žingsniai.MG", rooms / "Paskutinis.MG");
+    std::string list = Utf8ToCp1257("Pirmi žingsniai.MG") + "\r\n";
+    for (int32_t n = 2; n < kMaxRoomFiles; ++n) list += "Kambarys " + std::to_string(n) + ".MG\r\n";
+    list += "Paskutinis.MG\r\n";
+    std::ofstream(rooms / "info.MG", std::ios::binary | std::ios::trunc) << list;
+    StartGame();
+    ASSERT_EQ(Main.world.roomCount, kMaxRoomFiles);
+
+    const fs::path tapes = FreshFolder("most");
+    Main.tape.SetFolder(tapes.string() + "/", kTestVersion);
+    if (c.startAt == 0) {
+      Main.DXDrawMouseMove(400, 195);
+      Main.DXDrawMouseDown(400, 195);
+    } else {
+      Application.Guard([&] { StartGameAtRoom(Main, c.startAt); });
+    }
+    ASSERT_TRUE(Main.DXTimer.Enabled());
+    EXPECT_EQ(Main.world.roomNumber, c.startAt == 0 ? 1 : kMaxRoomFiles);
+    Headless().held.insert(vk::Right);
+    Ticks(40);
+    Headless().held.clear();
+    Ticks(10);
+    Main.tape.Finish(Main);
+    Main.tape.SetFolder("", "");
+    const std::vector<fs::path> files = FilesIn(tapes);
+    ASSERT_EQ(files.size(), 1u);
+
+    const TRecordingCheck check = LoadRecording(files[0].string(), kTestVersion, ListedRoomHash);
+    ASSERT_EQ(check.message, "");
+    EXPECT_EQ(check.recording.rooms.size(), size_t(kMaxRoomFiles));
+    EXPECT_EQ(check.recording.rooms.back().name, "Paskutinis.MG");
+    SwitchScreen(TScreen::Title);
+    Application.Guard([&] { Main.tape.StartReplay(Main, check.recording, "most.rec"); });
+    for (int tick = 0; tick < 1000 && Main.tape.Replaying(); ++tick) Ticks(1);
+    EXPECT_EQ(Main.tape.Outcome().kind, TReplayOutcome::SameEnd) << Main.tape.Outcome().message;
+    EXPECT_EQ(Main.world.roomCount, kMaxRoomFiles) << "the player's list is back";
+    fs::remove_all(tapes);
+  }
+
+  // The last room completed: every room of the list is done.
+  SwitchScreen(TScreen::Play);
+  Main.world.roomNumber = kMaxRoomFiles;
+  Application.Guard([] { Main.i_zaidima(); });
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_EQ(Main.titleScreen, 2);
+  EXPECT_EQ(Main.world.roomNumber, 0);
+  for (const TDialogRequest& r : Headless().dialogsAsked) ADD_FAILURE() << r.text;
 }
 
 // Without a folder nothing is recorded: the tests and a game with no place
