@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <sstream>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -119,7 +120,7 @@ void TGameTape::RoomStarts(const World& w) {
 uint32_t TGameTape::Seed(uint32_t clockSeed) {
   if (recording_) tape_.Add({TRecord::Seed, clockSeed});
   if (!replaying_) return clockSeed;
-  const TRecord* seed = NextRecord(TRecord::Seed);
+  const std::optional<TRecord> seed = NextRecord(TRecord::Seed);
   return seed ? uint32_t(seed->value) : clockSeed;
 }
 
@@ -127,7 +128,7 @@ void TGameTape::ReadInput(TDXInput& input) {
   input.Update();
   if (recording_) tape_.Add({TRecord::Tick, StatesOf(input)});
   if (!replaying_) return;
-  const TRecord* tick = NextRecord(TRecord::Tick);
+  const std::optional<TRecord> tick = NextRecord(TRecord::Tick);
   const uint64_t states = tick ? tick->value : 0;
   for (int s = 0; s < isStateCount; ++s) input.Set(TInputState(s), (states >> s) & 1);
 }
@@ -138,7 +139,7 @@ void TGameTape::KeyInPlay(uint16_t key) {
 
 TDialogAnswer::Button TGameTape::QuitAnswer(const std::function<TDialogAnswer::Button()>& ask) {
   if (replaying_) {
-    const TRecord* answer = NextRecord(TRecord::Answer);
+    const std::optional<TRecord> answer = NextRecord(TRecord::Answer);
     return answer && answer->value == 1 ? TDialogAnswer::Yes : TDialogAnswer::No;
   }
   const TDialogAnswer::Button button = ask();
@@ -160,14 +161,14 @@ void TGameTape::GameEnds(TMain& m) {
 
 bool TGameTape::BeforeTick(TMain& m) {
   if (!replaying_) return true;
-  while (replaying_ && next_ < tape_.records.size() && tape_.records[next_].kind == TRecord::Key) {
-    uint16_t key = uint16_t(tape_.records[next_++].value);
+  while (replaying_ && Ahead() && Ahead()->kind == TRecord::Key) {
+    uint16_t key = uint16_t(NextRecord(TRecord::Key)->value);
     m.DXDrawKeyDown(key, false);
   }
   if (!replaying_) return m.DXTimer.Enabled();
   // A game that went astray, or one cut off while it was played (the
   // program closed), ends here.
-  if (outcome_.message.empty() && next_ < tape_.records.size()) return true;
+  if (outcome_.message.empty() && Ahead()) return true;
   EndReplay(m, EndKind(m.world));
   m.WalpaperAct(true);
   return false;
@@ -183,10 +184,25 @@ void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::st
   playerSettings_ = w.settings;
   playerRooms_.assign(w.roomFiles.begin() + 1, w.roomFiles.begin() + 1 + w.roomCount);
   tape_ = recording;
+  tape_.records.clear();
   replayName_ = name;
-  next_ = 0;
+  played_ = 0;
   ticksPlayed_ = 0;
+  ahead_.reset();
   outcome_ = {};
+  // The records come from the file the recording was checked from, or from
+  // its text when it was made in memory; the head read there again must be
+  // the one that was checked.
+  std::unique_ptr<std::istream> records = recording.file.empty()
+                                              ? std::make_unique<std::istringstream>(RecordingText(recording))
+                                              : OpenRecordingFile(recording.file);
+  reader_ = std::make_unique<TRecordingReader>(std::move(records), recording.file.empty() ? name : recording.file);
+  TRecording head = reader_->Head();
+  head.endState = recording.endState;
+  head.file = recording.file;
+  if (reader_->Fault().empty() && RecordingText(head) != RecordingText(tape_))
+    outcome_.message = name + ": the file changed after it was checked";
+  if (!reader_->Fault().empty()) outcome_.message = reader_->Fault();
   recording_ = false;
   replaying_ = true;
   SetSeedHook([this](uint32_t clockSeed) { return Seed(clockSeed); });
@@ -208,15 +224,28 @@ void TGameTape::StopReplay(TMain& m) {
   m.WalpaperAct(true);
 }
 
-const TRecord* TGameTape::NextRecord(TRecord::Kind kind) {
-  static const char* const kWanted[] = {"a seed", "a tick", "a key", "an answer"};
-  if (next_ >= tape_.records.size() || tape_.records[next_].kind != kind) {
-    Astray(kWanted[kind]);
-    return nullptr;
+const TRecord* TGameTape::Ahead() {
+  if (!ahead_ && reader_ && outcome_.message.empty()) {
+    TRecord record;
+    if (reader_->Next(record))
+      ahead_ = record;
+    else if (!reader_->Fault().empty())
+      outcome_.message = reader_->Fault();
   }
-  const TRecord* record = &tape_.records[next_];
-  if (kind != TRecord::Tick || ++ticksPlayed_ >= record->count) {
-    ++next_;
+  return ahead_ ? &*ahead_ : nullptr;
+}
+
+std::optional<TRecord> TGameTape::NextRecord(TRecord::Kind kind) {
+  static const char* const kWanted[] = {"a seed", "a tick", "a key", "an answer"};
+  const TRecord* ahead = Ahead();
+  if (!ahead || ahead->kind != kind) {
+    Astray(kWanted[kind]);
+    return std::nullopt;
+  }
+  const TRecord record = *ahead;
+  if (kind != TRecord::Tick || ++ticksPlayed_ >= record.count) {
+    ahead_.reset();
+    ++played_;
     ticksPlayed_ = 0;
   }
   return record;
@@ -225,8 +254,7 @@ const TRecord* TGameTape::NextRecord(TRecord::Kind kind) {
 void TGameTape::Astray(const char* wanted) {
   if (!outcome_.message.empty()) return;
   outcome_.message = replayName_ + ": the game wanted " + wanted + " where the recording has " +
-                     (next_ < tape_.records.size() ? "something else" : "nothing more") + " (record " +
-                     std::to_string(next_ + 1) + ")";
+                     (Ahead() ? "something else" : "nothing more") + " (record " + std::to_string(played_ + 1) + ")";
 }
 
 void TGameTape::Write() {
@@ -251,6 +279,8 @@ TReplayOutcome::Kind TGameTape::EndKind(const World& w) const {
 void TGameTape::EndReplay(TMain& m, TReplayOutcome::Kind kind) {
   replaying_ = false;
   SetSeedHook({});
+  reader_.reset();
+  ahead_.reset();
   World& w = m.world;
   w.settings = playerSettings_;
   for (size_t i = 0; i < playerRooms_.size(); ++i) w.roomFiles[i + 1] = playerRooms_[i];

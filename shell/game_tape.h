@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,7 +66,8 @@ class TGameTape {
   // ---- replay ------------------------------------------------------------------
   // Starts the game of a checked recording as the title menu starts one; the
   // player's settings and room list come back when it ends. `name` names the
-  // recording in the outcome's message.
+  // recording in the outcome's message. A recording loaded from a file is
+  // read from it again record by record as the replay goes.
   void StartReplay(TMain& m, const TRecording& recording, const std::string& name);
   // A key during a replay: it stops, and the title comes back.
   void StopReplay(TMain& m);
@@ -73,7 +76,8 @@ class TGameTape {
   std::function<void(const TReplayOutcome&)> onReplayEnd;
 
  private:
-  const TRecord* NextRecord(TRecord::Kind kind);
+  const TRecord* Ahead();
+  std::optional<TRecord> NextRecord(TRecord::Kind kind);
   void Astray(const char* wanted);
   void Write();
   TReplayOutcome::Kind EndKind(const World& w) const;
@@ -82,8 +86,11 @@ class TGameTape {
   std::string folder_, version_;
   bool recording_ = false, replaying_ = false;
   TRecording tape_;
-  // The replay's place: the record next, and the ticks of it already played.
-  size_t next_ = 0;
+  // The replay's records as they are read, the one read and not yet played
+  // (ahead_), how many were played before it, and the ticks of it played.
+  std::unique_ptr<TRecordingReader> reader_;
+  std::optional<TRecord> ahead_;
+  uint64_t played_ = 0;
   uint32_t ticksPlayed_ = 0;
   std::string replayName_;
   TSettings playerSettings_;
