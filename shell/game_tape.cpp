@@ -13,6 +13,7 @@
 #include "rooms/room_store.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
+#include "view/play_frame.h"
 #include "world/room_start.h"
 
 namespace fs = std::filesystem;
@@ -160,6 +161,13 @@ void TGameTape::GameEnds(TMain& m) {
 }
 
 bool TGameTape::BeforeTick(TMain& m) {
+  if (holding_) {
+    // The frame the replay ended on, whole, and the line over it.
+    m.DXDraw.Surface = heldFrame_;
+    DrawReplayEnd(m.DXDraw);
+    m.DXDraw.Flip();
+    return false;
+  }
   if (!replaying_) return true;
   while (replaying_ && Ahead() && Ahead()->kind == TRecord::Key) {
     uint16_t key = uint16_t(NextRecord(TRecord::Key)->value);
@@ -170,11 +178,14 @@ bool TGameTape::BeforeTick(TMain& m) {
   // program closed), ends here.
   if (outcome_.message.empty() && Ahead()) return true;
   EndReplay(m, EndKind(m.world));
-  m.WalpaperAct(true);
-  return false;
+  holding_ = true;
+  heldFrame_ = m.DXDraw.LastFrame();
+  return BeforeTick(m);
 }
 
 void TGameTape::Finish(TMain& m) {
+  holding_ = false;
+  heldFrame_ = TSurface();
   if (replaying_) EndReplay(m, TReplayOutcome::Stopped);
   GameEnds(m);
 }
@@ -183,6 +194,7 @@ void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::st
   World& w = m.world;
   playerSettings_ = w.settings;
   playerRooms_.assign(w.roomFiles.begin() + 1, w.roomFiles.begin() + 1 + w.roomCount);
+  holding_ = false;
   tape_ = recording;
   tape_.records.clear();
   replayName_ = name;
@@ -219,6 +231,12 @@ void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::st
 }
 
 void TGameTape::StopReplay(TMain& m) {
+  if (holding_) {
+    holding_ = false;
+    heldFrame_ = TSurface();
+    if (m.DXTimer.Enabled()) m.WalpaperAct(true);
+    return;
+  }
   if (!replaying_) return;
   EndReplay(m, TReplayOutcome::Stopped);
   m.WalpaperAct(true);

@@ -71,7 +71,7 @@ class TMain : public TForm {
   // ---- events ------------------------------------------------------------
   // A key the player presses during a replay only stops it.
   void KeyDown(uint16_t key, bool alt) override {
-    if (tape.Replaying()) tape.StopReplay(*this);
+    if (tape.OnScreen()) tape.StopReplay(*this);
     else DXDrawKeyDown(key, alt);
   }
   // A key tapped between two refreshes of the input states still counts.

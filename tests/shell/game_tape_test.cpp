@@ -117,7 +117,11 @@ TEST_P(StoredGame, ReplaysToTheStateItEndedIn) {
   ASSERT_FALSE(text.empty());
   const TReplayOutcome outcome = Replay(text);
   EXPECT_EQ(outcome.kind, TReplayOutcome::SameEnd) << outcome.message;
-  EXPECT_TRUE(Main.Walpaper.Enabled()) << "a replay ends on the title screen";
+  // The replay shows where its game ended: the title, the game-over picture
+  // or, for a game cut off in play, its last frame; a key leaves for the title.
+  Application.Guard([] { Main.KeyDown(vk::Space, false); });
+  Ticks(1);
+  EXPECT_TRUE(Main.Walpaper.Enabled());
 }
 
 TEST_P(StoredGame, IsWhatItsScriptRecords) {
@@ -163,6 +167,64 @@ TEST_F(GameTape, AChangedRecordingDoesNotReachItsEnd) {
     EXPECT_NE(outcome.kind, TReplayOutcome::None);
     EXPECT_NE(outcome.message.find("game.rec"), std::string::npos) << outcome.message;
     EXPECT_FALSE(Main.tape.Replaying());
+  }
+}
+
+// A replay that reaches its end while the game plays holds the frame it
+// ended on, whole, with a line saying it ended and that any key goes on; the
+// end is told once, and a key then brings the title.
+TEST_F(GameTape, AReplayThatEndsInPlayHoldsItsLastFrame) {
+  const std::string quit = ReadText(kStored / "quit_in_the_second_room.rec");
+  struct TCase {
+    const char* what;
+    std::string text;
+    TReplayOutcome::Kind kind;
+  };
+  const TCase cases[] = {
+      {"a game cut off by closing the program", ReadText(kStored / "random_rooms_cut_off.rec"), TReplayOutcome::SameEnd},
+      {"a recording cut short", quit.substr(0, quit.rfind("key 27\n")), TReplayOutcome::OtherEnd},
+      {"a recording gone astray", quit.substr(0, quit.find("answer no\n")) + quit.substr(quit.find("answer no\n") + 10),
+       TReplayOutcome::WentAstray},
+  };
+  const std::string line = "Įrašas baigėsi. Spauskite bet kurį klavišą.";
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartWithShippedRooms();
+    std::vector<TReplayOutcome> told;
+    Main.tape.onReplayEnd = [&](const TReplayOutcome& outcome) { told.push_back(outcome); };
+    const std::string file = GamePath("game.rec");
+    std::ofstream(file, std::ios::binary) << c.text;
+    const TRecordingCheck check = LoadRecording(file, kTestVersion, ListedRoomHash);
+    ASSERT_EQ(check.message, "");
+    Application.Guard([&] { Main.tape.StartReplay(Main, check.recording, "game.rec"); });
+    TSurface lastOfPlay;
+    for (int tick = 0; tick < 100000 && Main.tape.Replaying(); ++tick) {
+      lastOfPlay = Headless().lastPresented;
+      Headless().texts.clear();
+      Ticks(1);
+    }
+    ASSERT_FALSE(Main.tape.Replaying());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, c.kind) << told[0].message;
+    for (int held = 0; held < 3; ++held) {
+      SCOPED_TRACE(held);
+      EXPECT_TRUE(Main.DXTimer.Enabled()) << "the play screen holds";
+      ASSERT_EQ(Headless().texts.size(), 1u);
+      EXPECT_EQ(Headless().texts[0].text, line);
+      const TSurface& shown = Headless().lastPresented;
+      ASSERT_EQ(shown.Width(), lastOfPlay.Width());
+      EXPECT_TRUE(std::equal(shown.Pixels(), shown.Pixels() + size_t(shown.Width()) * size_t(shown.Height()),
+                             lastOfPlay.Pixels()))
+          << "the frame the game ended on, whole";
+      Headless().texts.clear();
+      Ticks(1);
+    }
+    EXPECT_EQ(told.size(), 1u) << "the end is told once";
+    Application.Guard([] { Main.KeyDown(vk::Letter('F'), false); });
+    Ticks(1);
+    EXPECT_TRUE(Main.Walpaper.Enabled());
+    EXPECT_FALSE(Main.tape.OnScreen());
+    Main.tape.onReplayEnd = nullptr;
   }
 }
 
