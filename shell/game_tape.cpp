@@ -195,8 +195,14 @@ void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::st
   playerSettings_ = w.settings;
   playerRooms_.assign(w.roomFiles.begin() + 1, w.roomFiles.begin() + 1 + w.roomCount);
   holding_ = false;
-  tape_ = recording;
-  tape_.records.clear();
+  // The replay keeps what it compares its end with; the rooms go to the list.
+  tape_ = TRecording{};
+  tape_.version = recording.version;
+  tape_.settings = recording.settings;
+  tape_.lives = recording.lives;
+  tape_.roomNumber = recording.roomNumber;
+  tape_.endState = recording.endState;
+  tape_.file = recording.file;
   replayName_ = name;
   played_ = 0;
   ticksPlayed_ = 0;
@@ -209,12 +215,14 @@ void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::st
                                               ? std::make_unique<std::istringstream>(RecordingText(recording))
                                               : OpenRecordingFile(recording.file);
   reader_ = std::make_unique<TRecordingReader>(std::move(records), recording.file.empty() ? name : recording.file);
-  TRecording head = reader_->Head();
-  head.endState = recording.endState;
-  head.file = recording.file;
-  if (reader_->Fault().empty() && RecordingText(head) != RecordingText(tape_))
-    outcome_.message = name + ": the file changed after it was checked";
-  if (!reader_->Fault().empty()) outcome_.message = reader_->Fault();
+  if (!reader_->Fault().empty()) {
+    outcome_.message = reader_->Fault();
+  } else {
+    const TRecording head = reader_->TakeHead();
+    if (head.version != recording.version || head.settings != recording.settings || head.lives != recording.lives ||
+        head.roomNumber != recording.roomNumber || head.rooms != recording.rooms)
+      outcome_.message = name + ": the file changed after it was checked";
+  }
   recording_ = false;
   replaying_ = true;
   SetSeedHook([this](uint32_t clockSeed) { return Seed(clockSeed); });

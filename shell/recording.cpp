@@ -251,7 +251,7 @@ TRecordingCheck ParseRecording(const std::string& text, const std::string& fileN
   TRecordingCheck check;
   std::vector<TRecord> records;
   for (TRecord record; reader.Next(record);) records.push_back(record);
-  check.recording = reader.Head();
+  check.recording = reader.TakeHead();
   check.recording.records = std::move(records);
   check.records = reader.RecordsRead();
   check.message = reader.Fault();
@@ -280,7 +280,7 @@ TRecordingCheck LoadRecording(const std::string& path, const std::string& versio
   TRecordingReader reader(OpenRecordingFile(path), path);
   for (TRecord record; reader.Next(record);) {
   }
-  check.recording = reader.Head();
+  check.recording = reader.TakeHead();
   check.recording.file = path;
   check.records = reader.RecordsRead();
   check.message = reader.Fault();

@@ -35,6 +35,7 @@ constexpr int32_t kRecordingFormat = 1;
 struct TRecordedRoom {
   std::string hash;  // "-" when the file was missing
   std::string name;
+  bool operator==(const TRecordedRoom&) const = default;
 };
 
 struct TRecord {
@@ -85,6 +86,8 @@ class TRecordingReader {
   const std::string& Fault() const { return fault_; }
   // The head, and the end state once the end line was read; no records.
   const TRecording& Head() const { return head_; }
+  // The head handed over, so that a long room list is not held twice.
+  TRecording TakeHead() { return std::move(head_); }
   // The next record; false at the end line, at the end of the text, or at a
   // fault. After the end line nothing more may follow.
   bool Next(TRecord& record);
