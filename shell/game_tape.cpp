@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <sstream>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -12,6 +13,7 @@
 #include "rooms/room_store.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
+#include "view/play_frame.h"
 #include "world/room_start.h"
 
 namespace fs = std::filesystem;
@@ -42,17 +44,42 @@ std::string NewRecordingName(const std::string& folder) {
   return name(std::min(next, kSameSecond - 1));
 }
 
-// Only the newest recordings stay.
+// A name NewRecordingName makes: "game-", 8 digits, "-", 6 digits, "-", 2
+// digits, ".rec". Any other file in the folder is the player's own.
+bool IsRecordingName(const std::string& name) {
+  const std::string shape = std::string(kPrefix) + "dddddddd-dddddd-dd" + kExtension;
+  if (name.size() != shape.size()) return false;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    const bool digit = name[i] >= '0' && name[i] <= '9';
+    if (shape[i] == 'd' ? !digit : name[i] != shape[i]) return false;
+  }
+  return true;
+}
+
+// Only the newest recordings the game named itself stay: newest by the time
+// they were written, so that names dated ahead of the clock (made while it
+// was set ahead, or copied from another machine) do not push out the game just
+// recorded. Links and anything not named by the game are never touched.
 void KeepNewest(const std::string& folder) {
-  std::vector<fs::path> kept;
+  struct TKept {
+    fs::file_time_type written;
+    fs::path path;
+    bool operator<(const TKept& other) const {
+      return written != other.written ? written < other.written : path < other.path;
+    }
+  };
+  std::vector<TKept> kept;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
-    const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && name.rfind(kPrefix, 0) == 0 && entry.path().extension() == kExtension)
-      kept.push_back(entry.path());
+    std::error_code entryError;
+    if (!IsRecordingName(entry.path().filename().string()) || !entry.is_regular_file(entryError) ||
+        entry.is_symlink(entryError))
+      continue;
+    const fs::file_time_type written = entry.last_write_time(entryError);
+    if (!entryError) kept.push_back({written, entry.path()});
   }
   std::sort(kept.begin(), kept.end());
-  for (size_t i = 0; i + kRecordingsKept < kept.size(); ++i) fs::remove(kept[i], error);
+  for (size_t i = 0; i + kRecordingsKept < kept.size(); ++i) fs::remove(kept[i].path, error);
 }
 
 uint64_t StatesOf(const TDXInput& input) {
@@ -84,7 +111,9 @@ void TGameTape::RoomStarts(const World& w) {
   tape_.settings = w.settings;
   tape_.lives = w.lives;
   tape_.roomNumber = w.roomNumber;
-  for (uint16_t i = 1; i <= w.roomCount; ++i) tape_.rooms.push_back({ListedRoomHash(w.roomFiles[i]), w.roomFiles[i]});
+  // A wide count: the list may hold 65535 rooms, the most a 16-bit count can.
+  for (int32_t i = 1; i <= int32_t(w.roomCount); ++i)
+    tape_.rooms.push_back({ListedRoomHash(w.roomFiles[size_t(i)]), w.roomFiles[size_t(i)]});
   recording_ = true;
   SetSeedHook([this](uint32_t clockSeed) { return Seed(clockSeed); });
 }
@@ -92,7 +121,7 @@ void TGameTape::RoomStarts(const World& w) {
 uint32_t TGameTape::Seed(uint32_t clockSeed) {
   if (recording_) tape_.Add({TRecord::Seed, clockSeed});
   if (!replaying_) return clockSeed;
-  const TRecord* seed = NextRecord(TRecord::Seed);
+  const std::optional<TRecord> seed = NextRecord(TRecord::Seed);
   return seed ? uint32_t(seed->value) : clockSeed;
 }
 
@@ -100,7 +129,7 @@ void TGameTape::ReadInput(TDXInput& input) {
   input.Update();
   if (recording_) tape_.Add({TRecord::Tick, StatesOf(input)});
   if (!replaying_) return;
-  const TRecord* tick = NextRecord(TRecord::Tick);
+  const std::optional<TRecord> tick = NextRecord(TRecord::Tick);
   const uint64_t states = tick ? tick->value : 0;
   for (int s = 0; s < isStateCount; ++s) input.Set(TInputState(s), (states >> s) & 1);
 }
@@ -111,7 +140,7 @@ void TGameTape::KeyInPlay(uint16_t key) {
 
 TDialogAnswer::Button TGameTape::QuitAnswer(const std::function<TDialogAnswer::Button()>& ask) {
   if (replaying_) {
-    const TRecord* answer = NextRecord(TRecord::Answer);
+    const std::optional<TRecord> answer = NextRecord(TRecord::Answer);
     return answer && answer->value == 1 ? TDialogAnswer::Yes : TDialogAnswer::No;
   }
   const TDialogAnswer::Button button = ask();
@@ -132,21 +161,31 @@ void TGameTape::GameEnds(TMain& m) {
 }
 
 bool TGameTape::BeforeTick(TMain& m) {
+  if (holding_) {
+    // The frame the replay ended on, whole, and the line over it.
+    m.DXDraw.Surface = heldFrame_;
+    DrawReplayEnd(m.DXDraw);
+    m.DXDraw.Flip();
+    return false;
+  }
   if (!replaying_) return true;
-  while (replaying_ && next_ < tape_.records.size() && tape_.records[next_].kind == TRecord::Key) {
-    uint16_t key = uint16_t(tape_.records[next_++].value);
+  while (replaying_ && Ahead() && Ahead()->kind == TRecord::Key) {
+    uint16_t key = uint16_t(NextRecord(TRecord::Key)->value);
     m.DXDrawKeyDown(key, false);
   }
   if (!replaying_) return m.DXTimer.Enabled();
   // A game that went astray, or one cut off while it was played (the
   // program closed), ends here.
-  if (outcome_.message.empty() && next_ < tape_.records.size()) return true;
+  if (outcome_.message.empty() && Ahead()) return true;
   EndReplay(m, EndKind(m.world));
-  m.WalpaperAct(true);
-  return false;
+  holding_ = true;
+  heldFrame_ = m.DXDraw.LastFrame();
+  return BeforeTick(m);
 }
 
 void TGameTape::Finish(TMain& m) {
+  holding_ = false;
+  heldFrame_ = TSurface();
   if (replaying_) EndReplay(m, TReplayOutcome::Stopped);
   GameEnds(m);
 }
@@ -155,11 +194,35 @@ void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::st
   World& w = m.world;
   playerSettings_ = w.settings;
   playerRooms_.assign(w.roomFiles.begin() + 1, w.roomFiles.begin() + 1 + w.roomCount);
-  tape_ = recording;
+  holding_ = false;
+  // The replay keeps what it compares its end with; the rooms go to the list.
+  tape_ = TRecording{};
+  tape_.version = recording.version;
+  tape_.settings = recording.settings;
+  tape_.lives = recording.lives;
+  tape_.roomNumber = recording.roomNumber;
+  tape_.endState = recording.endState;
+  tape_.file = recording.file;
   replayName_ = name;
-  next_ = 0;
+  played_ = 0;
   ticksPlayed_ = 0;
+  ahead_.reset();
   outcome_ = {};
+  // The records come from the file the recording was checked from, or from
+  // its text when it was made in memory; the head read there again must be
+  // the one that was checked.
+  std::unique_ptr<std::istream> records = recording.file.empty()
+                                              ? std::make_unique<std::istringstream>(RecordingText(recording))
+                                              : OpenRecordingFile(recording.file);
+  reader_ = std::make_unique<TRecordingReader>(std::move(records), recording.file.empty() ? name : recording.file);
+  if (!reader_->Fault().empty()) {
+    outcome_.message = reader_->Fault();
+  } else {
+    const TRecording head = reader_->TakeHead();
+    if (head.version != recording.version || head.settings != recording.settings || head.lives != recording.lives ||
+        head.roomNumber != recording.roomNumber || head.rooms != recording.rooms)
+      outcome_.message = name + ": the file changed after it was checked";
+  }
   recording_ = false;
   replaying_ = true;
   SetSeedHook([this](uint32_t clockSeed) { return Seed(clockSeed); });
@@ -176,20 +239,39 @@ void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::st
 }
 
 void TGameTape::StopReplay(TMain& m) {
+  if (holding_) {
+    holding_ = false;
+    heldFrame_ = TSurface();
+    if (m.DXTimer.Enabled()) m.WalpaperAct(true);
+    return;
+  }
   if (!replaying_) return;
   EndReplay(m, TReplayOutcome::Stopped);
   m.WalpaperAct(true);
 }
 
-const TRecord* TGameTape::NextRecord(TRecord::Kind kind) {
-  static const char* const kWanted[] = {"a seed", "a tick", "a key", "an answer"};
-  if (next_ >= tape_.records.size() || tape_.records[next_].kind != kind) {
-    Astray(kWanted[kind]);
-    return nullptr;
+const TRecord* TGameTape::Ahead() {
+  if (!ahead_ && reader_ && outcome_.message.empty()) {
+    TRecord record;
+    if (reader_->Next(record))
+      ahead_ = record;
+    else if (!reader_->Fault().empty())
+      outcome_.message = reader_->Fault();
   }
-  const TRecord* record = &tape_.records[next_];
-  if (kind != TRecord::Tick || ++ticksPlayed_ >= record->count) {
-    ++next_;
+  return ahead_ ? &*ahead_ : nullptr;
+}
+
+std::optional<TRecord> TGameTape::NextRecord(TRecord::Kind kind) {
+  static const char* const kWanted[] = {"a seed", "a tick", "a key", "an answer"};
+  const TRecord* ahead = Ahead();
+  if (!ahead || ahead->kind != kind) {
+    Astray(kWanted[kind]);
+    return std::nullopt;
+  }
+  const TRecord record = *ahead;
+  if (kind != TRecord::Tick || ++ticksPlayed_ >= record.count) {
+    ahead_.reset();
+    ++played_;
     ticksPlayed_ = 0;
   }
   return record;
@@ -198,8 +280,7 @@ const TRecord* TGameTape::NextRecord(TRecord::Kind kind) {
 void TGameTape::Astray(const char* wanted) {
   if (!outcome_.message.empty()) return;
   outcome_.message = replayName_ + ": the game wanted " + wanted + " where the recording has " +
-                     (next_ < tape_.records.size() ? "something else" : "nothing more") + " (record " +
-                     std::to_string(next_ + 1) + ")";
+                     (Ahead() ? "something else" : "nothing more") + " (record " + std::to_string(played_ + 1) + ")";
 }
 
 void TGameTape::Write() {
@@ -224,6 +305,8 @@ TReplayOutcome::Kind TGameTape::EndKind(const World& w) const {
 void TGameTape::EndReplay(TMain& m, TReplayOutcome::Kind kind) {
   replaying_ = false;
   SetSeedHook({});
+  reader_.reset();
+  ahead_.reset();
   World& w = m.world;
   w.settings = playerSettings_;
   for (size_t i = 0; i < playerRooms_.size(); ++i) w.roomFiles[i + 1] = playerRooms_[i];

@@ -10,17 +10,23 @@
 //   GameEnds    the way back to the title: the end state is kept, the file written
 //   BeforeTick  a replay hands over the keys recorded before the next tick
 //
+// A replay that reaches its end while the game plays holds its last frame,
+// with a line saying so, until a key is pressed.
+//
 // A replay drives the real play screen: the keys go through the key handler,
 // the seeds and the input states come from the recording, and everything else
 // is the game's own. A key the player presses stops it.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/surface.h"
 #include "shell/recording.h"
 
 class TMain;
@@ -47,6 +53,8 @@ class TGameTape {
   const std::string& Version() const { return version_; }
   bool Recording() const { return recording_; }
   bool Replaying() const { return replaying_; }
+  // A replay plays, or holds the last frame of one that ended: a key stops it.
+  bool OnScreen() const { return replaying_ || holding_; }
 
   // ---- the hooks ---------------------------------------------------------------
   void RoomStarts(const World& w);
@@ -55,7 +63,8 @@ class TGameTape {
   void KeyInPlay(uint16_t key);
   TDialogAnswer::Button QuitAnswer(const std::function<TDialogAnswer::Button()>& ask);
   void GameEnds(TMain& m);
-  // False when the replay ended there: the tick does not run.
+  // False when the replay ended there, or has ended and holds its last
+  // frame: the tick does not run.
   bool BeforeTick(TMain& m);
   // The program ends: a game still in play is kept as it stands, a replay
   // gives the player's settings and list back.
@@ -64,16 +73,19 @@ class TGameTape {
   // ---- replay ------------------------------------------------------------------
   // Starts the game of a checked recording as the title menu starts one; the
   // player's settings and room list come back when it ends. `name` names the
-  // recording in the outcome's message.
+  // recording in the outcome's message. A recording loaded from a file is
+  // read from it again record by record as the replay goes.
   void StartReplay(TMain& m, const TRecording& recording, const std::string& name);
-  // A key during a replay: it stops, and the title comes back.
+  // A key during a replay, or over its last frame: it stops, and the title
+  // comes back.
   void StopReplay(TMain& m);
   const TReplayOutcome& Outcome() const { return outcome_; }
   // Told how every replay ended.
   std::function<void(const TReplayOutcome&)> onReplayEnd;
 
  private:
-  const TRecord* NextRecord(TRecord::Kind kind);
+  const TRecord* Ahead();
+  std::optional<TRecord> NextRecord(TRecord::Kind kind);
   void Astray(const char* wanted);
   void Write();
   TReplayOutcome::Kind EndKind(const World& w) const;
@@ -81,9 +93,15 @@ class TGameTape {
 
   std::string folder_, version_;
   bool recording_ = false, replaying_ = false;
+  // The replay ended in play: the frame it ended on shows until a key.
+  bool holding_ = false;
+  TSurface heldFrame_;
   TRecording tape_;
-  // The replay's place: the record next, and the ticks of it already played.
-  size_t next_ = 0;
+  // The replay's records as they are read, the one read and not yet played
+  // (ahead_), how many were played before it, and the ticks of it played.
+  std::unique_ptr<TRecordingReader> reader_;
+  std::optional<TRecord> ahead_;
+  uint64_t played_ = 0;
   uint32_t ticksPlayed_ = 0;
   std::string replayName_;
   TSettings playerSettings_;

@@ -14,6 +14,9 @@ void RestoreSettings(TMain& main) {
 }
 
 void KeepSettings(const TMain& main) {
+  // A replay plays with the recording's settings: what its keys change (F)
+  // lives in memory for the replay only and never reaches the player's file.
+  if (main.tape.Replaying()) return;
   const std::string message = SettingsKeeper().Keep(main.world.settings);
   if (!message.empty()) ErrorBox(message);
 }

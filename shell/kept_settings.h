@@ -9,5 +9,5 @@ class TMain;
 void RestoreSettings(TMain& main);
 
 // After the options screen or the F key: the file follows the settings. A
-// file that cannot be written is reported once a run.
+// file that cannot be written is reported once a run. A replay writes nothing.
 void KeepSettings(const TMain& main);

@@ -72,7 +72,7 @@ class TMain : public TForm {
   // A key the player presses during a replay only stops it; Alt+Enter only
   // switches full screen there too.
   void KeyDown(uint16_t key, bool alt) override {
-    if (tape.Replaying() && !FullScreenKey(key, alt)) tape.StopReplay(*this);
+    if (tape.OnScreen() && !FullScreenKey(key, alt)) tape.StopReplay(*this);
     else DXDrawKeyDown(key, alt);
   }
   static bool FullScreenKey(uint16_t key, bool alt) { return key == vk::Return && alt; }

@@ -106,13 +106,16 @@ void TMain::i_zaidima() {
   ChooseBackground(*this);
   if (world.roomCount == 0 || world.settings.randomRooms == 1) return;
 
-  ++world.roomNumber;
-  if (world.roomNumber > world.roomCount) {
+  // The room after the last of the list is the end of it; counted before
+  // the step, so that a list of 65535 rooms (the 16-bit count at its
+  // highest) does not wrap round to room 0.
+  if (world.roomNumber >= world.roomCount) {
     world.roomNumber = 0;
     titleScreen = 2;  // every room of the list is done
     WalpaperAct(true);
     return;
   }
+  ++world.roomNumber;
 
   // The room is read apart from the world and only a whole, sound room is put
   // into play. A broken one never starts: the player is back on the title menu

@@ -12,7 +12,7 @@ namespace {
 
 const char* const kMagic = "Pelnorat recording";
 // A recording is a few lines a tick at most; anything far larger is no
-// recording and is not read whole.
+// recording and is not read.
 constexpr std::streamoff kMaxRecordingBytes = std::streamoff(64) << 20;
 
 struct TSettingName {
@@ -60,17 +60,25 @@ bool ToNumber(const std::string& text, uint64_t& value, int base = 10) {
   return error == std::errc() && at == end && !text.empty();
 }
 
+// Words are parted by what `>>` takes for white space in the classic locale.
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
 // The words of a line.
 std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(line);
   std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
+  for (size_t at = 0; at < line.size();) {
+    while (at < line.size() && IsSpace(line[at])) ++at;
+    const size_t start = at;
+    while (at < line.size() && !IsSpace(line[at])) ++at;
+    if (at > start) words.emplace_back(line, start, at - start);
+  }
   return words;
 }
 
+// The lines of a stream, counted: a fault names the line it is on.
 class TReader {
  public:
-  TReader(const std::string& text, const std::string& file) : in_(text), file_(file) {}
+  TReader(std::istream& in, const std::string& file, int64_t& number) : in_(in), file_(file), number_(number) {}
 
   bool Next(std::string& line) {
     ++number_;  // a line missing at the end is told by the number it would have had
@@ -83,9 +91,9 @@ class TReader {
   }
 
  private:
-  std::istringstream in_;
-  std::string file_;
-  int number_ = 0;
+  std::istream& in_;
+  const std::string& file_;
+  int64_t& number_;
 };
 
 std::string ReadSettings(const std::vector<std::string>& w, TSettings& settings) {
@@ -187,31 +195,66 @@ std::string RecordingText(const TRecording& r) {
   return out.str();
 }
 
-TRecordingCheck ParseRecording(const std::string& text, const std::string& fileName) {
-  TRecordingCheck check;
-  TRecording& r = check.recording;
-  TReader in(text, fileName);
-  check.message = ReadHead(in, fileName, r);
-  if (!check.message.empty()) return check;
-  for (std::string line; in.Next(line);) {
-    if (line.rfind("end ", 0) == 0) {
-      r.endState = line.substr(4);
-      if (in.Next(line)) check.message = in.Fault("more after the end");
-      return check;
-    }
-    const std::vector<std::string> w = Words(line);
-    TRecord record;
-    record.kind = TRecord::Kind(0xff);
-    if (w.empty()) {
-      check.message = in.Fault("an empty line");
-      return check;
-    }
-    if (std::string fault = ReadRecord(w, record); !fault.empty()) {
-      check.message = in.Fault(fault);
-      return check;
-    }
-    r.records.push_back(record);
+TRecordingReader::TRecordingReader(std::unique_ptr<std::istream> in, const std::string& fileName)
+    : in_(std::move(in)), file_(fileName) {
+  if (!in_) {
+    fault_ = file_ + ": cannot be read";
+    return;
   }
+  TReader reader(*in_, file_, lineNumber_);
+  fault_ = ReadHead(reader, file_, head_);
+}
+
+bool TRecordingReader::NextLine(std::string& line) { return TReader(*in_, file_, lineNumber_).Next(line); }
+
+void TRecordingReader::Fail(const std::string& what) {
+  fault_ = TReader(*in_, file_, lineNumber_).Fault(what);
+  over_ = true;
+}
+
+bool TRecordingReader::Next(TRecord& record) {
+  if (over_ || !fault_.empty()) return false;
+  if (!NextLine(line_)) {
+    over_ = true;
+    return false;
+  }
+  if (line_.rfind("end ", 0) == 0) {
+    head_.endState = line_.substr(4);
+    over_ = true;
+    if (NextLine(line_)) Fail("more after the end");
+    return false;
+  }
+  const std::vector<std::string> w = Words(line_);
+  if (w.empty()) {
+    Fail("an empty line");
+    return false;
+  }
+  TRecord read;
+  read.kind = TRecord::Kind(0xff);
+  if (std::string fault = ReadRecord(w, read); !fault.empty()) {
+    Fail(fault);
+    return false;
+  }
+  record = read;
+  ++recordsRead_;
+  return true;
+}
+
+std::unique_ptr<std::istream> OpenRecordingFile(const std::string& path) {
+  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*file) return nullptr;
+  return file;
+}
+
+TRecordingCheck ParseRecording(const std::string& text, const std::string& fileName) {
+  TRecordingReader reader(std::make_unique<std::istringstream>(text), fileName);
+  TRecordingCheck check;
+  std::vector<TRecord> records;
+  for (TRecord record; reader.Next(record);) records.push_back(record);
+  check.recording = reader.TakeHead();
+  check.recording.records = std::move(records);
+  check.records = reader.RecordsRead();
+  check.message = reader.Fault();
   return check;
 }
 
@@ -232,14 +275,15 @@ TRecordingCheck LoadRecording(const std::string& path, const std::string& versio
     check.message = path + ": not a Pelnorat recording";
     return check;
   }
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (!file || file.bad()) {
-    check.message = path + ": cannot be read";
-    return check;
+  // Every line is read and checked here, before the replay reads them again
+  // one by one as it plays them; none is kept.
+  TRecordingReader reader(OpenRecordingFile(path), path);
+  for (TRecord record; reader.Next(record);) {
   }
-  check = ParseRecording(text.str(), path);
+  check.recording = reader.TakeHead();
+  check.recording.file = path;
+  check.records = reader.RecordsRead();
+  check.message = reader.Fault();
   if (!check.message.empty()) return check;
   if (check.recording.version != version) {
     check.message = path + ": recorded by version " + check.recording.version + " of the game, this is version " + version;

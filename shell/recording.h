@@ -23,6 +23,8 @@
 //   end room 1 lives 10 kills 0 hero 120,240 items 2/7 ... state 5e1d...
 #include <cstdint>
 #include <functional>
+#include <istream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ constexpr int32_t kRecordingFormat = 1;
 struct TRecordedRoom {
   std::string hash;  // "-" when the file was missing
   std::string name;
+  bool operator==(const TRecordedRoom&) const = default;
 };
 
 struct TRecord {
@@ -51,6 +54,10 @@ struct TRecording {
   std::vector<TRecordedRoom> rooms;
   std::vector<TRecord> records;
   std::string endState;  // empty while the game goes on
+  // A recording loaded from a file holds no records: a replay reads them
+  // from this file as it plays them, so that however long the game was only
+  // a line of it is in memory.
+  std::string file;
 
   // A record appended; a tick with the same states as the last record joins it.
   void Add(TRecord record);
@@ -63,10 +70,45 @@ std::string RecordingText(const TRecording& recording);
 struct TRecordingCheck {
   TRecording recording;
   std::string message;
+  uint64_t records = 0;
 };
 
 // The recording in `text`, read from the file `fileName` (named in messages).
 TRecordingCheck ParseRecording(const std::string& text, const std::string& fileName);
+
+// A recording read as a stream: the head (everything before the first
+// record) at once, then one record at a time, up to the end line.
+class TRecordingReader {
+ public:
+  // Reads the head of `in`, named `fileName` in messages.
+  TRecordingReader(std::unique_ptr<std::istream> in, const std::string& fileName);
+  // Empty while everything read so far can be played; otherwise why not.
+  const std::string& Fault() const { return fault_; }
+  // The head, and the end state once the end line was read; no records.
+  const TRecording& Head() const { return head_; }
+  // The head handed over, so that a long room list is not held twice.
+  TRecording TakeHead() { return std::move(head_); }
+  // The next record; false at the end line, at the end of the text, or at a
+  // fault. After the end line nothing more may follow.
+  bool Next(TRecord& record);
+  uint64_t RecordsRead() const { return recordsRead_; }
+
+ private:
+  bool NextLine(std::string& line);
+  void Fail(const std::string& what);
+
+  std::unique_ptr<std::istream> in_;
+  std::string file_;
+  int64_t lineNumber_ = 0;
+  std::string fault_;
+  TRecording head_;
+  bool over_ = false;
+  uint64_t recordsRead_ = 0;
+  std::string line_;
+};
+
+// A file's recording as a stream from its start, or nullptr when it cannot be opened.
+std::unique_ptr<std::istream> OpenRecordingFile(const std::string& path);
 
 // The hash of a room file as recorded: 16 hex digits of the bytes' FNV-1a
 // hash, or "-" when there is no file.
@@ -75,6 +117,8 @@ std::string RoomHash(const std::vector<uint8_t>& bytes);
 
 // The whole check of a file given on the command line or chosen to watch:
 // read, a recording, of this version, and of rooms that are still the same.
+// Every line is read and checked, and none is kept: the recording holds the
+// head and the end, `file` and no records; `records` tells how many there are.
 TRecordingCheck LoadRecording(const std::string& path, const std::string& version,
                               const TRoomHasher& hashRoom);
 

@@ -2,6 +2,7 @@
 
 #include "asset_names.h"
 #include "platform/draw_list.h"
+#include "platform/platform.h"
 #include "weapons/charges.h"
 #include "weapons/cork.h"
 #include "weapons/hit_frame.h"
@@ -131,4 +132,12 @@ void DrawPause(TDXDraw& d) {
   d.FontColor = Rgb(255, 0, 0);
   d.FontSize = 60;
   d.TextOut(285, 270, "Pauzė");
+}
+
+void DrawReplayEnd(TDXDraw& d) {
+  static const char* const kLine = "Įrašas baigėsi. Spauskite bet kurį klavišą.";
+  constexpr int32_t kSize = 30;
+  d.FontColor = Rgb(255, 0, 0);
+  d.FontSize = kSize;
+  d.TextOut((TDXDraw::kWidth - Platform->TextWidth(kLine, kSize)) / 2, 270, kLine);
 }

@@ -15,6 +15,9 @@ void DrawPlayField(TDrawList& d, const TPictures& p, const World& w);
 void DrawActors(TDrawList& d, const TPictures& p, const World& w);
 // "Pauzė" over the black screen of a paused game.
 void DrawPause(TDXDraw& d);
+// The line over the last frame of a replay that reached its end: it ended,
+// and any key goes on.
+void DrawReplayEnd(TDXDraw& d);
 
 // Each weapon list as DrawPlayField draws it.
 void DrawNets(TDrawList& d, const TPictures& p, const World& w, const TNetList& nets);

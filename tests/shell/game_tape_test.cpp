@@ -5,15 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "shell/main_form.h"
+#include "shell/screens.h"
+#include "shell/settings_file.h"
+#include "shell/start_room.h"
 #include "support/scripted_run.h"
 #include "support/test_support.h"
 
@@ -110,7 +117,11 @@ TEST_P(StoredGame, ReplaysToTheStateItEndedIn) {
   ASSERT_FALSE(text.empty());
   const TReplayOutcome outcome = Replay(text);
   EXPECT_EQ(outcome.kind, TReplayOutcome::SameEnd) << outcome.message;
-  EXPECT_TRUE(Main.Walpaper.Enabled()) << "a replay ends on the title screen";
+  // The replay shows where its game ended: the title, the game-over picture
+  // or, for a game cut off in play, its last frame; a key leaves for the title.
+  Application.Guard([] { Main.KeyDown(vk::Space, false); });
+  Ticks(1);
+  EXPECT_TRUE(Main.Walpaper.Enabled());
 }
 
 TEST_P(StoredGame, IsWhatItsScriptRecords) {
@@ -156,6 +167,64 @@ TEST_F(GameTape, AChangedRecordingDoesNotReachItsEnd) {
     EXPECT_NE(outcome.kind, TReplayOutcome::None);
     EXPECT_NE(outcome.message.find("game.rec"), std::string::npos) << outcome.message;
     EXPECT_FALSE(Main.tape.Replaying());
+  }
+}
+
+// A replay that reaches its end while the game plays holds the frame it
+// ended on, whole, with a line saying it ended and that any key goes on; the
+// end is told once, and a key then brings the title.
+TEST_F(GameTape, AReplayThatEndsInPlayHoldsItsLastFrame) {
+  const std::string quit = ReadText(kStored / "quit_in_the_second_room.rec");
+  struct TCase {
+    const char* what;
+    std::string text;
+    TReplayOutcome::Kind kind;
+  };
+  const TCase cases[] = {
+      {"a game cut off by closing the program", ReadText(kStored / "random_rooms_cut_off.rec"), TReplayOutcome::SameEnd},
+      {"a recording cut short", quit.substr(0, quit.rfind("key 27\n")), TReplayOutcome::OtherEnd},
+      {"a recording gone astray", quit.substr(0, quit.find("answer no\n")) + quit.substr(quit.find("answer no\n") + 10),
+       TReplayOutcome::WentAstray},
+  };
+  const std::string line = "Įrašas baigėsi. Spauskite bet kurį klavišą.";
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartWithShippedRooms();
+    std::vector<TReplayOutcome> told;
+    Main.tape.onReplayEnd = [&](const TReplayOutcome& outcome) { told.push_back(outcome); };
+    const std::string file = GamePath("game.rec");
+    std::ofstream(file, std::ios::binary) << c.text;
+    const TRecordingCheck check = LoadRecording(file, kTestVersion, ListedRoomHash);
+    ASSERT_EQ(check.message, "");
+    Application.Guard([&] { Main.tape.StartReplay(Main, check.recording, "game.rec"); });
+    TSurface lastOfPlay;
+    for (int tick = 0; tick < 100000 && Main.tape.Replaying(); ++tick) {
+      lastOfPlay = Headless().lastPresented;
+      Headless().texts.clear();
+      Ticks(1);
+    }
+    ASSERT_FALSE(Main.tape.Replaying());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, c.kind) << told[0].message;
+    for (int held = 0; held < 3; ++held) {
+      SCOPED_TRACE(held);
+      EXPECT_TRUE(Main.DXTimer.Enabled()) << "the play screen holds";
+      ASSERT_EQ(Headless().texts.size(), 1u);
+      EXPECT_EQ(Headless().texts[0].text, line);
+      const TSurface& shown = Headless().lastPresented;
+      ASSERT_EQ(shown.Width(), lastOfPlay.Width());
+      EXPECT_TRUE(std::equal(shown.Pixels(), shown.Pixels() + size_t(shown.Width()) * size_t(shown.Height()),
+                             lastOfPlay.Pixels()))
+          << "the frame the game ended on, whole";
+      Headless().texts.clear();
+      Ticks(1);
+    }
+    EXPECT_EQ(told.size(), 1u) << "the end is told once";
+    Application.Guard([] { Main.KeyDown(vk::Letter('F'), false); });
+    Ticks(1);
+    EXPECT_TRUE(Main.Walpaper.Enabled());
+    EXPECT_FALSE(Main.tape.OnScreen());
+    Main.tape.onReplayEnd = nullptr;
   }
 }
 
@@ -211,7 +280,7 @@ TEST_F(GameTape, AnEditorTryIsNotRecorded) {
   fs::remove_all(tapes);
 }
 
-// Only the last ten games are kept, the newest by name.
+// Only the last ten games are kept.
 TEST_F(GameTape, KeepsTheLastTenGames) {
   const fs::path tapes = FreshFolder("ten");
   std::ofstream(tapes / "notes.txt") << "not a recording";
@@ -234,6 +303,222 @@ TEST_F(GameTape, KeepsTheLastTenGames) {
     EXPECT_EQ(r.lives, i + 3) << files[i];
   }
   fs::remove_all(tapes);
+}
+
+// Only the recordings the game named itself are pruned, the oldest written
+// first: a file the player named, or one dated ahead of the clock, is never a
+// reason to lose the game just recorded.
+TEST_F(GameTape, PrunesOnlyItsOwnRecordingsOldestWrittenFirst) {
+  struct TFile {
+    std::string name;
+    int minutesAgo;  // when it was last written
+    bool stays;
+  };
+  struct TCase {
+    const char* what;
+    std::vector<TFile> files;
+  };
+  // Ten of the game's names for one second, written a minute apart: the
+  // first named the newest or the oldest; the oldest written goes.
+  auto games = [](const std::string& stamp, bool firstNewest) {
+    std::vector<TFile> files;
+    for (int n = 0; n < 11; ++n) {
+      char name[64];
+      std::snprintf(name, sizeof name, "game-%s-%02d.rec", stamp.c_str(), n);
+      const int minutesAgo = firstNewest ? 1 + n : 11 - n;
+      files.push_back({name, minutesAgo, minutesAgo < 10});
+    }
+    return files;
+  };
+  auto with = [](std::vector<TFile> files, const std::vector<TFile>& more) {
+    files.insert(files.end(), more.begin(), more.end());
+    return files;
+  };
+  const TCase cases[] = {
+      {"dated ahead of the clock", games("20991231-235959", false)},
+      {"written in another order than named", games("20260101-120000", true)},
+      {"the player's own files among them",
+       with(games("20260101-120000", false), {{"game-00-keep-this-one.rec", 500, true},
+                                              {"game-.rec", 400, true},
+                                              {"game-20200101-120000-00.rec.old", 300, true},
+                                              {"Game-20200101-120000-00.rec", 300, true},
+                                              {"game-2020010-1120000-00.rec", 300, true},
+                                              {"game-20200101-120000-0x.rec", 300, true},
+                                              {"game-20200101-120000-000.rec", 300, true},
+                                              {"notes.txt", 300, true}})},
+  };
+  StartWithShippedRooms();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path tapes = FreshFolder("prune");
+    const auto now = fs::file_time_type::clock::now();
+    for (const TFile& f : c.files) {
+      std::ofstream(tapes / f.name) << "kept by the player";
+      fs::last_write_time(tapes / f.name, now - std::chrono::minutes(f.minutesAgo));
+    }
+    // A link named as the game names its recordings is none of its own
+    // files either: neither it nor what it points at goes.
+    std::ofstream(tapes / "elsewhere.txt") << "the player's";
+    fs::create_symlink(tapes / "elsewhere.txt", tapes / "game-20000101-000000-00.rec");
+    Main.tape.SetFolder(tapes.string() + "/", kTestVersion);
+    Main.tape.RoomStarts(Main.world);
+    Main.tape.GameEnds(Main);
+    Main.tape.SetFolder("", "");
+
+    std::vector<std::string> recorded;
+    for (const fs::path& file : FilesIn(tapes)) {
+      const std::string name = file.filename().string();
+      const bool listed = std::any_of(c.files.begin(), c.files.end(), [&](const TFile& f) { return name == f.name; });
+      if (!listed && name != "elsewhere.txt" && !fs::is_symlink(file)) recorded.push_back(name);
+    }
+    ASSERT_EQ(recorded.size(), 1u) << "the game just recorded is kept";
+    EXPECT_EQ(ParseRecording(ReadText(tapes / recorded[0]), recorded[0]).message, "");
+    for (const TFile& f : c.files) EXPECT_EQ(fs::exists(tapes / f.name), f.stays) << f.name;
+    EXPECT_TRUE(fs::is_symlink(tapes / "game-20000101-000000-00.rec"));
+    EXPECT_TRUE(fs::exists(tapes / "elsewhere.txt"));
+    fs::remove_all(tapes);
+  }
+}
+
+// Every file under `folder`, with a hash of its bytes.
+std::map<std::string, std::string> FolderBytes(const fs::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string bytes = entry.is_regular_file() ? ReadText(entry.path()) : "";
+    files[fs::relative(entry.path(), folder).string()] =
+        entry.is_regular_file() ? RoomHash(std::vector<uint8_t>(bytes.begin(), bytes.end())) : "folder";
+  }
+  return files;
+}
+
+// A replay reads and writes nothing of the player's: the keys it plays (F
+// above all) change the recording's settings for the replay only, and the
+// player's settings file, rooms, list and recordings stay byte for byte.
+TEST_F(GameTape, AReplayWritesNothingOfThePlayers) {
+  struct TCase {
+    const char* what;
+    bool keptFile;  // the player has a settings file
+    std::string from, to;  // a change to the stored recording
+  };
+  const TCase cases[] = {
+      {"the recorded F over a kept file", true, "", ""},
+      {"the recorded F, no file kept", false, "", ""},
+      {"a crafted difficulty 255 and F", true, "difficulty 1\n", "difficulty 255\n"},
+      {"F, M and P again and again", true, "key 70\n", "key 70\nkey 77\nkey 70\nkey 80\nkey 80\nkey 70\n"},
+  };
+  const TSettings player{.startLives = 7,
+                         .respawnPerKill = 2,
+                         .corkAllowed = 1,
+                         .randomRooms = 0,
+                         .showBackground = 1,
+                         .musicOn = 0,
+                         .difficulty = 2};
+  const std::string stored = ReadText(kStored / "quit_in_the_second_room.rec");
+  const fs::path elsewhere = FreshFolder("crafted");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string text = stored;
+    if (!c.from.empty()) {
+      const size_t at = text.find(c.from);
+      ASSERT_NE(at, std::string::npos);
+      text.replace(at, c.from.size(), c.to);
+    }
+    const fs::path file = elsewhere / "crafted.rec";
+    std::ofstream(file, std::ios::binary) << text;
+
+    ResetWorld();
+    const std::string game = MakeGameFolder();
+    for (const auto& entry : fs::directory_iterator(fs::path(PELNORAT_SOURCE_DIR) / "assets/rooms"))
+      fs::copy_file(entry.path(), fs::path(GamePath("Kambariai")) / entry.path().filename());
+    fs::create_directories(game + "recordings");
+    std::ofstream(game + "recordings/game-20261201-100000-00.rec") << "an earlier game";
+    if (c.keptFile) SaveSettings(game + "settings.txt", player);
+    SettingsKeeper().SetFile(game + "settings.txt");
+    StartGame();
+    Main.tape.SetFolder(game + "recordings/", kTestVersion);
+    const TSettings before = Main.world.settings;
+    const std::map<std::string, std::string> bytes = FolderBytes(game);
+
+    const TRecordingCheck check = LoadRecording(file.string(), kTestVersion, ListedRoomHash);
+    ASSERT_EQ(check.message, "");
+    Application.Guard([&] { Main.tape.StartReplay(Main, check.recording, "crafted.rec"); });
+    for (int tick = 0; tick < 100000 && Main.tape.Replaying(); ++tick) Ticks(1);
+    EXPECT_NE(Main.tape.Outcome().kind, TReplayOutcome::None);
+    Main.tape.Finish(Main);
+
+    EXPECT_EQ(FolderBytes(game), bytes);
+    EXPECT_EQ(Main.world.settings, before) << "the player's settings are back in play";
+    EXPECT_EQ(SettingsKeeper().Load().settings, c.keptFile ? player : kStartSettings);
+    SettingsKeeper().SetFile("");
+    Main.tape.SetFolder("", "");
+  }
+  fs::remove_all(elsewhere);
+}
+
+// The list's 16-bit count at its highest: 65,535 names. A game starts, from
+// the menu or at the last room, is recorded with the whole list, and the
+// recording replays to its end; the room after the last one is the end of
+// the list.
+TEST_F(GameTape, AListOfTheMostRoomsPlaysRecordsAndReplays) {
+  struct TCase {
+    const char* what;
+    uint16_t startAt;  // 0: from the menu
+  };
+  const TCase cases[] = {{"from the menu", 0}, {"at the last room", kMaxRoomFiles}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetWorld();
+    MakeGameFolder();
+    const fs::path rooms = GamePath("Kambariai");
+    for (const auto& entry : fs::directory_iterator(fs::path(PELNORAT_SOURCE_DIR) / "assets/rooms"))
+      fs::copy_file(entry.path(), rooms / entry.path().filename());
+    fs::copy_file(rooms / "Pirmi žingsniai.MG", rooms / "Paskutinis.MG");
+    std::string list = Utf8ToCp1257("Pirmi žingsniai.MG") + "\r\n";
+    for (int32_t n = 2; n < kMaxRoomFiles; ++n) list += "Kambarys " + std::to_string(n) + ".MG\r\n";
+    list += "Paskutinis.MG\r\n";
+    std::ofstream(rooms / "info.MG", std::ios::binary | std::ios::trunc) << list;
+    StartGame();
+    ASSERT_EQ(Main.world.roomCount, kMaxRoomFiles);
+
+    const fs::path tapes = FreshFolder("most");
+    Main.tape.SetFolder(tapes.string() + "/", kTestVersion);
+    if (c.startAt == 0) {
+      Main.DXDrawMouseMove(400, 195);
+      Main.DXDrawMouseDown(400, 195);
+    } else {
+      Application.Guard([&] { StartGameAtRoom(Main, c.startAt); });
+    }
+    ASSERT_TRUE(Main.DXTimer.Enabled());
+    EXPECT_EQ(Main.world.roomNumber, c.startAt == 0 ? 1 : kMaxRoomFiles);
+    Headless().held.insert(vk::Right);
+    Ticks(40);
+    Headless().held.clear();
+    Ticks(10);
+    Main.tape.Finish(Main);
+    Main.tape.SetFolder("", "");
+    const std::vector<fs::path> files = FilesIn(tapes);
+    ASSERT_EQ(files.size(), 1u);
+
+    const TRecordingCheck check = LoadRecording(files[0].string(), kTestVersion, ListedRoomHash);
+    ASSERT_EQ(check.message, "");
+    EXPECT_EQ(check.recording.rooms.size(), size_t(kMaxRoomFiles));
+    EXPECT_EQ(check.recording.rooms.back().name, "Paskutinis.MG");
+    SwitchScreen(TScreen::Title);
+    Application.Guard([&] { Main.tape.StartReplay(Main, check.recording, "most.rec"); });
+    for (int tick = 0; tick < 1000 && Main.tape.Replaying(); ++tick) Ticks(1);
+    EXPECT_EQ(Main.tape.Outcome().kind, TReplayOutcome::SameEnd) << Main.tape.Outcome().message;
+    EXPECT_EQ(Main.world.roomCount, kMaxRoomFiles) << "the player's list is back";
+    fs::remove_all(tapes);
+  }
+
+  // The last room completed: every room of the list is done.
+  SwitchScreen(TScreen::Play);
+  Main.world.roomNumber = kMaxRoomFiles;
+  Application.Guard([] { Main.i_zaidima(); });
+  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_EQ(Main.titleScreen, 2);
+  EXPECT_EQ(Main.world.roomNumber, 0);
+  for (const TDialogRequest& r : Headless().dialogsAsked) ADD_FAILURE() << r.text;
 }
 
 // Without a folder nothing is recorded: the tests and a game with no place

@@ -95,10 +95,46 @@ TEST_F(RecordingFile, TheStoredGamesReadBackByteForByte) {
   }
 }
 
+// A recording is read as a stream: the check of a file keeps none of its
+// records, and the reader hands out, one at a time, exactly the records the
+// whole text holds, then the end.
+TEST_F(RecordingFile, IsReadAsAStreamOfRecords) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(kStored))
+    if (entry.path().extension() == ".rec") files.push_back(entry.path());
+  ASSERT_FALSE(files.empty());
+  for (const fs::path& path : files) {
+    SCOPED_TRACE(path.filename().string());
+    const std::string text = ReadText(path);
+    const TRecordingCheck whole = ParseRecording(text, path.string());
+    ASSERT_EQ(whole.message, "");
+    const TRecordingCheck check = LoadRecording(path.string(), "tests", [&](const std::string& name) {
+      for (const TRecordedRoom& room : whole.recording.rooms)
+        if (room.name == name) return room.hash;
+      return std::string("-");
+    });
+    EXPECT_EQ(check.message, "");
+    EXPECT_TRUE(check.recording.records.empty());
+    EXPECT_EQ(check.records, whole.recording.records.size());
+    EXPECT_EQ(check.recording.endState, whole.recording.endState);
+
+    TRecordingReader reader(OpenRecordingFile(path.string()), path.string());
+    ASSERT_EQ(reader.Fault(), "");
+    EXPECT_EQ(reader.Head().rooms.size(), whole.recording.rooms.size());
+    std::vector<TRecord> read;
+    for (TRecord record; reader.Next(record);) read.push_back(record);
+    EXPECT_EQ(reader.Fault(), "");
+    EXPECT_EQ(read, whole.recording.records);
+    EXPECT_EQ(reader.Head().endState, whole.recording.endState);
+  }
+}
+
 TEST_F(RecordingFile, APlayableOneIsTaken) {
   const TRecordingCheck check = Load(std::string(kHead) + "seed 5\ntick 8 3\nkey 27\nanswer yes\nend room 1\n");
   EXPECT_EQ(check.message, "");
-  EXPECT_EQ(check.recording.records.size(), 4u);
+  EXPECT_EQ(check.records, 4u);
+  EXPECT_TRUE(check.recording.records.empty()) << "a replay reads the records from the file as it plays them";
+  EXPECT_EQ(check.recording.file, file_.string());
 }
 
 // Every way a file can fail to be a recording this game plays.

@@ -41,9 +41,10 @@ recording="$(ls -t "$recordings"/game-*.rec 2>/dev/null | head -n 1)"
 grep -q '^tick 8 ' "$recording" || smoke_fail "the recording holds no tick with Right held"
 echo "recorded: $(wc -l <"$recording") lines"
 
-# Played back to the end the game had when it was closed.
-SDL_AUDIODRIVER=dummy "$SMOKE_GAME" --replay "$recording" >"$SMOKE_WORK/game.log" 2>&1 &
-SMOKE_GAME_PID=$!
+# Played back to the end the game had when it was closed: the frame it
+# ended on stays, with the line that says so in red over it, until a key
+# brings the title.
+smoke_start_game --replay "$recording"
 for _ in $(seq 1 300); do
   grep -q "replayed to the recorded end\|another state\|the game wanted" "$SMOKE_WORK/game.log" && break
   kill -0 "$SMOKE_GAME_PID" 2>/dev/null || break
@@ -51,9 +52,20 @@ for _ in $(seq 1 300); do
 done
 grep -q "$recording: replayed to the recorded end" "$SMOKE_WORK/game.log" ||
   smoke_fail "the replay did not reach the recorded end"
+sleep 0.5
+smoke_shot held
+sleep 1
+smoke_shot held-later
+[ "$(smoke_difference "$SMOKE_WORK/held.png" "$SMOKE_WORK/held-later.png")" = 0 ] ||
+  smoke_fail "the last frame of the replay does not hold"
+red="$(convert "$SMOKE_WORK/held.png" -crop 800x50+0+265 +repage -fuzz 15% -fill white -opaque red \
+  -fill black +opaque white -format '%[fx:mean]' info:)"
+smoke_between "$red" 0.005 0.5 || smoke_fail "no line over the held frame ($red of its band red)"
+smoke_key space
+smoke_wait_for 10 title smoke_title_shown
 kill -TERM "$SMOKE_GAME_PID"
 smoke_expect_exit 10 0
-echo "replayed to the recorded end"
+echo "replayed to the recorded end, held its last frame and went on to the title"
 
 # The first room changed by a byte: the same recording is refused.
 printf ' ' >>"$rooms/Pirmi žingsniai.MG"
