@@ -100,6 +100,7 @@ void TGameTape::ReadInput(TDXInput& input) {
   input.Update();
   if (recording_) tape_.Add({TRecord::Tick, StatesOf(input)});
   if (!replaying_) return;
+  ++ticksRead_;
   const TRecord* tick = NextRecord(TRecord::Tick);
   const uint64_t states = tick ? tick->value : 0;
   for (int s = 0; s < isStateCount; ++s) input.Set(TInputState(s), (states >> s) & 1);
@@ -146,6 +147,10 @@ bool TGameTape::BeforeTick(TMain& m) {
   return false;
 }
 
+void TGameTape::RoomCompleted() {
+  if (replaying_) completedAt_ = ticksRead_;
+}
+
 void TGameTape::Finish(TMain& m) {
   if (replaying_) EndReplay(m, TReplayOutcome::Stopped);
   GameEnds(m);
@@ -159,6 +164,7 @@ void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::st
   replayName_ = name;
   next_ = 0;
   ticksPlayed_ = 0;
+  ticksRead_ = completedAt_ = 0;
   outcome_ = {};
   recording_ = false;
   replaying_ = true;
@@ -230,6 +236,7 @@ void TGameTape::EndReplay(TMain& m, TReplayOutcome::Kind kind) {
   w.roomCount = uint16_t(playerRooms_.size());
   playerRooms_.clear();
   outcome_.kind = kind;
+  outcome_.roomCompleted = ticksRead_ > 0 && completedAt_ == ticksRead_;
   switch (kind) {
     case TReplayOutcome::SameEnd: outcome_.message = replayName_ + ": replayed to the recorded end"; break;
     case TReplayOutcome::OtherEnd:

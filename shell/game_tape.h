@@ -37,6 +37,8 @@ struct TReplayOutcome {
   };
   Kind kind = None;
   std::string message;
+  // The replay's last tick completed a room.
+  bool roomCompleted = false;
 };
 
 class TGameTape {
@@ -57,6 +59,8 @@ class TGameTape {
   void GameEnds(TMain& m);
   // False when the replay ended there: the tick does not run.
   bool BeforeTick(TMain& m);
+  // A tick of play completed its room.
+  void RoomCompleted();
   // The program ends: a game still in play is kept as it stands, a replay
   // gives the player's settings and list back.
   void Finish(TMain& m);
@@ -85,6 +89,8 @@ class TGameTape {
   // The replay's place: the record next, and the ticks of it already played.
   size_t next_ = 0;
   uint32_t ticksPlayed_ = 0;
+  // Ticks of the replay read so far, and the tick that last completed a room.
+  uint64_t ticksRead_ = 0, completedAt_ = 0;
   std::string replayName_;
   TSettings playerSettings_;
   std::vector<std::string> playerRooms_;

@@ -63,6 +63,7 @@ void TMain::DXTimerTimer() {
   // not start the game again from the first room.
   EndPlayStep(world);
   if (DXTimer.Enabled() && world.events.Has(TEventKind::RoomCompleted)) {
+    tape.RoomCompleted();
     DXTimer.SetEnabled(false);
     i_zaidima();
   }
