@@ -1,6 +1,7 @@
 // The editor screen: opening it (the size asked), its tick, the save
 // question with the name box, and its own keys: G the grid, O a room of the
-// list, S a save that keeps the editor open, T a try of the room in play. The editor's rules are rooms/editor.cpp, its
+// list, S a save that keeps the editor open, T a try of the room in play, K
+// the room check, L a winning run shown (shell/editor_tools.cpp). The editor's rules are rooms/editor.cpp, its
 // drawing view/editor_frame.cpp.
 #include <algorithm>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "rooms/room_file.h"
 #include "rooms/room_name.h"
 #include "rooms/room_store.h"
+#include "shell/editor_tools.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
 #include "view/editor_frame.h"
@@ -80,6 +82,7 @@ TSaveEnd SaveUnder(TMain& m, const std::string& fileName, const std::string& roo
 // The name box and the save under the new name, until one is saved or the
 // player gives up. True when the room was saved; the name joined the list.
 bool SaveUnderNewName(TMain& m) {
+  WarnIfUnwinnable(m);
   if (m.world.roomCount == kMaxRoomFiles) {
     // A 65536th name would wrap the 16-bit count and write an empty list.
     ErrorBox("Kambarių sąrašas pilnas: naujo kambario įrašyti negalima.");
@@ -113,6 +116,7 @@ void AskToSave(TMain& m) {
 // The room written over the listed file it came from; the list stays as it
 // is. A failure says why and leaves the file as it was.
 bool SaveOver(TMain& m) {
+  WarnIfUnwinnable(m);
   TSaveRequest request;
   request.fileName = m.edit.fileName;
   request.roomText = RoomFileText(m.world);
@@ -282,6 +286,8 @@ bool TMain::EditorKey(uint16_t key) {
     case vk::Letter('O'): OpenListedRoom(*this); return true;
     case vk::Letter('S'): SaveHere(*this); return true;
     case vk::Letter('T'): TryRoom(*this); return true;
+    case vk::Letter('K'): CheckEditedRoom(*this); return true;
+    case vk::Letter('L'): ShowAWay(*this); return true;
     default: return false;
   }
 }
@@ -305,5 +311,6 @@ void TMain::ReturnFromTry() {
   const TSettings settings = world.settings;
   world = std::move(*edit.beforeTry);
   edit.beforeTry.reset();
+  edit.shownRun.clear();
   world.settings = settings;
 }
