@@ -82,7 +82,6 @@ TSaveEnd SaveUnder(TMain& m, const std::string& fileName, const std::string& roo
 // The name box and the save under the new name, until one is saved or the
 // player gives up. True when the room was saved; the name joined the list.
 bool SaveUnderNewName(TMain& m) {
-  WarnIfUnwinnable(m);
   if (m.world.roomCount == kMaxRoomFiles) {
     // A 65536th name would wrap the 16-bit count and write an empty list.
     ErrorBox("Kambarių sąrašas pilnas: naujo kambario įrašyti negalima.");
@@ -116,7 +115,6 @@ void AskToSave(TMain& m) {
 // The room written over the listed file it came from; the list stays as it
 // is. A failure says why and leaves the file as it was.
 bool SaveOver(TMain& m) {
-  WarnIfUnwinnable(m);
   TSaveRequest request;
   request.fileName = m.edit.fileName;
   request.roomText = RoomFileText(m.world);

@@ -415,9 +415,8 @@ TEST_F(ClosingTheWindow, ASecondCloseWhileTheQuestionIsOpenEndsTheProgram) {
   EXPECT_EQ(ReadGameFile("Kambariai/Pirmas.MG"), pirmas);
 }
 
-// K: the room check's answer in a box; a save of a room that cannot be won
-// warns and still saves.
-TEST_F(EditorScreen, KSaysWhetherTheRoomCanBeWonAndASaveWarnsButSaves) {
+// K: the room check's answer in a box.
+TEST_F(EditorScreen, KSaysWhetherTheRoomCanBeWonAndWhereTheHeroStarts) {
   Open("Pirmas");
   h.ClearRecord();
   Press(vk::Letter('K'));
@@ -439,13 +438,6 @@ TEST_F(EditorScreen, KSaysWhetherTheRoomCanBeWonAndASaveWarnsButSaves) {
   Press(vk::Letter('K'));
   EXPECT_EQ(Asked(),
             std::vector<std::string>{"Visus bokalus galima paimti. Herojus pradeda ore (stulpelis 1, eilutė 1)."});
-  h.ClearRecord();
-  h.answers = {Answer(TDialogAnswer::Ok), Answer(TDialogAnswer::Ok, "Ore")};
-  Press(vk::Letter('S'));
-  ASSERT_FALSE(Asked().empty());
-  EXPECT_EQ(Asked()[0], "Dėmesio: Visus bokalus galima paimti. Herojus pradeda ore (stulpelis 1, eilutė 1). "
-                        "Kambarys vis tiek įrašomas.");
-  EXPECT_NE(ReadGameFile("Kambariai/info.MG").find("Ore.MG"), std::string::npos);
 }
 
 // L: a winning run is found and played over the room as a try; every mug is
