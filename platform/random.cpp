@@ -45,4 +45,8 @@ void Randomize() {
 
 void SetRandSeed(uint32_t seed) { Generator().seed(seed); }
 
+std::mt19937 RandomState() { return Generator(); }
+
+void SetRandomState(const std::mt19937& state) { Generator() = state; }
+
 void SetSeedHook(TSeedHook hook) { SeedHook() = std::move(hook); }

@@ -13,6 +13,10 @@
 int32_t Random(int32_t n);
 void Randomize();
 void SetRandSeed(uint32_t seed);
+// The generator's whole state, kept and put back by a search that tries
+// several futures of one game.
+std::mt19937 RandomState();
+void SetRandomState(const std::mt19937& state);
 
 // A game being recorded or played back sees every seed Randomize draws: the
 // hook is given the clock's value and returns the seed to use. Without a hook

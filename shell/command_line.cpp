@@ -32,11 +32,21 @@ void StartAtRoom(TCommandLine& line, const std::string& name) { line.room = name
 
 void Replay(TCommandLine& line, const std::string& file) { line.replay = file; }
 
+void Check(TCommandLine& line, const std::string& room) { line.check = room; }
+
+void Solve(TCommandLine& line, const std::string& room) { line.solve = room; }
+
+void OutFile(TCommandLine& line, const std::string& file) { line.outFile = file; }
+
 constexpr TOption kOptions[] = {
     {"--help", "-h", nullptr, "show this help and end", ShowHelp},
     {"--version", nullptr, nullptr, "show the version and end", ShowVersion},
     {"--room", nullptr, "NAME", "start a game at the room NAME of the room list", StartAtRoom},
     {"--replay", nullptr, "FILE", "play back the recorded game FILE; any key stops it", Replay},
+    {"--check", nullptr, "ROOM", "say whether every mug of ROOM (a listed name or a .MG file) can be had, and end",
+     Check},
+    {"--solve", nullptr, "ROOM", "find a winning run of ROOM and write it as a recording, and end", Solve},
+    {"--out", nullptr, "FILE", "where --solve writes the run it found", OutFile},
 };
 
 std::string Usage() {

@@ -10,6 +10,9 @@ struct TCommandLine {
   std::string err;      // for standard error
   std::string room;     // --room NAME: the room of the list a new game starts at
   std::string replay;   // --replay FILE: the recorded game to play back
+  std::string check;    // --check ROOM: say whether the room can be won, and end
+  std::string solve;    // --solve ROOM: find a winning run of the room, and end
+  std::string outFile;  // --out FILE: where --solve writes the run it found
 };
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv);

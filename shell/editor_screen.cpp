@@ -1,6 +1,7 @@
 // The editor screen: opening it (the size asked), its tick, the save
 // question with the name box, and its own keys: G the grid, O a room of the
-// list, S a save that keeps the editor open, T a try of the room in play. The editor's rules are rooms/editor.cpp, its
+// list, S a save that keeps the editor open, T a try of the room in play, K
+// the room check, L a winning run shown (shell/editor_tools.cpp). The editor's rules are rooms/editor.cpp, its
 // drawing view/editor_frame.cpp.
 #include <algorithm>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "rooms/room_file.h"
 #include "rooms/room_name.h"
 #include "rooms/room_store.h"
+#include "shell/editor_tools.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
 #include "view/editor_frame.h"
@@ -286,6 +288,8 @@ bool TMain::EditorKey(uint16_t key) {
     case vk::Letter('O'): OpenListedRoom(*this); return true;
     case vk::Letter('S'): SaveHere(*this); return true;
     case vk::Letter('T'): TryRoom(*this); return true;
+    case vk::Letter('K'): CheckEditedRoom(*this); return true;
+    case vk::Letter('L'): ShowAWay(*this); return true;
     default: return false;
   }
 }
@@ -309,5 +313,6 @@ void TMain::ReturnFromTry() {
   const TSettings settings = world.settings;
   world = std::move(*edit.beforeTry);
   edit.beforeTry.reset();
+  edit.shownRun.clear();
   world.settings = settings;
 }

@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "play/solve_tick.h"
 #include "world/world.h"
 
 struct TEditSession {
@@ -14,6 +16,8 @@ struct TEditSession {
   std::optional<std::string> savedText;   // the room file text as opened or saved; none: never
   bool grid = false;
   std::unique_ptr<World> beforeTry;       // the editor's world, kept while its room is tried
+  std::vector<TSolveTick> shownRun;       // a found run played in the try ("show me a way")
+  size_t shownAt = 0;                     // its next tick
 };
 
 // Whether the room in the world differs from the one last opened or saved.

@@ -129,6 +129,7 @@ void TGameTape::ReadInput(TDXInput& input) {
   input.Update();
   if (recording_) tape_.Add({TRecord::Tick, StatesOf(input)});
   if (!replaying_) return;
+  ++ticksRead_;
   const std::optional<TRecord> tick = NextRecord(TRecord::Tick);
   const uint64_t states = tick ? tick->value : 0;
   for (int s = 0; s < isStateCount; ++s) input.Set(TInputState(s), (states >> s) & 1);
@@ -183,6 +184,10 @@ bool TGameTape::BeforeTick(TMain& m) {
   return BeforeTick(m);
 }
 
+void TGameTape::RoomCompleted() {
+  if (replaying_) completedAt_ = ticksRead_;
+}
+
 void TGameTape::Finish(TMain& m) {
   holding_ = false;
   heldFrame_ = TSurface();
@@ -207,6 +212,7 @@ void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::st
   played_ = 0;
   ticksPlayed_ = 0;
   ahead_.reset();
+  ticksRead_ = completedAt_ = 0;
   outcome_ = {};
   // The records come from the file the recording was checked from, or from
   // its text when it was made in memory; the head read there again must be
@@ -313,6 +319,7 @@ void TGameTape::EndReplay(TMain& m, TReplayOutcome::Kind kind) {
   w.roomCount = uint16_t(playerRooms_.size());
   playerRooms_.clear();
   outcome_.kind = kind;
+  outcome_.roomCompleted = ticksRead_ > 0 && completedAt_ == ticksRead_;
   switch (kind) {
     case TReplayOutcome::SameEnd: outcome_.message = replayName_ + ": replayed to the recorded end"; break;
     case TReplayOutcome::OtherEnd:

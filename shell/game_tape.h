@@ -43,6 +43,8 @@ struct TReplayOutcome {
   };
   Kind kind = None;
   std::string message;
+  // The replay's last tick completed a room.
+  bool roomCompleted = false;
 };
 
 class TGameTape {
@@ -66,6 +68,8 @@ class TGameTape {
   // False when the replay ended there, or has ended and holds its last
   // frame: the tick does not run.
   bool BeforeTick(TMain& m);
+  // A tick of play completed its room.
+  void RoomCompleted();
   // The program ends: a game still in play is kept as it stands, a replay
   // gives the player's settings and list back.
   void Finish(TMain& m);
@@ -103,6 +107,8 @@ class TGameTape {
   std::optional<TRecord> ahead_;
   uint64_t played_ = 0;
   uint32_t ticksPlayed_ = 0;
+  // Ticks of the replay read so far, and the tick that last completed a room.
+  uint64_t ticksRead_ = 0, completedAt_ = 0;
   std::string replayName_;
   TSettings playerSettings_;
   std::vector<std::string> playerRooms_;

@@ -1,4 +1,4 @@
-// The program: reads its command line (--room NAME, --replay FILE and the rest), finds its own folder and from it the
+// The program: reads its command line (--room NAME, --replay FILE, --check ROOM and the rest), finds its own folder and from it the
 // data and the player's folders, opens the window, creates the main form and
 // runs the message loop until the form is closed.
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "shell/command_line.h"
 #include "shell/game_paths.h"
 #include "shell/main_form.h"
+#include "shell/room_tools.h"
 #include "shell/settings_file.h"
 #include "shell/start_room.h"
 
@@ -42,6 +43,8 @@ bool CheckReplay(const std::string& file, TRecordingCheck& replay) {
 void SayReplayEnd(const TReplayOutcome& outcome) {
   std::FILE* out = outcome.kind == TReplayOutcome::SameEnd ? stdout : stderr;
   std::fprintf(out, "pelnorat: %s\n", outcome.message.c_str());
+  // A replay that ended as recorded, on the tick that completed a room, says so last.
+  if (outcome.kind == TReplayOutcome::SameEnd && outcome.roomCompleted) std::fprintf(out, "room completed\n");
   std::fflush(out);
 }
 
@@ -99,6 +102,9 @@ std::unique_ptr<TPlatform> OpenPlatform() { return CreateSdlPlatform("Pelnorat")
 
 int Run(const char* argv0, const TCommandLine& line) {
   const std::vector<std::string> problems = UseGameLayout(argv0);
+  // The room tools need no window.
+  if (!line.check.empty()) return RunRoomCheck(line.check, stdout, stderr);
+  if (!line.solve.empty()) return RunRoomSolve(line.solve, line.outFile, stdout, stderr);
   TRecordingCheck replay;
   if (!CheckReplay(line.replay, replay)) return kUsageStatus;
   Main.tape.onReplayEnd = SayReplayEnd;

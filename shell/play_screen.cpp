@@ -4,6 +4,7 @@
 #include "platform/random.h"
 #include "play/game_step.h"
 #include "rooms/room_file.h"
+#include "shell/editor_tools.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
 #include "view/map_view.h"
@@ -42,7 +43,8 @@ void TMain::DXTimerTimer() {
   TDrawList& frame = DXDraw.StartFrame();
   frame.Fill(colours::Black);
   world.events.Clear();
-  tape.ReadInput(DXInput);
+  // A found run shown over the editor's room plays its own input.
+  if (!FeedShownRun(*this)) tape.ReadInput(DXInput);
   PlayStep(world, DXInput);
   DrawPlayField(frame, pictures, world);
   PlayEventSounds();
@@ -63,6 +65,7 @@ void TMain::DXTimerTimer() {
   // not start the game again from the first room.
   EndPlayStep(world);
   if (DXTimer.Enabled() && world.events.Has(TEventKind::RoomCompleted)) {
+    tape.RoomCompleted();
     DXTimer.SetEnabled(false);
     i_zaidima();
   }

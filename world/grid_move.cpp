@@ -26,39 +26,54 @@ void Refuse(uint8_t& step, uint8_t& direction) {
 
 }  // namespace
 
+bool LeftOpen(const World& w, int32_t x, int32_t y) {
+  const int32_t c = x / kBlock, r = y / kBlock;
+  return x > 0 && CanEnter(w.cells[c][r + 1]);
+}
+
+bool RightOpen(const World& w, int32_t x, int32_t y) {
+  const int32_t c = x / kBlock, r = y / kBlock;
+  return x < (w.roomWidth - 1) * kBlock && CanEnter(w.cells[c + 2][r + 1]);
+}
+
+bool UpOpen(const World& w, int32_t x, int32_t y) {
+  const int32_t c = x / kBlock, r = y / kBlock;
+  // A walker climbs up only out of a ladder cell.
+  return IsLadder(w.cells[c + 1][r + 1]) && y > 0 && CanEnter(w.cells[c + 1][r]);
+}
+
+bool DownOpen(const World& w, int32_t x, int32_t y) {
+  const int32_t c = x / kBlock, r = y / kBlock;
+  // No ladder is needed to go down: a walker may step into any ladder or empty cell below.
+  return y < (w.roomHeight - 1) * kBlock && CanEnter(w.cells[c + 1][r + 2]);
+}
+
 void TryLeft(World& w, int32_t& x, int32_t y, uint8_t& step, uint8_t& direction) {
   x = (x / kBlock) * kBlock;
+  if (!LeftOpen(w, x, y)) return Refuse(step, direction);
   const int32_t c = x / kBlock, r = y / kBlock;
-  TCell& target = w.cells[c][r + 1];
-  if (x <= 0 || !CanEnter(target)) return Refuse(step, direction);
-  Allow(w.cells[c + 1][r + 1], target, direction, 1);
+  Allow(w.cells[c + 1][r + 1], w.cells[c][r + 1], direction, 1);
 }
 
 void TryRight(World& w, int32_t& x, int32_t y, uint8_t& step, uint8_t& direction) {
   x = (x / kBlock) * kBlock;
+  if (!RightOpen(w, x, y)) return Refuse(step, direction);
   const int32_t c = x / kBlock, r = y / kBlock;
-  TCell& target = w.cells[c + 2][r + 1];
-  if (x >= (w.roomWidth - 1) * kBlock || !CanEnter(target)) return Refuse(step, direction);
-  Allow(w.cells[c + 1][r + 1], target, direction, 2);
+  Allow(w.cells[c + 1][r + 1], w.cells[c + 2][r + 1], direction, 2);
 }
 
 void TryUp(World& w, int32_t x, int32_t& y, uint8_t& step, uint8_t& direction) {
   y = (y / kBlock) * kBlock;
+  if (!UpOpen(w, x, y)) return Refuse(step, direction);
   const int32_t c = x / kBlock, r = y / kBlock;
-  TCell& own = w.cells[c + 1][r + 1];
-  TCell& target = w.cells[c + 1][r];
-  // A walker climbs up only out of a ladder cell.
-  if (!IsLadder(own) || y <= 0 || !CanEnter(target)) return Refuse(step, direction);
-  Allow(own, target, direction, 3);
+  Allow(w.cells[c + 1][r + 1], w.cells[c + 1][r], direction, 3);
 }
 
 void TryDown(World& w, int32_t x, int32_t& y, uint8_t& step, uint8_t& direction) {
   y = (y / kBlock) * kBlock;
+  if (!DownOpen(w, x, y)) return Refuse(step, direction);
   const int32_t c = x / kBlock, r = y / kBlock;
-  TCell& target = w.cells[c + 1][r + 2];
-  // No ladder is needed to go down: a walker may step into any ladder or empty cell below.
-  if (y >= (w.roomHeight - 1) * kBlock || !CanEnter(target)) return Refuse(step, direction);
-  Allow(w.cells[c + 1][r + 1], target, direction, 4);
+  Allow(w.cells[c + 1][r + 1], w.cells[c + 1][r + 2], direction, 4);
 }
 
 bool ShouldFall(const World& w, int32_t x, int32_t y) {

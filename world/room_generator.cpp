@@ -8,11 +8,17 @@
 
 #include "platform/random.h"
 #include "world/place.h"
+#include "world/room_check.h"
 
 namespace {
 
 constexpr int32_t kPlatformItemLimit = 60;  // items laid along platforms
 constexpr int32_t kCreatureLimit = 50;
+// No creature starts this near the hero (in blocks, straight across).
+constexpr int32_t kCreatureDistance = 4;
+// Draws of a room before the last one is kept whatever it is; a room passes
+// at about one draw in a few, so the limit is never met in practice.
+constexpr int32_t kDrawLimit = 10000;
 
 void MakeBlock(TCell& cell, int32_t tile) {
   cell.solid = 1;
@@ -142,11 +148,24 @@ void LayOutRandomRoom(World& m, int32_t width, int32_t height) {
   m.hero.Init(m.auxX, m.auxY);
 }
 
+bool PlayableRoom(const World& w) {
+  const int32_t reach = kCreatureDistance * kBlock;
+  for (const TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai})
+    for (int32_t i = 1; i <= list->count; ++i) {
+      const int64_t dx = list->slots[i].x - w.hero.x, dy = list->slots[i].y - w.hero.y;
+      if (dx * dx + dy * dy <= int64_t(reach) * reach) return false;
+    }
+  return CheckRoom(w).Passed();
+}
+
 void RandomRoom(World& w) {
   Randomize();
-  // Two statements: the width is drawn before the height.
-  const int32_t width = Random(87) + kMinRoomWidth;
-  const int32_t height = Random(90) + kMinRoomHeight;
-  LayOutRandomRoom(w, width, height);
+  for (int32_t draw = 0; draw < kDrawLimit; ++draw) {
+    // Two statements: the width is drawn before the height.
+    const int32_t width = Random(87) + kMinRoomWidth;
+    const int32_t height = Random(90) + kMinRoomHeight;
+    LayOutRandomRoom(w, width, height);
+    if (PlayableRoom(w)) break;
+  }
   w.cameraX = w.cameraY = 0;
 }

@@ -10,6 +10,11 @@
 // items and ladders, the creatures, the hero. auxX and auxY end holding the
 // hero's start. The caller seeds the random numbers.
 void LayOutRandomRoom(World& w, int32_t width, int32_t height);
+// A room a player can start and finish: every mug can be had in one run of
+// the hero's moves, the hero stands on solid ground and no creature starts
+// within 4 blocks of him.
+bool PlayableRoom(const World& w);
 // A whole generated room: the generator seeded from the clock, the size
-// drawn (width first), the room laid out and the view at its top-left corner.
+// drawn (width first) and the room laid out, drawn again with the next
+// numbers until it is playable; the view at its top-left corner.
 void RandomRoom(World& w);

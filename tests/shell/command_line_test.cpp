@@ -65,4 +65,22 @@ TEST(CommandLine, RoomTakesTheNameAfterItOrAfterAnEqualsSign) {
   }
 }
 
+TEST(CommandLine, TheRoomToolsTakeARoomAndTheSolverAFileToWrite) {
+  const TCommandLine check = Parse({"--check", "Pirmi žingsniai"});
+  EXPECT_TRUE(check.run);
+  EXPECT_EQ(check.check, "Pirmi žingsniai");
+  const TCommandLine solve = Parse({"--solve=rooms/a.MG", "--out", "run.rec"});
+  EXPECT_TRUE(solve.run);
+  EXPECT_EQ(solve.solve, "rooms/a.MG");
+  EXPECT_EQ(solve.outFile, "run.rec");
+  for (const char* option : {"--check", "--solve", "--out"}) {
+    const TCommandLine line = Parse({option});
+    EXPECT_FALSE(line.run) << option;
+    EXPECT_EQ(line.exitStatus, 2) << option;
+  }
+  const TCommandLine help = Parse({"--help"});
+  for (const char* option : {"--check ROOM", "--solve ROOM", "--out FILE"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
 }  // namespace

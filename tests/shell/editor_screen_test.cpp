@@ -3,6 +3,7 @@
 // were, the grid, and the question before changes are dropped.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -412,6 +413,57 @@ TEST_F(ClosingTheWindow, ASecondCloseWhileTheQuestionIsOpenEndsTheProgram) {
   EXPECT_TRUE(boxes.events.empty());
   EXPECT_TRUE(Application.Terminated());
   EXPECT_EQ(ReadGameFile("Kambariai/Pirmas.MG"), pirmas);
+}
+
+// K: the room check's answer in a box.
+TEST_F(EditorScreen, KSaysWhetherTheRoomCanBeWonAndWhereTheHeroStarts) {
+  Open("Pirmas");
+  h.ClearRecord();
+  Press(vk::Letter('K'));
+  EXPECT_EQ(Asked(), std::vector<std::string>{"Visus bokalus galima paimti. Herojus stovi ant tvirto pagrindo."});
+  EXPECT_EQ(RunningScreen(), TScreen::Editor);
+
+  // The empty room with the hero's start in its top corner: he starts in the air.
+  ResetWorld();
+  MakeGameFolder();
+  WriteGameFile("Kambariai/info.MG", kList);
+  StartGame();
+  h.answers = {Answer(TDialogAnswer::No), Answer(TDialogAnswer::Ok, "13"), Answer(TDialogAnswer::Ok, "10")};
+  Main.MouseMove(400, 270);
+  Main.MouseDown(400, 270);
+  Ticks(1);
+  Main.world.selection = 0;
+  Place();
+  h.ClearRecord();
+  Press(vk::Letter('K'));
+  EXPECT_EQ(Asked(),
+            std::vector<std::string>{"Visus bokalus galima paimti. Herojus pradeda ore (stulpelis 1, eilutė 1)."});
+}
+
+// L: a winning run is found and played over the room as a try; every mug is
+// taken, no life is lost, and the editor comes back with nothing changed.
+TEST_F(EditorScreen, LShowsAWayThroughTheRoomAndComesBackWithNothingChanged) {
+  Open("Pirmas");
+  const TEditorState before = EditorState();
+  const std::string files = Files();
+  h.ClearRecord();
+  Press(vk::Letter('L'));
+  ASSERT_EQ(RunningScreen(), TScreen::Play) << (Asked().empty() ? "" : Asked()[0]);
+  const int32_t lives = Main.world.lives;
+  int32_t mostTaken = 0, items = Main.world.itemCount;
+  for (int32_t tick = 0; tick < 5000 && RunningScreen() == TScreen::Play; ++tick) {
+    Ticks(1);
+    if (RunningScreen() == TScreen::Play) {
+      EXPECT_EQ(Main.world.lives, lives);
+      mostTaken = std::max<int32_t>(mostTaken, Main.world.collected);
+    }
+  }
+  EXPECT_GE(mostTaken, items - 1);  // the last mug ends the try in the tick that takes it
+  ASSERT_EQ(RunningScreen(), TScreen::Editor);
+  Ticks(1);
+  EXPECT_EQ(EditorState(), before);
+  EXPECT_EQ(Files(), files);
+  EXPECT_TRUE(Asked().empty());
 }
 
 }  // namespace

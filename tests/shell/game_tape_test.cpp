@@ -21,7 +21,11 @@
 #include "shell/screens.h"
 #include "shell/settings_file.h"
 #include "shell/start_room.h"
+#include "support/room_picture.h"
 #include "support/scripted_run.h"
+#include "support/small_rooms.h"
+#include "shell/room_tools.h"
+#include "rooms/room_file.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -139,6 +143,31 @@ TEST_P(StoredGame, IsWhatItsScriptRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, StoredGame, ::testing::ValuesIn(StoredNames(".script")));
+
+// A run the solver finds is written as a recording that the real play screen
+// replays, with its seeds, weapon keys and input states, to the completed
+// room: the room of the list given by name, and a room given by its path once
+// it lies in the rooms folder.
+TEST_F(GameTape, ASolvedRunReplaysToTheCompletedRoom) {
+  StartWithShippedRooms();
+  const std::string corridor = (fs::path(GamePath("Kambariai")) / "Koridorius.MG").string();
+  std::ofstream(corridor, std::ios::binary) << RoomFileText(*PictureWorld(small_rooms::kCakeInTheCorridor));
+  for (const std::string& room : {std::string("Pirmi žingsniai"), corridor}) {
+    const std::string run = GamePath("solved.rec");
+    ASSERT_EQ(RunRoomSolve(room, run, stdout, stderr), kRoomWinnable) << room;
+    const TReplayOutcome outcome = Replay(ReadText(run));
+    EXPECT_EQ(outcome.kind, TReplayOutcome::SameEnd) << room << ": " << outcome.message;
+    EXPECT_TRUE(outcome.roomCompleted) << room;
+  }
+}
+
+// A replay that ends before its room is completed does not say it was.
+TEST_F(GameTape, AReplayCutOffInPlayIsNoCompletedRoom) {
+  StartWithShippedRooms();
+  const TReplayOutcome outcome = Replay(ReadText(kStored / "quit_in_the_second_room.rec"));
+  EXPECT_EQ(outcome.kind, TReplayOutcome::SameEnd) << outcome.message;
+  EXPECT_FALSE(outcome.roomCompleted);
+}
 
 // A recording changed in one place no longer reaches its end: the replay
 // tells it went another way.

@@ -10,6 +10,7 @@
 #include "shell/main_form.h"
 #include "support/test_support.h"
 #include "world/hero.h"
+#include "world/room_check.h"
 #include "world/room_generator.h"
 
 namespace {
@@ -185,16 +186,67 @@ TEST_F(RoomGenerator, SizesCoverTheirWholeRanges) {
   EXPECT_EQ(maxH, 99);
 }
 
-// The width is the first number drawn after the seeding, the height the second.
+// The width is the first number drawn after the seeding, the height the
+// second; a room drawn again draws its width and height first again.
 TEST_F(RoomGenerator, DrawsTheWidthThenTheHeight) {
   for (uint32_t seed : {5u, 77u, 4242u}) {
     SetRandSeed(seed);
-    const int32_t width = Random(87) + 13;
-    const int32_t height = Random(90) + 10;
+    int32_t width = 0, height = 0;
+    do {
+      width = Random(87) + 13;
+      height = Random(90) + 10;
+      LayOutRandomRoom(width, height);
+    } while (!PlayableRoom(Main.world));
     Generate(seed);
     EXPECT_EQ(W(), width) << seed;
     EXPECT_EQ(H(), height) << seed;
   }
+}
+
+// A generated room a player cannot finish, or one that starts the hero in the
+// air or beside a creature, is drawn again with the next numbers: the room
+// kept is the first playable one of the rooms the old single draw would have
+// gone on to make from the same seed.
+TEST_F(RoomGenerator, AnUnplayableRoomIsDrawnAgainWithTheNextNumbers) {
+  int32_t redrawn = 0;
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE("clock " + std::to_string(seed));
+    Generate(seed);
+    const std::string kept = RoomFileText();
+    EXPECT_TRUE(PlayableRoom(Main.world));
+    EXPECT_TRUE(CheckRoom(Main.world).Passed());
+    SetRandSeed(seed);
+    for (int32_t draw = 1;; ++draw) {
+      const int32_t width = Random(87) + 13;
+      const int32_t height = Random(90) + 10;
+      LayOutRandomRoom(width, height);
+      if (!PlayableRoom(Main.world)) continue;
+      EXPECT_EQ(RoomFileText(), kept);
+      if (draw > 1) ++redrawn;
+      break;
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(redrawn, 0);
+}
+
+// A creature within 4 blocks of the hero, straight across, makes a room that
+// is drawn again; one just beyond does not.
+TEST_F(RoomGenerator, NoCreatureStartsWithinFourBlocksOfTheHero) {
+  roomWidth = 20, roomHeight = 10;
+  for (int32_t c = 1; c <= 20; ++c)
+    for (int32_t r = 1; r <= 10; ++r) Main.world.cells[c][r] = TCell{r == 10 ? 0 : -1, uint8_t(r == 10), 0, 0};
+  Main.world.itemCount = 0;
+  hero.Init(0, 8 * kBlock);
+  tortai.count = 1;
+  tortai.Add(4 * kBlock, 8 * kBlock, 1);
+  EXPECT_FALSE(PlayableRoom(Main.world));
+  tortai.Add(5 * kBlock, 8 * kBlock, 1);
+  EXPECT_TRUE(PlayableRoom(Main.world));
+  tortai.Add(3 * kBlock, 5 * kBlock, 1);  // 3 across and 3 up: 4.2 blocks away
+  EXPECT_TRUE(PlayableRoom(Main.world));
+  tortai.Add(2 * kBlock, 5 * kBlock, 1);  // 2 across and 3 up: 3.6 blocks away
+  EXPECT_FALSE(PlayableRoom(Main.world));
 }
 
 // The borders are the first four draws of the layout: tile and chance of the

@@ -1,0 +1,82 @@
+#include "shell/editor_tools.h"
+
+#include <memory>
+
+#include "platform/dialogs.h"
+#include "play/solver.h"
+#include "shell/main_form.h"
+#include "shell/screens.h"
+#include "world/room_start.h"
+
+namespace {
+
+// The editor waits for the solver; a room it cannot do in this time is said so.
+constexpr double kEditorSolveSeconds = 20.0;
+
+std::string Cell(int32_t column, int32_t row) {
+  return "(stulpelis " + std::to_string(column) + ", eilutė " + std::to_string(row) + ")";
+}
+
+}  // namespace
+
+std::string RoomCheckText(const TRoomCheck& check) {
+  std::string text;
+  if (check.winnable) text = "Visus bokalus galima paimti.";
+  else if (check.unreachable) text = "Kambario įveikti negalima: bokalo " + Cell(check.mugColumn, check.mugRow) +
+                                     " pasiekti neįmanoma.";
+  else
+    text = "Kambario įveikti negalima: bokalo " + Cell(check.mugColumn, check.mugRow) +
+           " negalima paimti kartu su bokalu " + Cell(check.otherColumn, check.otherRow) +
+           ": nušokus atgal nebegrįžtama.";
+  text += check.solidStart ? " Herojus stovi ant tvirto pagrindo."
+                           : " Herojus pradeda ore " + Cell(check.startColumn, check.startRow) + ".";
+  return text;
+}
+
+void CheckEditedRoom(TMain& m) {
+  if (!m.world.hero.heroPlaced) {
+    ErrorBox("Kambario be herojaus patikrinti negalima: padėkite herojų.");
+    return;
+  }
+  ErrorBox(RoomCheckText(CheckRoom(m.world)));
+}
+
+void WarnIfUnwinnable(TMain& m) {
+  const TRoomCheck check = CheckRoom(m.world);
+  if (!check.Passed()) ErrorBox("Dėmesio: " + RoomCheckText(check) + " Kambarys vis tiek įrašomas.");
+}
+
+void ShowAWay(TMain& m) {
+  if (!m.world.hero.heroPlaced) {
+    ErrorBox("Kambario be herojaus išbandyti negalima: padėkite herojų.");
+    return;
+  }
+  // A try of the room, as T starts one; the run is searched from the very
+  // state its first tick finds, random numbers included.
+  m.edit.shownRun.clear();
+  m.edit.shownAt = 0;
+  m.edit.beforeTry = std::make_unique<World>(m.world);
+  ChooseScreen(TScreen::Play);
+  FreshWorld(m.world);
+  m.world.lives = m.world.settings.startLives;
+  m.i_zaidima();
+  if (!m.edit.beforeTry) return;  // the room could not be started
+  const TSolveResult result = SolveRoom(m.world, TSolveLimits{.maxSeconds = kEditorSolveSeconds});
+  if (result.kind == TSolveResult::Found) {
+    m.edit.shownRun = result.run;
+    return;
+  }
+  m.EndTry();
+  ErrorBox(result.kind == TSolveResult::CheckFailed ? "Kelio nėra. " + RoomCheckText(result.check)
+                                                    : "Kelio rasti nepavyko per " +
+                                                          std::to_string(int(kEditorSolveSeconds)) + " s.");
+}
+
+bool FeedShownRun(TMain& m) {
+  TEditSession& e = m.edit;
+  if (!e.beforeTry || e.shownRun.empty()) return false;
+  const TSolveTick tick = e.shownAt < e.shownRun.size() ? e.shownRun[e.shownAt++] : TSolveTick{};
+  for (int32_t k = 0; k < tick.nextWeapon; ++k) m.world.selection = (m.world.selection + 1) % 5;
+  for (int s = 0; s < isStateCount; ++s) m.DXInput.Set(TInputState(s), (tick.states >> s) & 1);
+  return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The editor's room tools: K checks whether the room can be won and says so
+// in a box, a save warns when it cannot, and L ("show me a way") finds a
+// winning run and plays it over the room as a try, after which the editor
+// comes back with nothing changed.
+#include <string>
+
+#include "world/room_check.h"
+
+class TMain;
+
+// The check's answer in the game's own words.
+std::string RoomCheckText(const TRoomCheck& check);
+// K: the check of the room being edited, in a box.
+void CheckEditedRoom(TMain& m);
+// Before a save: a box warns when the room cannot be won; the save goes on.
+void WarnIfUnwinnable(TMain& m);
+// L: the solver on the room, then its run played as a try of the room.
+void ShowAWay(TMain& m);
+// The input of a play tick while a found run is shown: its weapon keys and
+// its input states. False when no run is shown.
+bool FeedShownRun(TMain& m);
