@@ -36,7 +36,7 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 
 3
 2280 240
 1620 420
- 420 960
+1920 960
 [deimantai]
 40
   60  600
