@@ -22,6 +22,7 @@
 //                   the hero's row (on at the start)
 //   > collect       take every mug left, in an order that keeps the rest in reach
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -104,7 +105,18 @@ struct TWays {
   std::map<TPos, int> distance, firstMove;
 };
 
-TWays Ways(TPos from) {
+// A cell a creature is about to reach: the hero keeps out of it.
+bool Danger(TPos p) {
+  const int32_t x = (p.first - 1) * kBlock, y = (p.second - 1) * kBlock;
+  for (const TCreatureList* list : {&W().tortai, &W().kazkas, &W().puodukai})
+    for (int i = 1; i <= list->count; ++i) {
+      const TCreature& k = list->slots[i];
+      if (!k.netted && std::abs(k.x - x) + std::abs(k.y - y) < 150) return true;
+    }
+  return false;
+}
+
+TWays Ways(TPos from, bool careful = false) {
   TWays w;
   std::deque<TPos> open{from};
   w.distance[from] = 0;
@@ -113,7 +125,7 @@ TWays Ways(TPos from) {
     const TPos p = open.front();
     open.pop_front();
     for (const auto& [q, move] : Moves(p))
-      if (!w.distance.count(q)) {
+      if (!w.distance.count(q) && !(careful && Danger(q))) {
         w.distance[q] = w.distance[p] + 1;
         w.firstMove[q] = p == from ? move : w.firstMove[p];
         open.push_back(q);
@@ -135,21 +147,26 @@ uint16_t DirectionKey(int move) {
 }
 
 // The mug to take next: the nearest whose cell leaves every other mug in reach.
-bool NextMug(TPos from, TPos& target) {
+bool NextMug(TPos from, TPos& target, int variant) {
   std::vector<TPos> left;
   for (int i = 1; i <= W().itemCount; ++i)
     if (!W().items[i].taken) left.push_back({W().items[i].x / kBlock + 1, W().items[i].y / kBlock + 1});
   if (left.empty()) return false;
   const TWays here = Ways(from);
   int best = -1;
+  std::vector<std::pair<int, TPos>> keeping;
   for (const TPos& m : left) {
     if (!here.distance.count(m)) continue;
     const TWays there = Ways(m);
     const bool keeps = std::all_of(left.begin(), left.end(), [&](const TPos& o) { return there.distance.count(o) > 0; });
-    if (keeps && (best < 0 || here.distance.at(m) < best)) {
-      best = here.distance.at(m);
-      target = m;
-    }
+    if (keeps) keeping.push_back({here.distance.at(m), m});
+  }
+  std::sort(keeping.begin(), keeping.end());
+  if (!keeping.empty()) {
+    // Another try of the room takes now and then the second nearest.
+    const size_t pick = (variant % 3 == 2 && keeping.size() > 1) ? 1 : 0;
+    target = keeping[pick].second;
+    return true;
   }
   if (best < 0) {  // nothing keeps the rest: take the nearest reachable one
     for (const TPos& m : left)
@@ -204,9 +221,13 @@ struct TPlayer {
   TPos retreat{};
   int guardLeft = 0;
 
-  void Restart() {
+  int variant = 0;
+  void Restart(int v) {
     next = 0, waitLeft = 0, holdFire = false, guard = true, guarding = false;
+    variant = v;
+    startWait = (v % 4) * 23;
   }
+  int startWait = 0;
 
   // The keys to hold for the coming tick.
   std::set<uint16_t> Keys() {
@@ -240,6 +261,31 @@ struct TPlayer {
           keys.insert(vk::Letter('Z'));
           return keys;
         }
+      }
+    }
+    if (startWait > 0) {
+      --startWait;
+      return keys;
+    }
+    if (deciding && !h.falling) {
+      // A creature about to touch: step to the neighbour cell farthest from
+      // every creature, or stay.
+      auto nearest = [&](int32_t x, int32_t y) {
+        int d = 1 << 30;
+        for (const TCreatureList* list : {&W().tortai, &W().kazkas, &W().puodukai})
+          for (int i = 1; i <= list->count; ++i)
+            if (!list->slots[i].netted)
+              d = std::min(d, std::abs(list->slots[i].x - x) + std::abs(list->slots[i].y - y));
+        return d;
+      };
+      if (nearest(h.x, h.y) <= 110) {
+        int bestMove = 0, bestDistance = nearest(h.x, h.y);
+        for (const auto& [q, move] : Moves(HeroCell())) {
+          const int d = nearest((q.first - 1) * kBlock, (q.second - 1) * kBlock);
+          if (d > bestDistance) bestDistance = d, bestMove = move;
+        }
+        if (bestMove != 0) keys.insert(DirectionKey(bestMove));
+        return keys;
       }
     }
     while (next < plan.size()) {
@@ -278,7 +324,7 @@ struct TPlayer {
       if (s.verb == "go") {
         target = {s.a, s.b};
       } else if (s.verb == "collect") {
-        if (!NextMug(HeroCell(), target)) return keys;
+        if (!NextMug(HeroCell(), target, variant)) return keys;
       } else {
         std::fprintf(stderr, "unknown step '%s'\n", s.verb.c_str());
         ++next;
@@ -288,7 +334,7 @@ struct TPlayer {
         ++next;
         continue;
       }
-      const TWays ways = Ways(HeroCell());
+      const TWays ways = Ways(HeroCell(), true);
       if (ways.firstMove.count(target) && HeroCell() != target) keys.insert(DirectionKey(ways.firstMove.at(target)));
       return keys;
     }
@@ -310,7 +356,7 @@ std::string ReadAll(const fs::path& path) {
   return s.str();
 }
 
-TResult Play(const fs::path& roomFile, const TSource& source, uint32_t clock) {
+TResult Play(const fs::path& roomFile, const TSource& source, uint32_t clock, int variant) {
   THeadlessPlatform& h = Headless();
   ResetWorld();
   const std::string folder = MakeGameFolder();
@@ -325,12 +371,22 @@ TResult Play(const fs::path& roomFile, const TSource& source, uint32_t clock) {
   Application.Guard([] { Main.MouseDown(400, 195); });
   TPlayer player;
   player.plan = source.plan;
+  player.Restart(variant);
   TResult result;
   uint8_t lives = W().lives;
   for (int tick = 1; tick <= 9000 && Main.DXTimer.Enabled(); ++tick) {
     player.pressEnter = false;
     h.held.clear();
     for (uint16_t k : player.Keys()) h.held.insert(k);
+    char before[400];
+    {
+      const THero& he = W().hero;
+      int n = std::snprintf(before, sizeof before, "tick %d hero %d,%d step %d guarding %d keys %zu |", tick, he.x,
+                            he.y, he.step, player.guarding, h.held.size());
+      for (const TCreatureList* list : {&W().tortai, &W().kazkas, &W().puodukai})
+        for (int i = 1; i <= list->count && n < 350; ++i)
+          n += std::snprintf(before + n, sizeof before - size_t(n), " %d,%d", list->slots[i].x, list->slots[i].y);
+    }
     if (player.pressEnter) {
       Main.KeyPressed(vk::Return);
       Application.Guard([] { Main.KeyDown(vk::Return, false); });
@@ -339,7 +395,8 @@ TResult Play(const fs::path& roomFile, const TSource& source, uint32_t clock) {
     result.ticks = tick;
     if (W().lives < lives) {
       ++result.deaths;
-      player.Restart();
+      if (std::getenv("PROVE_TRACE")) std::fprintf(stderr, "death: %s\n", before);
+      player.Restart(variant + result.deaths);
     }
     lives = W().lives;
   }
@@ -372,8 +429,8 @@ int main(int argc, char** argv) {
     const fs::path roomFile = rooms / fs::u8path(source.name + ".MG");
     TResult best;
     uint32_t clock = 1000;
-    for (int attempt = 0; attempt < 24; ++attempt, clock += 37) {
-      const TResult r = Play(roomFile, source, clock);
+    for (int attempt = 0; attempt < (std::getenv("PROVE_TRACE") ? 1 : 8); ++attempt, clock += 37) {
+      const TResult r = Play(roomFile, source, clock, attempt);
       if (r.won && (!best.won || r.deaths < best.deaths)) best = r;
       if (best.won && best.deaths == 0) break;
       if (best.won && attempt >= 9) break;
