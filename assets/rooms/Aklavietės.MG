@@ -16,11 +16,11 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 
 [zmones]
 1440 120
 [tortai]
-1
+2
  780 480
-[kazkas]
-1
 2100 480
+[kazkas]
+0
 [puodukai]
 0
 [deimantai]

@@ -27,12 +27,12 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0
 [zmones]
   601320
 [tortai]
-0
+1
+ 660 780
 [kazkas]
 0
 [puodukai]
-1
- 660 780
+0
 [deimantai]
 19
   60  600

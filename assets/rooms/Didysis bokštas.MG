@@ -61,16 +61,16 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0
 [zmones]
  5403360
 [tortai]
-0
-[kazkas]
-3
+5
  540 660
- 4801920
- 5403000
-[puodukai]
-2
  6001200
+ 4801920
  6002280
+ 5403000
+[kazkas]
+0
+[puodukai]
+0
 [deimantai]
 38
  360 1200

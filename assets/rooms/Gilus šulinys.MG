@@ -24,10 +24,10 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0
 [zmones]
   60  60
 [tortai]
-0
-[kazkas]
 1
  7201140
+[kazkas]
+0
 [puodukai]
 0
 [deimantai]

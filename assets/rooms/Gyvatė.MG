@@ -22,12 +22,12 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 
 [zmones]
   60 120
 [tortai]
-1
-11401020
-[kazkas]
-2
+3
 1440 300
 1020 660
+11401020
+[kazkas]
+0
 [puodukai]
 0
 [deimantai]

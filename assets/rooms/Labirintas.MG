@@ -31,14 +31,14 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 
 [zmones]
 16201560
 [tortai]
-1
+3
 1500 480
-[kazkas]
-1
 1560 840
-[puodukai]
-1
 22201200
+[kazkas]
+0
+[puodukai]
+0
 [deimantai]
 30
  180 1200

@@ -15,14 +15,14 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 
 [zmones]
   60 600
 [tortai]
-1
+3
  600 420
-[kazkas]
-1
-1080 600
-[puodukai]
-1
 1320 420
+1080 600
+[kazkas]
+0
+[puodukai]
+0
 [deimantai]
 15
   60  600

@@ -19,15 +19,15 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 
 [zmones]
 1800 120
 [tortai]
-5
+6
 1440 300
+2220 660
  840 840
  960 840
 2700 840
 2820 840
 [kazkas]
-1
-2220 660
+0
 [puodukai]
 0
 [deimantai]

@@ -15,14 +15,14 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0
 [zmones]
   60 600
 [tortai]
-0
+2
+1020  60
+ 900 240
 [kazkas]
 0
 [puodukai]
-3
+1
  300  60
-1020  60
- 900 240
 [deimantai]
 12
   60  600

@@ -25,13 +25,13 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 
 [zmones]
  4801200
 [tortai]
-0
+1
+15001020
 [kazkas]
 0
 [puodukai]
-2
+1
 1200 660
-15001020
 [deimantai]
 23
  120 1200

@@ -16,10 +16,10 @@ t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 2t 
 [zmones]
   60 660
 [tortai]
-0
-[kazkas]
 1
  780 480
+[kazkas]
+0
 [puodukai]
 0
 [deimantai]

@@ -34,16 +34,16 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 
 [zmones]
 12001740
 [tortai]
-3
+5
 1320 300
+1800 660
+13201020
  6001380
 30001380
 [kazkas]
-1
-1800 660
+0
 [puodukai]
-1
-13201020
+0
 [deimantai]
 31
   60 1200

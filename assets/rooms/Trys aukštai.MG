@@ -15,14 +15,14 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0
 [zmones]
   60 600
 [tortai]
-1
+3
  360  60
-[kazkas]
-1
  540 240
-[puodukai]
-1
 1020 420
+[kazkas]
+0
+[puodukai]
+0
 [deimantai]
 8
   60  600

@@ -246,18 +246,33 @@ struct TPlayer {
     if (deciding && !h.falling && guard && W().selection % 5 == 0) {
       const int side = Threat();
       if (side != 0) {
-        const int back = Room(-side, 3);
-        int distance = 1 << 30;
+        // A place out of the blast the hero can reach before it: two blocks
+        // along the row away from the creature, or off the row by a ladder
+        // or a drop, at most four moves away.
+        const TPos at = HeroCell();
+        const TWays ways = Ways(at);
+        int near = 1 << 30;
         for (const TCreatureList* list : {&W().tortai, &W().kazkas, &W().puodukai})
           for (int i = 1; i <= list->count; ++i)
-            if (std::abs(list->slots[i].y - h.y) < kBlock)
-              distance = std::min(distance, std::abs(list->slots[i].x - h.x));
-        // A creature this close passes the bomb before it blasts unless the
-        // hero is three blocks back.
-        if (back >= 3 || (back == 2 && distance >= 180)) {
+            if (std::abs(list->slots[i].y - h.y) < kBlock) near = std::min(near, std::abs(list->slots[i].x - h.x));
+        bool found = false;
+        int bestSteps = 5;
+        for (const auto& [cell, steps] : ways.distance) {
+          const int dc = cell.first - at.first, dr = cell.second - at.second;
+          const bool inBlast = (dr == 0 && std::abs(dc) <= 1) || (dc == 0 && dr == -1);
+          const bool towardIt = dr == 0 && dc * side > 0;
+          const bool besideIt = std::abs(dr) <= 1 && dc * side > 0;
+          if (inBlast || towardIt || besideIt || steps >= bestSteps) continue;
+          // A creature this close passes the bomb before it blasts unless
+          // the hero is three blocks back.
+          if (dr == 0 && std::abs(dc) < (near < 180 ? 3 : 2)) continue;
+          bestSteps = steps;
+          retreat = cell;
+          found = true;
+        }
+        if (found) {
           guarding = true;
           guardLeft = 75;
-          retreat = {HeroCell().first - side * back, HeroCell().second};
           keys.insert(vk::Letter('Z'));
           return keys;
         }
