@@ -172,7 +172,7 @@ bool StartShippedRoom(const std::string& name) {
   return Main.DXTimer.Enabled();
 }
 
-const char* const kShippedRoom = "Didžioji kasykla.MG";
+const char* const kShippedRoom = "Paskutinis iššūkis.MG";
 
 // Ordinary play: the hero walks and lays bombs, the creatures hunt him; a
 // death starts the room again, as in a real game.

@@ -27,14 +27,14 @@ t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0t 0
 [zmones]
   601320
 [tortai]
-0
+2
+ 360 600
+ 360 960
 [kazkas]
 0
 [puodukai]
-3
+1
  720 240
- 360 600
- 360 960
 [deimantai]
 19
  180  600

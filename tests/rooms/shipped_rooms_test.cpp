@@ -1,5 +1,6 @@
 // The rooms that come with the game: every one is listed, reads, and can be
-// completed: the hero can reach every item by the game's own moves.
+// completed: the hero can take every item in one run of the game's own moves,
+// starting on solid ground with no creature close by.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,6 +70,29 @@ std::set<TCellPos> Reachable(TCellPos start) {
   return seen;
 }
 
+// One run: from where the hero stands, take next an item from whose cell
+// every other item left can still be reached. A drop with no way back is fine
+// as long as what lies behind it is taken first. Returns the cell of an item
+// that cannot be had, or (0, 0) when all can.
+TCellPos ItemLeftBehind(TCellPos at, std::set<TCellPos> left) {
+  while (!left.empty()) {
+    const std::set<TCellPos> reachable = Reachable(at);
+    bool taken = false;
+    for (const TCellPos& cell : left) {
+      if (!reachable.count(cell)) continue;
+      const std::set<TCellPos> after = Reachable(cell);
+      if (std::all_of(left.begin(), left.end(), [&](const TCellPos& o) { return after.count(o) > 0; })) {
+        at = cell;
+        left.erase(cell);
+        taken = true;
+        break;
+      }
+    }
+    if (!taken) return *left.begin();
+  }
+  return {0, 0};
+}
+
 class ShippedRooms : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -89,7 +113,7 @@ TEST_F(ShippedRooms, TheListNamesEveryRoomFileAndNothingElse) {
   EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), listed.size()) << "a room listed twice";
 }
 
-TEST_F(ShippedRooms, TheFirstTeachesMovingAndTheLaterOnesGrowAndBringEveryCreature) {
+TEST_F(ShippedRooms, TheFirstTeachesMovingAndTheRestRangeInSizeAndBringEveryCreature) {
   const std::vector<std::string> listed = ShippedList();
   std::vector<TRoom> rooms(listed.size());
   for (size_t i = 0; i < listed.size(); ++i) ReadRoomFile((kShipped / listed[i]).string(), rooms[i]);
@@ -102,22 +126,25 @@ TEST_F(ShippedRooms, TheFirstTeachesMovingAndTheLaterOnesGrowAndBringEveryCreatu
   EXPECT_TRUE(ladder);
 
   size_t cakes = 0, fakes = 0, cups = 0;
-  int32_t widest = 0;
+  int32_t widest = 0, tallest = 0, smallest = 99 * 99;
   for (const TRoom& room : rooms) {
     cakes += room.tortai.size();
     fakes += room.kazkas.size();
     cups += room.puodukai.size();
     widest = std::max<int32_t>(widest, room.width);
-    EXPECT_GE(room.width * room.height, first.width * first.height);
+    tallest = std::max<int32_t>(tallest, room.height);
+    smallest = std::min<int32_t>(smallest, room.width * room.height);
   }
   EXPECT_GT(cakes, 0u);
   EXPECT_GT(fakes, 0u);
   EXPECT_GT(cups, 0u);
+  EXPECT_EQ(smallest, 13 * 10) << "the smallest rooms are one view";
   EXPECT_GE(widest, 40);
+  EXPECT_GE(tallest, 40);
   EXPECT_EQ(rooms.back().width, widest) << "the last room is the largest";
 }
 
-TEST_F(ShippedRooms, EveryItemCanBeReachedAndEveryoneStandsInTheOpen) {
+TEST_F(ShippedRooms, EveryItemCanBeTakenInOneRunFromASafeStart) {
   for (const std::string& name : ShippedList()) {
     SCOPED_TRACE(name);
     TRoom room;
@@ -125,23 +152,52 @@ TEST_F(ShippedRooms, EveryItemCanBeReachedAndEveryoneStandsInTheOpen) {
     ApplyRoom(room);
     auto open = [](int32_t x, int32_t y) { return !IsWall(Main.CellAt(x, y)); };
     EXPECT_TRUE(open(hero.x, hero.y));
-    for (const TCreatureList* list : {&tortai, &kazkas, &puodukai})
-      for (int32_t i = 1; i <= list->count; ++i)
-        EXPECT_TRUE(open(list->slots[i].x, list->slots[i].y)) << list->slots[i].x << "," << list->slots[i].y;
-
     const TCellPos start{hero.x / kBlock + 1, hero.y / kBlock + 1};
-    const std::set<TCellPos> reachable = Reachable(start);
+    EXPECT_EQ(hero.x % kBlock, 0);
+    EXPECT_EQ(hero.y % kBlock, 0);
+    EXPECT_EQ(Main.world.cells[start.first][start.second + 1].solid, 1) << "the hero starts in the air";
+    for (const TCreatureList* list : {&tortai, &kazkas, &puodukai})
+      for (int32_t i = 1; i <= list->count; ++i) {
+        const TCreature& c = list->slots[i];
+        EXPECT_TRUE(open(c.x, c.y)) << c.x << "," << c.y;
+        const int32_t blocks = std::max(std::abs(c.x - hero.x), std::abs(c.y - hero.y)) / kBlock;
+        EXPECT_GT(blocks, 4) << "a creature " << blocks << " blocks from the start, at " << c.x << "," << c.y;
+      }
+
     ASSERT_GT(Main.world.itemCount, 0);
+    std::set<TCellPos> items;
     for (int32_t i = 1; i <= Main.world.itemCount; ++i) {
       const TItem& item = Main.world.items[i];
       EXPECT_EQ(item.x % kBlock, 0);
       EXPECT_EQ(item.y % kBlock, 0);
-      const TCellPos cell{item.x / kBlock + 1, item.y / kBlock + 1};
-      EXPECT_TRUE(reachable.count(cell)) << "item at column " << cell.first << ", row " << cell.second;
-      // From every item the hero can get back to where it started, so no
-      // item is a trap that ends the room.
-      EXPECT_TRUE(Reachable(cell).count(start)) << "no way back from column " << cell.first << ", row "
-                                                 << cell.second;
+      items.insert({item.x / kBlock + 1, item.y / kBlock + 1});
     }
+    const TCellPos none{0, 0};
+    const TCellPos stuck = ItemLeftBehind(start, items);
+    EXPECT_EQ(stuck, none) << "the items cannot all be taken in one run, one at column " << stuck.first
+                           << ", row " << stuck.second;
   }
+}
+
+// The one-run check tells a room that cannot be completed: two items in two
+// pits with no way out of either; a ladder out of one pit makes it one that
+// can, taken in one order only.
+TEST_F(ShippedRooms, TheOneRunCheckTellsTwoPitsFromAPitWithAWayOut) {
+  roomWidth = 13;
+  roomHeight = 10;
+  for (int32_t c = 0; c <= 14; ++c)
+    for (int32_t r = 0; r <= 11; ++r) Main.world.cells[c][r] = TCell{-1, 0, 0, 0};
+  auto wall = [](int32_t c, int32_t r) { Main.world.cells[c][r] = TCell{0, 1, 0, 0}; };
+  for (int32_t c = 1; c <= 13; ++c) wall(c, 10);
+  for (int32_t c = 1; c <= 13; ++c)
+    if (c != 4 && c != 10) wall(c, 9);
+  // The hero on the floor of row 8; the pits are the cells (4, 9) and (10, 9).
+  const TCellPos start{7, 8}, left{4, 9}, right{10, 9}, none{0, 0};
+  EXPECT_NE(ItemLeftBehind(start, {left, right}), none);
+  EXPECT_EQ(ItemLeftBehind(start, {left}), none);
+  EXPECT_EQ(ItemLeftBehind(start, {right}), none);
+  Main.world.cells[10][9] = TCell{kLadder, 1, 0, 0};
+  Main.world.cells[10][8] = TCell{kLadder, 1, 0, 0};
+  EXPECT_EQ(ItemLeftBehind(start, {left, right}), none) << "the right pit first, then the left";
+  EXPECT_NE(ItemLeftBehind(left, {left, right}), none) << "from the left pit the right one is out of reach";
 }

@@ -1,7 +1,8 @@
 // The game tape: games recorded while they are played, and recordings played
 // back to the same end. The recorded games under tests/recordings/ are games
-// of the shipped rooms made from the scripts beside them; each must still
-// replay to the state it ended in, which makes them a test of the rules.
+// of the rooms in tests/fixtures/first_rooms made from the scripts beside
+// them; each must still replay to the state it ended in, which makes them a
+// test of the rules.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,11 +91,12 @@ class GameTape : public ::testing::Test {
     Main.tape.SetFolder("", "");
   }
 
-  // The program started with the shipped rooms, as for a replay.
-  static void StartWithShippedRooms() {
+  // The program started with the rooms the recorded games were played in, as
+  // for a replay.
+  static void StartWithTheirRooms() {
     ResetWorld();
     MakeGameFolder();
-    for (const auto& entry : fs::directory_iterator(fs::path(PELNORAT_SOURCE_DIR) / "assets/rooms"))
+    for (const auto& entry : fs::directory_iterator(fs::path(PELNORAT_SOURCE_DIR) / "tests/fixtures/first_rooms"))
       fs::copy_file(entry.path(), fs::path(GamePath("Kambariai")) / entry.path().filename());
     StartGame();
   }
@@ -116,7 +118,7 @@ class GameTape : public ::testing::Test {
 class StoredGame : public GameTape, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(StoredGame, ReplaysToTheStateItEndedIn) {
-  StartWithShippedRooms();
+  StartWithTheirRooms();
   const std::string text = ReadText(kStored / (GetParam() + ".rec"));
   ASSERT_FALSE(text.empty());
   const TReplayOutcome outcome = Replay(text);
@@ -190,7 +192,7 @@ TEST_F(GameTape, AChangedRecordingDoesNotReachItsEnd) {
     const size_t at = text.find(change.from);
     ASSERT_NE(at, std::string::npos);
     text.replace(at, change.from.size(), change.to);
-    StartWithShippedRooms();
+    StartWithTheirRooms();
     const TReplayOutcome outcome = Replay(text);
     EXPECT_NE(outcome.kind, TReplayOutcome::SameEnd);
     EXPECT_NE(outcome.kind, TReplayOutcome::None);
@@ -260,7 +262,7 @@ TEST_F(GameTape, AReplayThatEndsInPlayHoldsItsLastFrame) {
 // A key the player presses stops the replay: the title comes back, with the
 // player's own settings and room list.
 TEST_F(GameTape, AKeyStopsTheReplay) {
-  StartWithShippedRooms();
+  StartWithTheirRooms();
   Main.world.settings.startLives = 3;
   Main.world.roomCount = 2;  // the player's list is shorter than the recorded one
   const TRecordingCheck check = LoadRecording((kStored / "quit_in_the_second_room.rec").string(), kTestVersion,
@@ -313,7 +315,7 @@ TEST_F(GameTape, AnEditorTryIsNotRecorded) {
 TEST_F(GameTape, KeepsTheLastTenGames) {
   const fs::path tapes = FreshFolder("ten");
   std::ofstream(tapes / "notes.txt") << "not a recording";
-  StartWithShippedRooms();
+  StartWithTheirRooms();
   Main.tape.SetFolder(tapes.string() + "/", kTestVersion);
   std::vector<std::string> written;
   for (int game = 1; game <= 12; ++game) {
@@ -553,7 +555,7 @@ TEST_F(GameTape, AListOfTheMostRoomsPlaysRecordsAndReplays) {
 // Without a folder nothing is recorded: the tests and a game with no place
 // for its recordings play on as before.
 TEST_F(GameTape, NoFolderNoRecording) {
-  StartWithShippedRooms();
+  StartWithTheirRooms();
   Main.tape.RoomStarts(Main.world);
   EXPECT_FALSE(Main.tape.Recording());
 }
