@@ -73,6 +73,7 @@ TSaveEnd SaveUnder(TMain& m, const std::string& fileName, const std::string& roo
   }
   if (result.outcome == TSaveResult::Saved) {
     KeepRoomList(m.world, result.names);
+    WarnIfUnwinnable(m);
     return TSaveEnd::Saved;
   }
   // A failed save keeps the room in the editor, so the player can mend the
@@ -127,6 +128,7 @@ bool SaveOver(TMain& m) {
     return false;
   }
   m.edit.savedText = *request.roomText;
+  WarnIfUnwinnable(m);
   return true;
 }
 

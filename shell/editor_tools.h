@@ -13,7 +13,7 @@ class TMain;
 std::string RoomCheckText(const TRoomCheck& check);
 // K: the check of the room being edited, in a box.
 void CheckEditedRoom(TMain& m);
-// Before a save: a box warns when the room cannot be won; the save goes on.
+// After a save: a box warns when the room cannot be won; the room stays saved.
 void WarnIfUnwinnable(TMain& m);
 // L: the solver on the room, then its run played as a try of the room.
 void ShowAWay(TMain& m);

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/picture_list.h"
 #include "platform/random.h"
+#include "platform/text_file.h"
 #include "play/solver.h"
 #include "rooms/room_file.h"
 #include "rooms/room_store.h"
@@ -39,14 +40,14 @@ void StartAsAGame(World& w, uint32_t seed) {
 // The recording of the run: a new game of the one room, its seed, the
 // ticks with their weapon keys, the seed of the room start that finds the
 // list done, and the state the game ends in on the title.
-TRecording RunRecording(const std::string& name, uint32_t seed, const std::vector<TSolveTick>& run,
-                        World& played) {
+TRecording RunRecording(const std::string& name, const std::string& hash, uint32_t seed,
+                        const std::vector<TSolveTick>& run, World& played) {
   TRecording r;
   r.version = GameVersion();
   r.settings = kStartSettings;
   r.lives = kStartSettings.startLives;
   r.roomNumber = 0;
-  r.rooms.push_back({ListedRoomHash(name), name});
+  r.rooms.push_back({hash, name});
   r.Add({TRecord::Seed, seed});
   for (const TSolveTick& tick : run) {
     for (int32_t k = 0; k < tick.nextWeapon; ++k) r.Add({TRecord::Key, kEnterKey});
@@ -163,7 +164,10 @@ int RunRoomSolve(const std::string& room, const std::string& outFile, std::FILE*
   std::fprintf(out, "%s: a run found: ticks of the run %zu (%.1f s of play)\n", room.c_str(), result.run.size(),
                double(result.run.size()) * 0.04);
   try {
-    WriteFileAtomic(file, RecordingText(RunRecording(name, seed, result.run, *w)));
+    // A room given by its path is recorded with the hash of that file, so the
+    // run replays wherever the same file is listed under its name.
+    const std::string hash = listed.empty() ? RoomHash(ReadFileBytes(room)) : ListedRoomHash(name);
+    WriteFileAtomic(file, RecordingText(RunRecording(name, hash, seed, result.run, *w)));
   } catch (const EGameError& e) {
     std::fprintf(err, "pelnorat: the run could not be written: %s\n", e.what());
     return kRoomNotWinnable;

@@ -4,7 +4,7 @@
 // that breaks the way through fails here.
 //
 // Each kept game is of its room alone (a room list of one), so that it
-// depends on no other room's file; tools/prove_rooms made them.
+// depends on no other room's file; the solver (pelnorat --solve) found them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,6 +40,17 @@ std::vector<std::string> ShippedList() {
   return ReadRoomList(std::vector<uint8_t>(bytes.begin(), bytes.end()));
 }
 
+// The version of the game that made a kept game, as its head names it.
+std::string RecordedVersion(const fs::path& game) {
+  std::istringstream lines(ReadText(game));
+  std::string line, word, format, version;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    if (words >> word >> format >> version && word == "version") return version;
+  }
+  return "";
+}
+
 // The kept games by the one room each was played in.
 std::map<std::string, fs::path> KeptGames() {
   std::map<std::string, fs::path> games;
@@ -73,7 +84,9 @@ TEST_P(ShippedRoom, HasAKeptGameThatCompletesIt) {
   WriteGameFile("Kambariai/info.MG", Utf8ToCp1257(name) + "\r\n");
   StartGame();
 
-  const TRecordingCheck check = LoadRecording(game.string(), "tests", ListedRoomHash);
+  // A kept game may come from the solver of a release build or from the
+  // tests' own player: what proves the room is that it replays to the end.
+  const TRecordingCheck check = LoadRecording(game.string(), RecordedVersion(game), ListedRoomHash);
   ASSERT_EQ(check.message, "") << "the kept game no longer fits its room";
   EXPECT_EQ(check.recording.settings, kStartSettings) << "played at other settings than a new player's";
   EXPECT_EQ(check.recording.lives, kStartSettings.startLives);

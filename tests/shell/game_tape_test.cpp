@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Recordings, StoredGame, ::testing::ValuesIn(StoredNames
 // room: the room of the list given by name, and a room given by its path once
 // it lies in the rooms folder.
 TEST_F(GameTape, ASolvedRunReplaysToTheCompletedRoom) {
-  StartWithShippedRooms();
+  StartWithTheirRooms();
   const std::string corridor = (fs::path(GamePath("Kambariai")) / "Koridorius.MG").string();
   std::ofstream(corridor, std::ios::binary) << RoomFileText(*PictureWorld(small_rooms::kCakeInTheCorridor));
   for (const std::string& room : {std::string("Pirmi žingsniai"), corridor}) {
@@ -165,7 +165,7 @@ TEST_F(GameTape, ASolvedRunReplaysToTheCompletedRoom) {
 
 // A replay that ends before its room is completed does not say it was.
 TEST_F(GameTape, AReplayCutOffInPlayIsNoCompletedRoom) {
-  StartWithShippedRooms();
+  StartWithTheirRooms();
   const TReplayOutcome outcome = Replay(ReadText(kStored / "quit_in_the_second_room.rec"));
   EXPECT_EQ(outcome.kind, TReplayOutcome::SameEnd) << outcome.message;
   EXPECT_FALSE(outcome.roomCompleted);
@@ -220,7 +220,7 @@ TEST_F(GameTape, AReplayThatEndsInPlayHoldsItsLastFrame) {
   const std::string line = "Įrašas baigėsi. Spauskite bet kurį klavišą.";
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
-    StartWithShippedRooms();
+    StartWithTheirRooms();
     std::vector<TReplayOutcome> told;
     Main.tape.onReplayEnd = [&](const TReplayOutcome& outcome) { told.push_back(outcome); };
     const std::string file = GamePath("game.rec");
@@ -378,7 +378,7 @@ TEST_F(GameTape, PrunesOnlyItsOwnRecordingsOldestWrittenFirst) {
                                               {"game-20200101-120000-000.rec", 300, true},
                                               {"notes.txt", 300, true}})},
   };
-  StartWithShippedRooms();
+  StartWithTheirRooms();
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path tapes = FreshFolder("prune");

@@ -11,7 +11,6 @@
 //
 //   Pirmi žingsniai              the room's name (its file is the name + ".MG")
 //   ; a note on what it teaches  lines starting with ';' are notes
-//   > go 5 9                     lines starting with '>' are left to other tools
 //   ....................         the grid, top row first, one character a cell:
 //   .@..o.H......o..H.o.
 //   ####################
@@ -70,7 +69,7 @@ TCompiled Compile(const fs::path& source) {
       if (const std::string fault = RoomNameFault(name); !fault.empty()) Fail(source, line, fault);
       continue;
     }
-    if (text.empty() || text[0] == ';' || text[0] == '>') continue;
+    if (text.empty() || text[0] == ';') continue;
     if (grid.empty()) gridLine = line;
     grid.push_back(text);
   }
