@@ -216,7 +216,10 @@ TEST_F(Faults, AMissingRoomsFolderIsMadeAndTakesTheEditorsRoom) {
   EXPECT_EQ(Errors(), 0u);
   ASSERT_TRUE(fs::is_directory(GamePath("Kambariai")));
   ASSERT_NO_FATAL_FAILURE(BuildAndSave("Naujas"));
-  EXPECT_EQ(Errors(), 0u);
+  // The one box after the save warns that the room, its hero in the air,
+  // cannot be won; no error.
+  EXPECT_EQ(Errors(), ErrorsNaming("Dėmesio:"));
+  EXPECT_EQ(ErrorsNaming("Dėmesio:"), 1u);
   EXPECT_TRUE(FileExists(GamePath("Kambariai/Naujas.MG")));
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Naujas.MG\r\n");
   EXPECT_EQ(Main.world.roomCount, 1);

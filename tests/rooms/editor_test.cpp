@@ -602,6 +602,14 @@ const std::string kSmallRoomFile =
     "  60 4800\r\n"
     " 540 1200\r\n";
 
+// The rooms these saves build cannot be won (the hero starts in the air, or a
+// mug lies outside the room): the save goes through and its last box says so.
+void ExpectCannotBeWonWarning(const TDialogRequest& box) {
+  EXPECT_EQ(box.kind, TDialogRequest::Error);
+  EXPECT_EQ(box.text.rfind("Dėmesio: ", 0), 0u) << box.text;
+  EXPECT_NE(box.text.find("Kambarys vis tiek įrašomas."), std::string::npos) << box.text;
+}
+
 TEST_F(Editor, SavesTheRoomFileByteForByte) {
   Main.FormActivate();
   Open("13", "10");
@@ -611,7 +619,8 @@ TEST_F(Editor, SavesTheRoomFileByteForByte) {
   Ticks(1);
   Hold({});
   const auto& asked = Headless().dialogsAsked;
-  ASSERT_EQ(asked.size(), 2u);
+  ASSERT_EQ(asked.size(), 3u);
+  ExpectCannotBeWonWarning(asked[2]);
   EXPECT_EQ(asked[1].kind, TDialogRequest::Input);
   EXPECT_EQ(asked[1].caption, "Naujas failas");
   EXPECT_EQ(asked[1].text, "Naujas pavadinimas:");
@@ -677,7 +686,8 @@ TEST_F(Editor, NameAlreadyInTheListIsRefusedWithAMessageAndAskedAgain) {
   Ticks(1);
   Hold({});
   const auto& asked = Headless().dialogsAsked;
-  ASSERT_EQ(asked.size(), 6u);
+  ASSERT_EQ(asked.size(), 7u);
+  ExpectCannotBeWonWarning(asked[6]);
   for (size_t i : {1u, 3u, 5u}) {
     EXPECT_EQ(asked[i].kind, TDialogRequest::Input);
     EXPECT_EQ(asked[i].defaultText, "Wow");
@@ -723,7 +733,8 @@ TEST_P(EditorRefusedName, WritesNothingAndAsksAgain) {
   Ticks(1);
   Hold({});
   const auto& asked = Headless().dialogsAsked;
-  ASSERT_EQ(asked.size(), 4u);
+  ASSERT_EQ(asked.size(), 5u);
+  ExpectCannotBeWonWarning(asked[4]);
   EXPECT_EQ(asked[2].kind, TDialogRequest::Error);
   EXPECT_EQ(asked[2].text.rfind("Netinkamas pavadinimas", 0), 0u) << asked[2].text;
   EXPECT_EQ(asked[3].kind, TDialogRequest::Input);
@@ -756,7 +767,8 @@ TEST_P(EditorUnlistedFile, IsReplacedOnlyAfterYes) {
   Ticks(1);
   Hold({});
   const auto& asked = Headless().dialogsAsked;
-  ASSERT_EQ(asked.size(), yes ? 3u : 4u);
+  ASSERT_EQ(asked.size(), yes ? 4u : 5u);
+  ExpectCannotBeWonWarning(asked.back());
   EXPECT_EQ(asked[2].kind, TDialogRequest::Question);
   EXPECT_EQ(asked[2].focus, TDialogAnswer::No);
   EXPECT_NE(asked[2].text.find("„Senas.MG“"), std::string::npos) << asked[2].text;

@@ -440,6 +440,29 @@ TEST_F(EditorScreen, KSaysWhetherTheRoomCanBeWonAndWhereTheHeroStarts) {
             std::vector<std::string>{"Visus bokalus galima paimti. Herojus pradeda ore (stulpelis 1, eilutė 1)."});
 }
 
+// A save of a room that cannot be won goes through, and then says why the
+// room cannot be won; a room that can be won is saved without a word.
+TEST_F(EditorScreen, ASaveWarnsAfterwardsWhenTheRoomCannotBeWon) {
+  Main.world.selection = 0;  // the hero's start, in the air at the top-left block
+  Place();
+  h.ClearRecord();
+  h.answers = {Answer(TDialogAnswer::Ok, "Ore")};
+  Press(vk::Letter('S'));
+  ASSERT_FALSE(h.dialogsAsked.empty());
+  EXPECT_EQ(h.dialogsAsked.back().text,
+            "Dėmesio: Visus bokalus galima paimti. Herojus pradeda ore (stulpelis 1, eilutė 1). "
+            "Kambarys vis tiek įrašomas.");
+  EXPECT_EQ(ReadGameFile("Kambariai/Ore.MG"), RoomFileText(Main.world));
+  EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), kList + "Ore.MG\r\n");
+
+  Open("Pirmas");
+  h.ClearRecord();
+  h.answers = {Answer(TDialogAnswer::No), Answer(TDialogAnswer::Ok, "Pirmas2")};
+  Press(vk::Letter('S'));
+  for (const std::string& text : Asked()) EXPECT_EQ(text.find("Dėmesio"), std::string::npos) << text;
+  EXPECT_EQ(ReadGameFile("Kambariai/Pirmas2.MG"), pirmas);
+}
+
 // L: a winning run is found and played over the room as a try; every mug is
 // taken, no life is lost, and the editor comes back with nothing changed.
 TEST_F(EditorScreen, LShowsAWayThroughTheRoomAndComesBackWithNothingChanged) {

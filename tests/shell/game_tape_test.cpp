@@ -459,7 +459,7 @@ TEST_F(GameTape, AReplayWritesNothingOfThePlayers) {
 
     ResetWorld();
     const std::string game = MakeGameFolder();
-    for (const auto& entry : fs::directory_iterator(fs::path(PELNORAT_SOURCE_DIR) / "assets/rooms"))
+    for (const auto& entry : fs::directory_iterator(fs::path(PELNORAT_SOURCE_DIR) / "tests/fixtures/first_rooms"))
       fs::copy_file(entry.path(), fs::path(GamePath("Kambariai")) / entry.path().filename());
     fs::create_directories(game + "recordings");
     std::ofstream(game + "recordings/game-20261201-100000-00.rec") << "an earlier game";
@@ -501,7 +501,7 @@ TEST_F(GameTape, AListOfTheMostRoomsPlaysRecordsAndReplays) {
     ResetWorld();
     MakeGameFolder();
     const fs::path rooms = GamePath("Kambariai");
-    for (const auto& entry : fs::directory_iterator(fs::path(PELNORAT_SOURCE_DIR) / "assets/rooms"))
+    for (const auto& entry : fs::directory_iterator(fs::path(PELNORAT_SOURCE_DIR) / "tests/fixtures/first_rooms"))
       fs::copy_file(entry.path(), rooms / entry.path().filename());
     fs::copy_file(rooms / "Pirmi žingsniai.MG", rooms / "Paskutinis.MG");
     std::string list = Utf8ToCp1257("Pirmi žingsniai.MG") + "\r\n";
