@@ -53,7 +53,8 @@ TByteReader Piece(TSource& source, size_t n, uint8_t (&buffer)[8], const std::st
 
 // The list is replaced only when the whole file is good, so a bad file never
 // leaves half a list behind.
-std::vector<TPicture> ReadPictures(TSource& source, const std::string& name) {
+std::vector<TPicture> ReadPictures(TSource& source, const std::string& name,
+                                   const std::function<bool(int32_t)>& keep = nullptr) {
   uint8_t buffer[8];
   TByteReader in = Piece(source, 8, buffer, name);
   if (!in.Tag("DXG1", 4)) in.Fail("nėra paveikslėlių sąrašo žymės");
@@ -72,6 +73,17 @@ std::vector<TPicture> ReadPictures(TSource& source, const std::string& name) {
     picture.transparent = head.U16Le("permatomos spalvos");
     const size_t n = size_t(width) * height;
     if (source.Left() < 2 * n) TByteReader(buffer, 0, name).Need(2 * n, "paveikslėlio taškų");
+    if (keep && !keep(int32_t(i))) {
+      // A picture not held is read past a piece at a time.
+      uint8_t skipped[16384];
+      for (size_t left = 2 * n; left > 0;) {
+        const size_t piece = std::min(left, sizeof skipped);
+        source.Read(skipped, piece);
+        left -= piece;
+      }
+      pictures.push_back(TPicture{});
+      continue;
+    }
     picture.image = TSurface(int32_t(width), int32_t(height));
     // The stored little-endian pixels are read into the picture and turned
     // into colours where they lie.
@@ -89,6 +101,12 @@ std::vector<TPicture> ReadPictures(TSource& source, const std::string& name) {
 void TPictureList::LoadFromFile(const std::string& path) {
   TFileSource source(path);
   items_ = ReadPictures(source, path);
+  ++changes_;
+}
+
+void TPictureList::LoadFromFile(const std::string& path, const std::function<bool(int32_t)>& keep) {
+  TFileSource source(path);
+  items_ = ReadPictures(source, path, keep);
   ++changes_;
 }
 

@@ -2,6 +2,7 @@
 // Picture lists (".dxg"): the pictures of one list in index order, each with
 // its own transparent colour. The file format is described in docs/formats.md.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,10 @@ class TPictureList {
   // Replaces the list with the pictures of a ".dxg" file. Throws EInOutError
   // naming the file when it cannot be opened or is not a valid picture list.
   void LoadFromFile(const std::string& path);
+  // The same, holding only the pictures `keep` takes (by index): the others
+  // are checked as they are read and left empty (no size, no pixels), so the
+  // list keeps its count and every picture its index.
+  void LoadFromFile(const std::string& path, const std::function<bool(int32_t)>& keep);
   // The same from bytes already in memory; name is used in error messages.
   void LoadFromBytes(const std::vector<uint8_t>& bytes, const std::string& name);
 

@@ -26,9 +26,9 @@ const char* const kRoomListFile = "Kambariai\\info.MG";
 // broken is reported once, naming it, and the program ends: every screen
 // draws from these lists.
 template <typename List>
-bool LoadRequired(List& list, const char* relative) {
+bool LoadRequired(List& list, const char* relative, const auto&... keep) {
   try {
-    list.LoadFromFile(GamePath(relative));
+    list.LoadFromFile(GamePath(relative), keep...);
     return true;
   } catch (const EGameError& error) {
     ErrorBox(error.what());
@@ -66,7 +66,7 @@ void TMain::FormCreate() {
 
   if (!LoadRequired(DXWaveList1, "Music\\garsas.dxw")) return;
   DXSound1.Load(DXWaveList1);
-  if (!LoadRequired(desk, "Image\\desk.dxg")) return;
+  if (!LoadRequired(desk, "Image\\desk.dxg", TitleDeskPictures(*this))) return;
   if (!LoadRequired(Zmogai, "Image\\zmogai.dxg")) return;
   if (!LoadRequired(Siena, "Image\\siena.dxg")) return;
   if (!LoadRequired(Ginklai, "Image\\ginklai.dxg")) return;

@@ -8,6 +8,7 @@
 #include "asset_names.h"
 #include "platform/dialogs.h"
 #include "platform/draw.h"
+#include "platform/first_frame.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
 #include "shell/title_pictures.h"
@@ -165,6 +166,7 @@ void TMain::WalpaperTimer() {
     DXDraw.FlipChanged(drawn);
   else
     DXDraw.Flip();
+  MarkFirstFrame();
   lastMenu = {titleScreen == 0, DXDraw.Flips(), desk.Changes(), Pradziai.Changes(), hoverItem};
 }
 

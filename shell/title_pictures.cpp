@@ -21,18 +21,40 @@ int32_t GlowFrame(int32_t source, int32_t step) { return kFirstGlowFrame + kGlow
 // One of the title's lists, where it is read from, what follows the reading,
 // and what the title last did with it: `changes` is the list's count of
 // changes then, so a list changed since by anything else is left alone.
+// `wanted`, when a list has it, says which of its pictures the title draws
+// now (bit i for picture i); only those are read and held, and `holding`
+// says which were.
 struct TTitleList {
   TPictureList TMain::*list;
   const char* file;
   void (*afterReading)(TPictureList&);
+  uint32_t (*wanted)(const TMain&);
   bool held = false, letGo = false;
   uint32_t changes = 0;
+  uint32_t holding = 0;
 };
 
+constexpr uint32_t Bit(int32_t i) { return uint32_t(1) << i; }
+
+// The backdrop of the title screen showing, and on the game-over screen the
+// overlay that joins it.
+uint32_t DeskWanted(const TMain& main) {
+  const int32_t screen = std::clamp<int32_t>(main.titleScreen, 0, Desk::kCount - 1);
+  return Bit(screen) | (screen == Desk::GameOver ? Bit(Desk::PressAKey) : 0);
+}
+
 TTitleList titleLists[] = {
-    {&TMain::desk, "Image\\desk.dxg", nullptr},
-    {&TMain::Pradziai, "Image\\pradziai.dxg", LayGlowFrames},
+    {&TMain::desk, "Image\\desk.dxg", nullptr, DeskWanted},
+    {&TMain::Pradziai, "Image\\pradziai.dxg", LayGlowFrames, nullptr},
 };
+
+// Which pictures of the list are held: those with pixels.
+uint32_t Holding(const TPictureList& list) {
+  uint32_t holding = 0;
+  for (int32_t i = 0; i < std::min<int32_t>(list.Count(), 32); ++i)
+    if (list.Width(i) > 0) holding |= Bit(i);
+  return holding;
+}
 
 bool Untouched(const TTitleList& kept, const TMain& main) {
   return kept.held && (main.*kept.list).Changes() == kept.changes;
@@ -68,11 +90,17 @@ void MakeItemGlow(TMain& main, int32_t item) {
   if (ours) kept.changes = main.Pradziai.Changes();
 }
 
+std::function<bool(int32_t)> TitleDeskPictures(const TMain& main) {
+  const uint32_t wanted = DeskWanted(main);
+  return [wanted](int32_t i) { return i < 32 && (wanted & Bit(i)) != 0; };
+}
+
 void HoldTitlePictures(TMain& main) {
   for (TTitleList& kept : titleLists) {
     kept.held = true;
     kept.letGo = false;
     kept.changes = (main.*kept.list).Changes();
+    kept.holding = Holding(main.*kept.list);
   }
 }
 
@@ -89,13 +117,23 @@ void LeaveTitlePictures(TMain& main) {
 
 void ShowTitlePictures(TMain& main) {
   for (TTitleList& kept : titleLists) {
-    if (!Untouched(kept, main) || !kept.letGo) continue;
+    if (!Untouched(kept, main)) continue;
+    const uint32_t wanted = kept.wanted ? kept.wanted(main) : 0;
+    // A list held whole is read again only after it was let go; one held in
+    // part also when the title comes to draw other pictures of it.
+    if (!kept.letGo && (!kept.wanted || kept.holding == wanted)) continue;
     TPictureList& list = main.*kept.list;
+    const bool freeing = !kept.letGo;
     kept.letGo = false;
     try {
-      list.LoadFromFile(GamePath(kept.file));
+      if (kept.wanted)
+        list.LoadFromFile(GamePath(kept.file), [wanted](int32_t i) { return i < 32 && (wanted & Bit(i)) != 0; });
+      else
+        list.LoadFromFile(GamePath(kept.file));
       if (kept.afterReading) kept.afterReading(list);
       kept.changes = list.Changes();
+      kept.holding = Holding(list);
+      if (freeing) ReturnFreedMemory();
     } catch (const EGameError& error) {
       kept.held = false;
       ErrorBox(error.what());

@@ -2,10 +2,12 @@
 // The title's own pictures: its backdrops (desk) and the logo, the menu items
 // and the emblem with their glow frames (Pradziai). No other screen draws
 // them, so they are held only while the title shows: leaving the title lets
-// go of them and showing it again reads them anew. Every title frame draws a
+// go of them and showing it again reads them anew. Of the backdrops only the
+// ones the title screen showing draws are held. Every title frame draws a
 // glow frame of the logo, so the logo's are made with the list; a menu item's
 // are made the first time the pointer highlights it.
 #include <cstdint>
+#include <functional>
 
 class TMain;
 class TPictureList;
@@ -21,6 +23,9 @@ void MakeGlowFrames(TPictureList& pictures, int32_t source);
 // The glow frames of a highlighted menu item, made the first time.
 void MakeItemGlow(TMain& main, int32_t item);
 
+// Which pictures of the backdrops (desk) the title draws now: start-up reads
+// only those, and the title reads the others when it comes to draw them.
+std::function<bool(int32_t)> TitleDeskPictures(const TMain& main);
 // Start-up has read the lists: they are the title's to let go and read again.
 void HoldTitlePictures(TMain& main);
 // The title shows or ticks: lists it let go are read again (a file that cannot be

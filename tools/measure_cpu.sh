@@ -3,8 +3,11 @@
 # playing (SDL's disk sound driver writing into /dev/null, so the mixer and
 # the music decoder run as with a sound card): SECONDS on the title screen,
 # then SECONDS in play standing still and SECONDS walking left and right.
-# Prints the share of one core for each, the resident memory at the end of
-# each and the peak resident memory of the whole run.
+# Prints the time from exec to the first title frame shown (the game writes
+# the moment into the file PELNORAT_FIRST_FRAME names), the peak resident
+# memory once the title shows, the share of one core for each part, the
+# resident memory at the end of each and the peak resident memory of the
+# whole run.
 #   tools/measure_cpu.sh [GAME_DIR] [SECONDS]
 # GAME_DIR is the built program folder (default build/game); SECONDS defaults
 # to 30. Needs Xvfb, xdotool and ImageMagick (as the smoke runs). Measure on a
@@ -17,14 +20,20 @@ seconds="${2:-30}"
 source "$here/../tests/smoke/lib.sh"
 smoke_begin "$game_dir"
 export SMOKE_AUDIO=disk SDL_DISKAUDIOFILE=/dev/null
+export PELNORAT_FIRST_FRAME="$SMOKE_WORK/first_frame"
+echo "load before: $(uptime | sed 's/.*load average: //')"
+exec_ns="$(date +%s%N)"
 smoke_start_game
 hz="$(getconf CLK_TCK)"
-echo "load before: $(uptime | sed 's/.*load average: //')"
 
 title_shows() { [ "$(smoke_colours "$1")" -ge 16 ]; }
 smoke_wait_for 10 title title_shows
 
 status_kb() { awk -v k="$1:" '$1 == k { print $2 }' "/proc/$SMOKE_GAME_PID/status"; }
+
+[ -s "$PELNORAT_FIRST_FRAME" ] || smoke_fail "the game wrote no time of its first title frame"
+awk -v f="$(cat "$PELNORAT_FIRST_FRAME")" -v e="$exec_ns" -v hwm="$(status_kb VmHWM)" \
+  'BEGIN { printf "start    first title frame %.0f ms after exec, peak rss by then %.1f MB\n", (f - e) / 1e6, hwm / 1024 }'
 
 # Share of one core used while `during` runs for `seconds`, in percent.
 measure() {

@@ -66,33 +66,34 @@ bool TSdlAudio::Open() {
   return true;
 }
 
-TSdlAudio::TSound TSdlAudio::Convert(const TWave& wave) const {
-  TSound sound;
+std::vector<uint8_t> ConvertedSamples(const TWave& wave, int32_t rate, uint16_t format, int32_t channels) {
   if (wave.channels < 1 || wave.channels > 8 || wave.sampleRate == 0 ||
-      wave.sampleRate > uint32_t(std::numeric_limits<int>::max()))
-    return sound;
+      wave.sampleRate > uint32_t(std::numeric_limits<int>::max()) || channels < 1 || channels > 8)
+    return {};
   // Whole frames only: a stereo wave of an odd number of samples loses the last.
   const size_t frames = wave.samples.size() / wave.channels;
   const size_t bytes = frames * wave.channels * sizeof(int16_t);
-  if (bytes == 0) return sound;
+  if (bytes == 0) return {};
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, uint8_t(wave.channels), int(wave.sampleRate),
-                        deviceFormat_, uint8_t(deviceChannels_), deviceRate_) < 0)
-    return sound;
-  if (bytes > size_t(std::numeric_limits<int>::max() / std::max(1, cvt.len_mult))) return sound;
-  sound.samples.resize(bytes * size_t(std::max(1, cvt.len_mult)));
-  std::memcpy(sound.samples.data(), wave.samples.data(), bytes);
-  cvt.buf = sound.samples.data();
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, uint8_t(wave.channels), int(wave.sampleRate), format,
+                        uint8_t(channels), rate) < 0)
+    return {};
+  const auto* in = reinterpret_cast<const uint8_t*>(wave.samples.data());
+  if (!cvt.needed) return std::vector<uint8_t>(in, in + bytes);
+  if (bytes > size_t(std::numeric_limits<int>::max() / std::max(1, cvt.len_mult))) return {};
+  // The conversion works in place and needs room for its widest step; the
+  // sound keeps only what it gives, in a buffer of exactly that size.
+  std::vector<uint8_t> work(bytes * size_t(std::max(1, cvt.len_mult)));
+  std::memcpy(work.data(), in, bytes);
+  cvt.buf = work.data();
   cvt.len = int(bytes);
-  if (cvt.needed) {
-    if (SDL_ConvertAudio(&cvt) != 0) {
-      sound.samples.clear();
-      return sound;
-    }
-    sound.samples.resize(size_t(cvt.len_cvt));
-  } else {
-    sound.samples.resize(bytes);
-  }
+  if (SDL_ConvertAudio(&cvt) != 0 || cvt.len_cvt <= 0) return {};
+  return std::vector<uint8_t>(work.begin(), work.begin() + cvt.len_cvt);
+}
+
+TSdlAudio::TSound TSdlAudio::Convert(const TWave& wave) const {
+  TSound sound;
+  sound.samples = ConvertedSamples(wave, deviceRate_, deviceFormat_, deviceChannels_);
   if (!sound.samples.empty())
     sound.chunk = Mix_QuickLoad_RAW(sound.samples.data(), Uint32(sound.samples.size()));
   return sound;

@@ -12,6 +12,11 @@
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
+// The samples of a wave in a device's format (rate, SDL sample format and
+// channels), in a buffer of exactly their size; empty when the wave cannot be
+// converted.
+std::vector<uint8_t> ConvertedSamples(const TWave& wave, int32_t rate, uint16_t format, int32_t channels);
+
 class TSdlAudio {
  public:
   static constexpr int kChannels = 16;  // sounds that can play at once

@@ -159,6 +159,36 @@ TEST(PictureList, AFileReadsAsItsBytesDo) {
   EXPECT_NE(refused.find("perskaityti nepavyko"), std::string::npos) << refused;
 }
 
+// A list read holding only some of its pictures keeps its count and every
+// picture its index: those held are as a whole reading gives them, the others
+// empty; a damaged file is refused with the same words as when read whole.
+TEST(PictureList, ReadInPartItHoldsOnlyThePicturesTaken) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("pictures_part_" + std::to_string(::getpid()) + ".dxg")).string();
+  TPictureList three = TwoPictures();
+  three.Add(MakePicture(5, 3, colours::Black, 0x0F0F));
+  const std::vector<uint8_t> good = three.SaveToBytes();
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+  TPictureList part;
+  part.LoadFromFile(path, [](int32_t i) { return i == 1; });
+  ASSERT_EQ(part.Count(), 3);
+  EXPECT_EQ(part.Width(0), 0);
+  EXPECT_EQ(part.Height(0), 0);
+  EXPECT_EQ(part.Width(2), 0);
+  ASSERT_EQ(part.Width(1), 1);
+  ASSERT_EQ(part.Height(1), 4);
+  EXPECT_EQ(part[1].transparent, three[1].transparent);
+  for (int32_t y = 0; y < 4; ++y) EXPECT_EQ(part[1].image.Pixel(0, y), three[1].image.Pixel(0, y)) << y;
+  for (const TBadFile& c : MalformedPictureFiles()) {
+    std::vector<uint8_t> bytes = TwoPictures().SaveToBytes();
+    c.damage(bytes);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    const std::string whole = Outcome([&](TPictureList& l) { l.LoadFromFile(path); });
+    EXPECT_EQ(Outcome([&](TPictureList& l) { l.LoadFromFile(path, [](int32_t) { return false; }); }), whole) << c.what;
+  }
+  std::filesystem::remove(path);
+}
+
 TEST(PictureList, MissingFileIsAnInOutErrorNamingIt) {
   TPictureList list;
   try {

@@ -51,6 +51,35 @@ TEST_F(TitlePictures, AnItemGlowsFromItsFirstHighlight) {
     EXPECT_EQ(Main.Pradziai.Width(frame) > 0, frame >= 37 && frame < 47) << frame;
 }
 
+// Of the four backdrops only those the title screen showing draws are held:
+// the menu's at start, the game-over picture and its overlay after a game
+// over, the menu's again when the title goes back to its menu; each drawn
+// as the whole list would draw it.
+TEST_F(TitlePictures, OnlyTheBackdropsTheTitleDrawsAreHeld) {
+  TPictureList whole;
+  whole.LoadFromFile(GamePath("Image\\desk.dxg"));
+  ASSERT_EQ(whole.Count(), 4);
+  auto held = [&] {
+    std::string which;
+    for (int32_t i = 0; i < Main.desk.Count(); ++i) which += Main.desk.Width(i) > 0 ? '1' : '0';
+    return which;
+  };
+  EXPECT_EQ(held(), "1000");
+  const struct {
+    uint8_t screen;
+    int32_t counter;
+    const char* held;
+  } cases[] = {{1, 10, "0101"}, {2, 10, "0010"}, {0, 10, "1000"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.screen));
+    Main.titleScreen = c.screen;
+    const TSurface frame = TitleFrame(50000, c.counter, 0);
+    EXPECT_EQ(held(), c.held);
+    if (c.screen != 0) EXPECT_TRUE(Same(frame, whole[c.screen].image));
+  }
+  EXPECT_TRUE(h.dialogsAsked.empty());
+}
+
 // Every other screen shows without the title's pictures, and the title
 // shown again draws what it drew before, glowing items too.
 TEST_F(TitlePictures, LetGoWhenTheTitleIsLeftAndReadAgainTheSame) {
