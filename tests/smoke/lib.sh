@@ -326,5 +326,13 @@ smoke_save_room() {
   sleep 0.5
   xdotool type --delay 250 "$1" >/dev/null 2>&1 || smoke_fail "xdotool could not type the name"
   smoke_key Return
+  # A room that cannot be won (these start the hero in the air) is saved and
+  # then warned about in a box over the dark editor: Enter closes it. The
+  # title's top strip is far brighter than the editor's.
+  sleep 1.5
+  smoke_shot after_save
+  if smoke_between "$(smoke_mean "$SMOKE_WORK/after_save.png" 780x100+0+0)" 0 0.1; then
+    smoke_key Return
+  fi
   smoke_wait_for 10 back_on_title smoke_title_shown
 }
