@@ -113,6 +113,11 @@ TEST_F(DurableFile, ALinkIsWrittenThroughOrRefusedAndAlwaysKept) {
 // Only "<file>.<digits>.tmp" names of files the caller owns, only plain files,
 // only when a minute old: what a write of another copy is making stays.
 TEST_F(DurableFile, LeftTemporariesAreRemovedByTheirNameAndAge) {
+#ifdef __EMSCRIPTEN__
+  // Under node the browser build's file system does not keep a modification
+  // time set back by the test, so a file's age cannot be made here.
+  GTEST_SKIP() << "file ages cannot be set on this file system";
+#endif
   const struct {
     const char* name;
     bool old;
