@@ -340,6 +340,11 @@ TEST_F(GameTape, KeepsTheLastTenGames) {
 // first: a file the player named, or one dated ahead of the clock, is never a
 // reason to lose the game just recorded.
 TEST_F(GameTape, PrunesOnlyItsOwnRecordingsOldestWrittenFirst) {
+#ifdef __EMSCRIPTEN__
+  // Under node the browser build's file system does not keep a modification
+  // time set by the test, so files' ages cannot be made here.
+  GTEST_SKIP() << "file ages cannot be set on this file system";
+#endif
   struct TFile {
     std::string name;
     int minutesAgo;  // when it was last written

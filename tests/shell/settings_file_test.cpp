@@ -181,6 +181,11 @@ TEST_F(SettingsFile, ALinkIsWrittenThroughAndABrokenOneIsToldAndKept) {
 // takes it away once it is a minute old, beside the file or beside the file
 // its link leads to, and leaves every other name alone.
 TEST_F(SettingsFile, StartRemovesWhatCutOffWritesLeft) {
+#ifdef __EMSCRIPTEN__
+  // Under node the browser build's file system does not keep a modification
+  // time set by the test, so files' ages cannot be made here.
+  GTEST_SKIP() << "file ages cannot be set on this file system";
+#endif
   fs::create_directories(base / "elsewhere");
   const fs::path real = base / "elsewhere/settings.txt";
   SaveSettings(real.string(), kChanged);
