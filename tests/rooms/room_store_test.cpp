@@ -491,6 +491,11 @@ TEST_F(RoomStore, StartFinishesADecidedSaveThroughALinkedList) {
 // of the shipped rooms (which holds none) once they are a minute old. Names
 // the game does not make stay.
 TEST_F(RoomStore, StartRemovesTheTemporaryFilesOfTheGamesOwnWrites) {
+#ifdef __EMSCRIPTEN__
+  // Under node the browser build's file system does not keep a modification
+  // time set by the test, so files' ages cannot be made here.
+  GTEST_SKIP() << "file ages cannot be set on this file system";
+#endif
   const struct {
     const char* name;
     bool old;
