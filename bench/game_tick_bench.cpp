@@ -120,19 +120,20 @@ BENCHMARK(BM_GameTickEveryWeaponAtItsMost)->Unit(benchmark::kMicrosecond);
 
 // 255 creatures of each kind on floors below the view, two blocks apart so
 // that no cup reaches another and none reaches the hero, every one at its
-// decision tick: all 765 choose their next move in the measured tick.
+// decision tick: all of them (765 of the three kinds) choose their next move
+// in the measured tick.
 void FillCreatureFloors() {
   for (int32_t c = 1; c <= 99; ++c)
     for (int32_t r = 57; r <= 99; ++r)
       Main.world.cells[c][r] = r % 2 == 0 ? TCell{-1, 0, 0, 0} : TCell{c % 10 == 5 ? kLadder : 0, 1, 0, 0};
   int32_t spot = 0;
-  for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) {
-    list->count = 0;
-    while (list->count < TCreatureList::kCapacity) {
+  for (TCreatureList& list : Main.world.creatures) {
+    list.count = 0;
+    while (list.count < TCreatureList::kCapacity) {
       const int32_t c = 1 + 2 * (spot % 49), r = 58 + 2 * (spot / 49);
       ++spot;
-      ++list->count;
-      list->Add((c - 1) * kBlock, (r - 1) * kBlock, list->count);
+      ++list.count;
+      list.Add((c - 1) * kBlock, (r - 1) * kBlock, list.count);
     }
   }
 }
@@ -142,20 +143,22 @@ void BM_GameTickFullCreatureLists(benchmark::State& state) {
   FillCreatureFloors();
   // Every round starts from the same creatures and the same marks.
   const std::vector<TCell> cells(&Main.world.cells[0][0], &Main.world.cells[0][0] + kGridSize * kGridSize);
-  const TCreatureList cakes = tortai, fakes = kazkas, cups = puodukai;
+  const TCreatureLists creatures = Main.world.creatures;
   const THero start = hero;
   const uint8_t lives = Main.world.lives;
   for (auto _ : state) {
     state.PauseTiming();
     std::copy(cells.begin(), cells.end(), &Main.world.cells[0][0]);
-    tortai = cakes, kazkas = fakes, puodukai = cups, hero = start;
+    Main.world.creatures = creatures, hero = start;
     state.ResumeTiming();
     Main.DXTimerTimer();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
-  if (Main.world.lives != lives || tortai.count + kazkas.count + puodukai.count != 3 * TCreatureList::kCapacity)
+  int32_t left = 0;
+  for (TCreatureList& list : Main.world.creatures) left += list.count;
+  if (Main.world.lives != lives || left != kCreatureKinds * TCreatureList::kCapacity)
     state.SkipWithError("the creatures changed while measured");
-  tortai.count = kazkas.count = puodukai.count = 0;
+  for (TCreatureList& list : Main.world.creatures) list.count = 0;
 }
 BENCHMARK(BM_GameTickFullCreatureLists)->Unit(benchmark::kMicrosecond);
 

@@ -57,16 +57,16 @@ void BuildFloors() {
 // 255 of each kind standing on the floors, none within reach of the hero.
 void FillCreatures() {
   int32_t spot = 0;
-  for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) {
-    list->count = 0;
-    while (list->count < TCreatureList::kCapacity) {
+  for (TCreatureList& list : Main.world.creatures) {
+    list.count = 0;
+    while (list.count < TCreatureList::kCapacity) {
       const int32_t c = 1 + spot % kSide, r = 4 + 4 * ((spot / kSide) % 12);
       ++spot;
       if (c % 10 == 5) continue;  // not on a ladder
       if (std::abs(c - kHeroColumn) <= 8 && std::abs(r - kHeroRow) <= 4) continue;
-      const uint8_t i = uint8_t(list->count + 1);
-      list->Add((c - 1) * kBlock, (r - 1) * kBlock, i);
-      list->count = i;
+      const uint8_t i = uint8_t(list.count + 1);
+      list.Add((c - 1) * kBlock, (r - 1) * kBlock, i);
+      list.count = i;
     }
   }
 }
@@ -99,7 +99,7 @@ void ArmEveryWeapon() {
 // Everything a tick changes, kept to put back before the next one.
 struct TSnapshot {
   std::vector<TCell> cells;
-  TCreatureList cakes = tortai, fakes = kazkas, cups = puodukai;
+  TCreatureLists creatures = Main.world.creatures;
   TChargeList bombs = Bombs, dynamites = Dynamites, superWeapons = SuperWeapons;
   TNetList nets = Nets;
   TCork cork = Cork;
@@ -110,7 +110,7 @@ struct TSnapshot {
   TSnapshot() : cells(&Main.world.cells[0][0], &Main.world.cells[0][0] + kGridSize * kGridSize) {}
   void Restore() const {
     std::copy(cells.begin(), cells.end(), &Main.world.cells[0][0]);
-    tortai = cakes, kazkas = fakes, puodukai = cups;
+    Main.world.creatures = creatures;
     Bombs = bombs, Dynamites = dynamites, SuperWeapons = superWeapons;
     Nets = nets, Cork = cork, hero = theHero;
     netsEarned = earned, Main.world.lives = lives, Main.world.kills = kills;
@@ -150,7 +150,9 @@ void BM_PlayTickHeaviestRoom(benchmark::State& state) {
   // which clears the weapons and makes that tick lighter: counted, to be read
   // beside the time.
   state.counters["deaths"] = double(deaths);
-  state.counters["creatures"] = tortai.count + kazkas.count + puodukai.count;
+  int32_t creatures = 0;
+  for (const TCreatureList& list : Main.world.creatures) creatures += list.count;
+  state.counters["creatures"] = creatures;
   Main.DXTimer.SetEnabled(false);
   Bombs.count = Dynamites.count = SuperWeapons.count = Nets.count = 0;
   Cork.active = 0;
@@ -236,7 +238,7 @@ void BM_EditorTick(benchmark::State& state) {
   }
   h.held.clear();
   Main.DXTimer1.SetEnabled(false);
-  tortai.count = kazkas.count = puodukai.count = 0;
+  for (TCreatureList& list : Main.world.creatures) list.count = 0;
 }
 BENCHMARK(BM_EditorTick)->Unit(benchmark::kMicrosecond);
 

@@ -1,6 +1,7 @@
 // The cake: it never climbs. It walks at the hero when the hero is on its
 // row band and otherwise picks left or right at random, one block at a time.
-#include "creatures/creature_list.h"
+#include "creatures/creature_kinds.h"
+#include "creatures/creature_parts.h"
 #include "platform/random.h"
 #include "world/grid_move.h"
 
@@ -11,11 +12,11 @@ constexpr int32_t kFallSpeed = 6;
 constexpr uint8_t kLastFallStep = 9;  // a block of falling takes 10 ticks
 }  // namespace
 
-void CakeAdvance(World& w, TCreatureList& list, uint8_t i) {
+bool CakeAdvance(World& w, TCreatureList& list, uint8_t i, TDecide decide) {
   TCreature& c = list.slots[i];
   if (++c.step > kDecideAfter) {
     c.step = 0;
-    if (!StartFallIfLoose(w, c)) CakeDecide(w, list, i);
+    if (!StartFallIfLoose(w, c)) decide(w, list, i);
   }
   c.frame = (c.step / 2) % 2;
   if (c.falling) {
@@ -29,9 +30,10 @@ void CakeAdvance(World& w, TCreatureList& list, uint8_t i) {
     c.x += kWalkSpeed;
   }
   CatchHero(w, c);
+  return false;
 }
 
-void CakeDecide(World& w, TCreatureList& list, uint8_t i) {
+bool CakeDecide(World& w, TCreatureList& list, uint8_t i) {
   TCreature& c = list.slots[i];
   bool left;
   if ((c.y - w.hero.y) / kBlock != 0)
@@ -42,4 +44,5 @@ void CakeDecide(World& w, TCreatureList& list, uint8_t i) {
     TryLeft(w, c.x, c.y, c.step, c.direction);
   else
     TryRight(w, c.x, c.y, c.step, c.direction);
+  return false;
 }

@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "creatures/creature_list.h"
+#include "creatures/creature_kinds.h"
+#include "creatures/creature_parts.h"
 #include "world/grid_move.h"
 
 namespace {
@@ -128,13 +129,13 @@ void HuntUp(World& w, TCreature& c, int32_t column, int32_t row, int32_t d, int3
 
 }  // namespace
 
-bool CupAdvance(World& w, TCreatureList& list, uint8_t i) {
+bool CupAdvance(World& w, TCreatureList& list, uint8_t i, TDecide decide) {
   TCreature& c = list.slots[i];
   if (++c.step > kDecideAfter) {
     c.step = 0;
     if (!StartFallIfLoose(w, c)) {
       // Having eaten another cup, this cup's tick ends here and the pass restarts.
-      if (CupDecide(w, list, i)) return true;
+      if (decide(w, list, i)) return true;
       if (c.direction == 0) c.step = 20;  // nothing chosen: decide again next tick
     }
   }
@@ -167,9 +168,11 @@ bool CupDecide(World& w, TCreatureList& list, uint8_t i) {
   Cell(w, column + 1, row).occupied = 0;
   Cell(w, column, row - 1).occupied = 0;
 
-  if (EatCup(w, list, i)) return true;
-  EatPrey(w, w.tortai, c.x, c.y);
-  EatPrey(w, w.kazkas, c.x, c.y);
+  // Its own kind first, one a decision; then every other kind a cup eats,
+  // in the kinds' order.
+  if (KindRow(list.kind).cup == THitEffect::Kills && EatCup(w, list, i)) return true;
+  for (TCreatureList& prey : w.creatures)
+    if (prey.kind != list.kind && KindRow(prey.kind).cup == THitEffect::Kills) EatPrey(w, prey, c.x, c.y);
 
   // Columns toward the hero are column - s, column - 2s, ...
   const int32_t d = (c.x - w.hero.x) / kBlock;

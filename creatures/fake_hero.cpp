@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "creatures/creature_list.h"
+#include "creatures/creature_kinds.h"
+#include "creatures/creature_parts.h"
 #include "world/grid_move.h"
 
 namespace {
@@ -46,12 +47,12 @@ int32_t LadderToward(World& w, int32_t column, int32_t searchRow, int32_t side) 
 
 }  // namespace
 
-void FakeHeroAdvance(World& w, TCreatureList& list, uint8_t i) {
+bool FakeHeroAdvance(World& w, TCreatureList& list, uint8_t i, TDecide decide) {
   TCreature& c = list.slots[i];
   if (++c.step > kDecideAfter) {
     c.step = 0;
     if (!StartFallIfLoose(w, c)) {
-      FakeHeroDecide(w, list, i);
+      decide(w, list, i);
       if (c.direction == 0) c.step = 20;  // nothing chosen: decide again next tick
     }
   }
@@ -70,13 +71,14 @@ void FakeHeroAdvance(World& w, TCreatureList& list, uint8_t i) {
     }
   }
   CatchHero(w, c);
+  return false;
 }
 
-void FakeHeroDecide(World& w, TCreatureList& list, uint8_t i) {
+bool FakeHeroDecide(World& w, TCreatureList& list, uint8_t i) {
   TCreature& c = list.slots[i];
   const int32_t column = c.x / kBlock + 1, row = c.y / kBlock + 1;
   c.direction = 0;
-  if (WalkAtHeroInSight(w, c, column, row)) return;
+  if (WalkAtHeroInSight(w, c, column, row)) return false;
 
   const int32_t heroSide = c.x > w.hero.x ? -1 : 1;
   const bool up = c.y > w.hero.y;
@@ -90,7 +92,7 @@ void FakeHeroDecide(World& w, TCreatureList& list, uint8_t i) {
       TryUp(w, c.x, c.y, c.step, c.direction);
     else
       TryLeft(w, c.x, c.y, c.step, c.direction);  // a wall above: step aside
-    return;
+    return false;
   }
 
   // The nearest ladder of the search row, on the hero's side first. Walls in
@@ -98,7 +100,8 @@ void FakeHeroDecide(World& w, TCreatureList& list, uint8_t i) {
   for (int32_t side : {heroSide, -heroSide}) {
     if (LadderToward(w, column, searchRow, side) != 0) {
       StepToward(w, c, side);
-      return;
+      return false;
     }
   }
+  return false;
 }

@@ -36,8 +36,7 @@ void RoomFile(const uint8_t* data, size_t size) {
   }
   Require(room.width >= kMinRoomWidth && room.width <= kMaxRoomWidth, "room width in range");
   Require(room.height >= kMinRoomHeight && room.height <= kMaxRoomHeight, "room height in range");
-  for (const auto* list : {&room.tortai, &room.kazkas, &room.puodukai})
-    Require(list->size() <= 255, "creature count fits its list");
+  for (const auto& list : room.creatures) Require(list.size() <= 255, "creature count fits its list");
   Require(room.items.size() <= 255, "item count fits the items");
 }
 

@@ -4,22 +4,16 @@
 #include "weapons/charges.h"
 #include "weapons/cork.h"
 #include "weapons/nets.h"
+#include "weapons/weapon_table.h"
 #include "world/hero.h"
 
 namespace {
 
-void FireSelectedWeapon(World& w) {
-  const THero& hero = w.hero;
-  switch (w.selection % 5) {
-    case 0: Place(w, w.Bombs, hero.x, hero.y); break;
-    case 1: Place(w, w.Dynamites, hero.x, hero.y); break;
-    case 2: Place(w, w.SuperWeapons, hero.x, hero.y); break;
-    case 3: Fire(w, w.Cork, hero.x, hero.y, hero.direction); break;
-    case 4: Place(w, w.Nets, hero.x, hero.y); break;
-  }
-}
+void FireSelectedWeapon(World& w) { SelectedWeapon(w.selection).use(w); }
 
-enum TPhase : uint8_t { kNets = 1, kBombs, kDynamites, kSuperWeapons, kCork, kTortai, kKazkas, kPuodukai };
+// The phases of the walk: the weapons, then one phase a creature list, in the kinds' order.
+enum TPhase : uint8_t { kNets = 1, kBombs, kDynamites, kSuperWeapons, kCork, kFirstCreatures };
+constexpr uint8_t kLastPhase = kFirstCreatures + kCreatureKinds - 1;
 
 // The weapons and then the creatures, from `from` on: from its list's next
 // entry after `from.index` when that is not 0. A walk that the hero's death
@@ -27,9 +21,8 @@ enum TPhase : uint8_t { kNets = 1, kBombs, kDynamites, kSuperWeapons, kCork, kTo
 void WalkFrom(World& w, TWalkPoint from) {
   w.walkStop = TWalkPoint{};
   TChargeList* const charges[] = {&w.Bombs, &w.Dynamites, &w.SuperWeapons};
-  TCreatureList* const creatures[] = {&w.tortai, &w.kazkas, &w.puodukai};
   int32_t restarts = from.restarts;
-  for (uint8_t phase = from.phase; phase <= kPuodukai; ++phase) {
+  for (uint8_t phase = from.phase; phase <= kLastPhase; ++phase) {
     const bool resuming = phase == from.phase && from.index > 0;
     int32_t stopped = 0;
     if (phase == kNets) {
@@ -41,7 +34,7 @@ void WalkFrom(World& w, TWalkPoint from) {
       Update(w, w.Cork);
     } else {
       if (!resuming) restarts = 0;
-      stopped = UpdateFrom(w, *creatures[phase - kTortai], resuming ? from.index + 1 : 1, restarts);
+      stopped = UpdateFrom(w, w.creatures[phase - kFirstCreatures], resuming ? from.index + 1 : 1, restarts);
     }
     if (stopped != 0) {
       w.walkStop = TWalkPoint{phase, stopped, restarts};

@@ -8,7 +8,7 @@
 
 // The selected weapon used while the fire input is held, the hero's tick, the
 // camera, the weapons in the order Nets, Bombs, Dynamites, SuperWeapons,
-// Cork, and the creature lists tortai, kazkas, puodukai. The hero's death is
+// Cork, and the creature lists in the kinds' order. The hero's death is
 // recorded where it happens (HeroDied) and stops the walk of the lists there,
 // so that no list is ever rebuilt while it is walked: the shell acts on the
 // death and then has the walk go on with ResumePlayStep, on the world the

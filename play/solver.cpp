@@ -13,6 +13,7 @@
 
 #include "platform/random.h"
 #include "play/game_step.h"
+#include "weapons/weapon_table.h"
 #include "world/grid_move.h"
 
 namespace {
@@ -72,9 +73,9 @@ void Save(const World& w, TSnapshot& s, const std::shared_ptr<const std::mt19937
   s.bytes.clear();
   TPacker out(s.bytes);
   out.Put(w.hero);
-  for (const TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai}) {
-    out.Put(list->count);
-    out.Put(list->slots + 1, list->count);
+  for (const TCreatureList& list : w.creatures) {
+    out.Put(list.count);
+    out.Put(list.slots + 1, list.count);
   }
   for (const TChargeList* list : {&w.Bombs, &w.Dynamites, &w.SuperWeapons}) {
     out.Put(list->count);
@@ -105,9 +106,9 @@ void Save(const World& w, TSnapshot& s, const std::shared_ptr<const std::mt19937
 void Load(const TSnapshot& s, World& w) {
   TUnpacker in(s.bytes);
   in.Get(w.hero);
-  for (TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai}) {
-    in.Get(list->count);
-    in.Get(list->slots + 1, list->count);
+  for (TCreatureList& list : w.creatures) {
+    in.Get(list.count);
+    in.Get(list.slots + 1, list.count);
   }
   for (TChargeList* list : {&w.Bombs, &w.Dynamites, &w.SuperWeapons}) {
     in.Get(list->count);
@@ -156,10 +157,10 @@ uint64_t Digest(const World& w) {
                     int64_t(w.kills)})
     d.Add(v);
   for (int32_t i = 1; i <= w.itemCount; ++i) d.Add(w.items[i].taken);
-  for (const TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai}) {
-    d.Add(list->count);
-    for (int32_t i = 1; i <= list->count; ++i) {
-      const TCreature& c = list->slots[i];
+  for (const TCreatureList& list : w.creatures) {
+    d.Add(list.count);
+    for (int32_t i = 1; i <= list.count; ++i) {
+      const TCreature& c = list.slots[i];
       for (int64_t v : {int64_t(c.x), int64_t(c.y), int64_t(c.step), int64_t(c.direction), int64_t(c.falling),
                         int64_t(c.netted)})
         d.Add(v);
@@ -266,9 +267,9 @@ struct TEntry {
 };
 
 bool NearCreature(const World& w) {
-  for (const TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai})
-    for (int32_t i = 1; i <= list->count; ++i) {
-      const TCreature& c = list->slots[i];
+  for (const TCreatureList& list : w.creatures)
+    for (int32_t i = 1; i <= list.count; ++i) {
+      const TCreature& c = list.slots[i];
       if (std::abs(c.x - w.hero.x) <= kWeaponReach * kBlock && std::abs(c.y - w.hero.y) <= kWeaponReach * kBlock)
         return true;
     }
@@ -288,11 +289,9 @@ std::vector<TMove> MovesAt(const World& w) {
       if (open[k]) moves.push_back(TMove{0, steps[k], false});
   moves.push_back(TMove{0, 0, true});
   if (!NearCreature(w)) return moves;
-  std::vector<int32_t> weapons = {0, 1, 2};
-  if (w.settings.corkAllowed == 1) weapons.push_back(3);
-  if (w.netsEarned > 0) weapons.push_back(4);
-  for (int32_t weapon : weapons) {
-    const uint8_t presses = uint8_t(((weapon - w.selection % 5) + 5) % 5);
+  for (int32_t weapon = 0; weapon < kWeaponCount; ++weapon) {
+    if (!kWeaponTable[weapon].worthTrying(w)) continue;
+    const uint8_t presses = uint8_t(((weapon - WeaponIndex(w.selection)) + kWeaponCount) % kWeaponCount);
     for (int k = 0; k < 5; ++k)
       if (k == 0 || (open[k] && !falls)) moves.push_back(TMove{presses, steps[k] | Bit(isButton1), false});
   }
@@ -315,7 +314,7 @@ std::vector<TSolveTick> TicksOf(const std::vector<TNode>& nodes, int32_t last) {
 }  // namespace
 
 TTickEnd PlaySolveTick(World& w, TDXInput& input, const TSolveTick& tick) {
-  for (int32_t k = 0; k < tick.nextWeapon; ++k) w.selection = (w.selection + 1) % 5;
+  for (int32_t k = 0; k < tick.nextWeapon; ++k) w.selection = (w.selection + 1) % kWeaponCount;
   w.events.Clear();
   for (int s = 0; s < isStateCount; ++s) input.Set(TInputState(s), (tick.states >> s) & 1);
   PlayStep(w, input);
@@ -376,9 +375,7 @@ TSolveResult SolveRoom(const World& start, const TSolveLimits& limits) {
   {
     World& s = *w;
     s.hero = start.hero;
-    s.tortai = start.tortai;
-    s.kazkas = start.kazkas;
-    s.puodukai = start.puodukai;
+    s.creatures = start.creatures;
     s.Bombs = start.Bombs;
     s.Dynamites = start.Dynamites;
     s.SuperWeapons = start.SuperWeapons;

@@ -9,12 +9,8 @@ constexpr int32_t kCursorBottom = (kViewRows - 1) * kBlock;    // 540
 constexpr int32_t kFullList = 255;  // the 8-bit counts, and what a room file holds
 
 TCreatureList* CreatureListOf(World& w, int32_t tool) {
-  switch (tool) {
-    case toolCake: return &w.tortai;
-    case toolFakeHero: return &w.kazkas;
-    case toolCup: return &w.puodukai;
-    default: return nullptr;
-  }
+  if (tool < toolFirstCreature || tool > toolLastCreature) return nullptr;
+  return &w.Creatures(CreatureOfTool(tool));
 }
 
 template <typename T>
@@ -58,7 +54,7 @@ void Scroll(World& w) {
 void StartEditing(World& w) {
   w.cameraX = w.cameraY = 0;
   w.auxX = w.auxY = 0;
-  w.tortai.count = w.kazkas.count = w.puodukai.count = 0;
+  for (TCreatureList& list : w.creatures) list.count = 0;
   w.itemCount = 0;
   w.hero.heroPlaced = 0;
 }

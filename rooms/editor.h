@@ -14,13 +14,15 @@ enum TTool : int32_t {
   toolHero = 0,
   toolFirstBlock = 1,  // tools 1..4 place tiles 0..3
   toolLastBlock = 4,
-  toolCake = 5,
-  toolFakeHero = 6,
-  toolCup = 7,
-  toolItem = 8,
-  toolEraser = 9,
+  toolFirstCreature = 5,  // one tool a kind of creature, in the kinds' order
+  toolLastCreature = toolFirstCreature + kCreatureKinds - 1,
+  toolItem,
+  toolEraser,
 };
-constexpr int32_t kToolCount = 10;
+constexpr int32_t kToolCount = toolEraser + 1;
+
+// The kind of creature a creature tool places.
+constexpr TCreatureKind CreatureOfTool(int32_t tool) { return TCreatureKind(tool - toolFirstCreature); }
 
 // The editor opens on nothing: view and cursor at the top-left corner, no
 // creature, item or hero start.

@@ -24,9 +24,8 @@ class TRoomReader {
     for (int32_t r = 1; r <= room.height; ++r) ReadRow(room, r);
     Skip("žmonių antraštės");
     room.hero = ReadPosition("herojaus", room);
-    ReadCreatures("tortų", room, room.tortai);
-    ReadCreatures("apsimetėlių", room, room.kazkas);
-    ReadCreatures("puodukų", room, room.puodukai);
+    for (const TCreatureKindRow& kind : kCreatureKindTable)
+      ReadCreatures(kind.roomSectionName, room, room.creatures[size_t(kind.kind)]);
     ReadItems(room);
   }
 
@@ -204,12 +203,10 @@ void ApplyRoom(World& w, const TRoom& room) {
       cell.solid = room.tiles[c][r] >= 0 ? 1 : 0;
     }
   w.hero.Init(room.hero.x, room.hero.y);
-  const std::pair<TCreatureList*, const std::vector<TRoomPoint>*> lists[] = {
-      {&w.tortai, &room.tortai}, {&w.kazkas, &room.kazkas}, {&w.puodukai, &room.puodukai}};
-  for (const auto& [list, points] : lists) {
-    list->count = uint8_t(points->size());
-    for (size_t i = 0; i < points->size(); ++i)
-      list->Add((*points)[i].x, (*points)[i].y, uint8_t(i + 1));
+  for (TCreatureList& list : w.creatures) {
+    const std::vector<TRoomPoint>& points = room.creatures[size_t(list.kind)];
+    list.count = uint8_t(points.size());
+    for (size_t i = 0; i < points.size(); ++i) list.Add(points[i].x, points[i].y, uint8_t(i + 1));
   }
   w.itemCount = uint8_t(room.items.size());
   for (size_t i = 0; i < room.items.size(); ++i) {
@@ -233,9 +230,7 @@ std::string RoomFileText(const World& w) {
   }
   out.WriteLine("[zmones]");
   WritePosition(out, w.hero.x, w.hero.y);
-  WriteCreatures(out, "[tortai]", w.tortai);
-  WriteCreatures(out, "[kazkas]", w.kazkas);
-  WriteCreatures(out, "[puodukai]", w.puodukai);
+  for (const TCreatureList& list : w.creatures) WriteCreatures(out, KindRow(list.kind).roomSection, list);
   out.WriteLine("[deimantai]");
   out.WriteInt(w.itemCount);
   out.WriteLine();

@@ -4,10 +4,12 @@
 // A room file is positional 8-bit text with CR LF line ends: a section line,
 // the size line (W and H in 2 characters each), H grid rows of W cell entries
 // of 3 characters ("t" and the tile right-aligned in 2, or "f" and two
-// blanks), then the hero, the cakes, fake heroes and cups, and the
+// blanks), then the hero, the creatures kind by kind in the kinds' order
+// (each kind's section line is its row in world/creature_kinds.h), and the
 // collectibles, each section a line of its own followed by its count and
 // entries of 4-character x and y fields. The room list holds one room file
 // name per line and ends at the first empty line.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,7 +31,7 @@ struct TRoom {
   uint8_t width = 0, height = 0;
   int32_t tiles[kMaxRoomWidth + 1][kMaxRoomHeight + 1];  // [column][row]; -1 no block
   TRoomPoint hero{};
-  std::vector<TRoomPoint> tortai, kazkas, puodukai;
+  std::array<std::vector<TRoomPoint>, kCreatureKinds> creatures;  // one list a kind, in the kinds' order
   std::vector<TRoomItem> items;
 };
 

@@ -4,6 +4,7 @@
 #include "shell/kept_settings.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
+#include "weapons/weapon_table.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void Next(TMain& m) {
   if (m.DXTimer1.Enabled()) m.world.selection = (m.world.selection + 1) % kToolCount;
   if (m.DXTimer.Enabled()) {
     m.DXSound1.Play(kSoundSelect);
-    m.world.selection = (m.world.selection + 1) % 5;
+    m.world.selection = (m.world.selection + 1) % kWeaponCount;
   }
   if (m.info_clock.Enabled()) m.world.selection = (m.world.selection + 1) % 6;
 }

@@ -307,9 +307,9 @@ std::string EndState(const World& w) {
       for (int64_t v : {int64_t(c.tile), int64_t(c.solid), int64_t(c.occupied), int64_t(c.weaponHere)}) hash.Add(v);
     }
   for (int32_t i = 1; i <= w.itemCount; ++i) hash.Add(w.items[i].taken);
-  for (const TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai})
-    for (int32_t i = 1; i <= list->count; ++i) {
-      const TCreature& c = list->slots[i];
+  for (const TCreatureList& list : w.creatures)
+    for (int32_t i = 1; i <= list.count; ++i) {
+      const TCreature& c = list.slots[i];
       for (int64_t v : {int64_t(c.x), int64_t(c.y), int64_t(c.step), int64_t(c.direction), int64_t(c.falling),
                         int64_t(c.netted)})
         hash.Add(v);
@@ -327,7 +327,8 @@ std::string EndState(const World& w) {
 
   std::ostringstream out;
   out << "room " << w.roomNumber << " lives " << int(w.lives) << " kills " << w.kills << " hero " << w.hero.x << ","
-      << w.hero.y << " items " << left << "/" << int(w.itemCount) << " creatures " << int(w.tortai.count) << ","
-      << int(w.kazkas.count) << "," << int(w.puodukai.count) << " state " << hash.Hex();
+      << w.hero.y << " items " << left << "/" << int(w.itemCount) << " creatures ";
+  for (const TCreatureList& list : w.creatures) out << (list.kind == TCreatureKind(0) ? "" : ",") << int(list.count);
+  out << " state " << hash.Hex();
   return out.str();
 }

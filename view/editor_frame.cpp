@@ -1,26 +1,18 @@
 #include "view/editor_frame.h"
 
-#include <utility>
-
 #include "asset_names.h"
 #include "rooms/editor.h"
 #include "view/map_view.h"
 
 namespace {
 
-// The editor shows each kind of creature in one picture.
-constexpr int32_t kCakePicture = Zmogai::CakeLeft2;
-constexpr int32_t kFakeHeroPicture = Zmogai::FakeHeroLeft1;
-constexpr int32_t kCupPicture = Zmogai::CupLeft2;
-
 void DrawCursor(TDrawList& d, const TPictures& p, const World& w) {
   const int32_t tool = w.selection;
   if (tool == toolHero) d.Picture(p.Zmogai, Zmogai::HeroRight1, w.auxX, w.auxY);
   else if (tool >= toolFirstBlock && tool <= toolLastBlock)
     d.Picture(p.Siena, tool - toolFirstBlock, w.auxX, w.auxY);
-  else if (tool == toolCake) d.Picture(p.Zmogai, kCakePicture, w.auxX, w.auxY);
-  else if (tool == toolFakeHero) d.Picture(p.Zmogai, kFakeHeroPicture, w.auxX, w.auxY);
-  else if (tool == toolCup) d.Picture(p.Zmogai, kCupPicture, w.auxX, w.auxY);
+  else if (tool >= toolFirstCreature && tool <= toolLastCreature)
+    d.Picture(p.Zmogai, KindRow(CreatureOfTool(tool)).editorPicture, w.auxX, w.auxY);
   else if (tool == toolItem) d.Picture(p.Rinkimui, Rinkimui::Mug, w.auxX, w.auxY);
   else if (tool == toolEraser) d.Picture(p.Siena, Siena::Eraser, w.auxX, w.auxY);
 }
@@ -45,11 +37,10 @@ void DrawEditorFrame(TDrawList& d, const TPictures& p, const World& w, bool grid
       if (cell.solid) d.Picture(p.Siena, cell.tile, kBlock * i, kBlock * j);
     }
   if (w.hero.heroPlaced) d.Picture(p.Zmogai, Zmogai::HeroRight1, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
-  const std::pair<const TCreatureList*, int32_t> creatures[] = {
-      {&w.tortai, kCakePicture}, {&w.kazkas, kFakeHeroPicture}, {&w.puodukai, kCupPicture}};
-  for (const auto& [list, picture] : creatures)
-    for (int32_t i = 1; i <= list->count; ++i)
-      d.Picture(p.Zmogai, picture, list->slots[i].x - w.cameraX, list->slots[i].y - w.cameraY);
+  // The editor shows each kind of creature in one picture.
+  for (const TCreatureList& list : w.creatures)
+    for (int32_t i = 1; i <= list.count; ++i)
+      d.Picture(p.Zmogai, KindRow(list.kind).editorPicture, list.slots[i].x - w.cameraX, list.slots[i].y - w.cameraY);
   for (int32_t i = 1; i <= w.itemCount; ++i)
     d.Picture(p.Rinkimui, w.items[i].kind, w.items[i].x - w.cameraX, w.items[i].y - w.cameraY);
   if (grid) DrawGrid(d);

@@ -33,9 +33,9 @@ void DrawMap(TDrawList& d, const World& w, bool showHero) {
     if (w.items[i].taken == 0)
       MapDot(d, w, (w.items[i].x / kBlock) * s + 1, (w.items[i].y / kBlock) * s + 1, colours::Red);
 
-  for (const TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai})
-    for (int32_t i = 1; i <= list->count; ++i)
-      MapDot(d, w, s * list->slots[i].x / kBlock + 1, s * list->slots[i].y / kBlock + 1, colours::Yellow);
+  for (const TCreatureList& list : w.creatures)
+    for (int32_t i = 1; i <= list.count; ++i)
+      MapDot(d, w, s * list.slots[i].x / kBlock + 1, s * list.slots[i].y / kBlock + 1, colours::Yellow);
 
   if (showHero) MapDot(d, w, s * w.hero.x / kBlock + 1, s * w.hero.y / kBlock + 1, colours::Lime);
 

@@ -118,11 +118,11 @@ void DrawPlayField(TDrawList& d, const TPictures& p, const World& w) {
 }
 
 void DrawActors(TDrawList& d, const TPictures& p, const World& w) {
-  for (const TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai})
-    for (int32_t i = 1; i <= list->count; ++i) {
-      const TCreature& c = list->slots[i];
+  for (const TCreatureList& list : w.creatures)
+    for (int32_t i = 1; i <= list.count; ++i) {
+      const TCreature& c = list.slots[i];
       const int32_t x = c.x - w.cameraX, y = c.y - w.cameraY;
-      d.Picture(p.Zmogai, c.frame + list->PictureOffset(), x, y);
+      d.Picture(p.Zmogai, c.frame + list.PictureOffset(), x, y);
       if (c.netted == 1) d.Picture(p.Ginklai, Ginklai::NetOverCreature, x, y);
     }
   d.Picture(p.Zmogai, w.hero.frame, w.hero.x - w.cameraX, w.hero.y - w.cameraY);

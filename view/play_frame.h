@@ -10,8 +10,8 @@
 // The background, the blocks and the items seen through the camera, then the
 // weapons in the order Nets, Bombs, Dynamites, SuperWeapons, Cork.
 void DrawPlayField(TDrawList& d, const TPictures& p, const World& w);
-// The creatures of tortai, kazkas and puodukai (a net over a netted one),
-// then the hero.
+// The creatures, list by list in the kinds' order (a net over a netted
+// one), then the hero.
 void DrawActors(TDrawList& d, const TPictures& p, const World& w);
 // "Pauzė" over the black screen of a paused game.
 void DrawPause(TDXDraw& d);

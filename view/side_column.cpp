@@ -3,15 +3,17 @@
 #include "asset_names.h"
 #include "platform/draw_list.h"
 #include "platform/text_file.h"
+#include "weapons/weapon_table.h"
 
+// The weapons' icons from the bottom up, the first at y 560, each 40 pixels
+// above the one before, and the frame around the selected one.
 void DrawSideColumn(TDrawList& d, const TPictures& p, const World& w) {
   d.Picture(p.Siena, Siena::SideColumn, 780, 0);
-  d.Picture(p.Siena, Siena::IconBomb, 782, 560);
-  d.Picture(p.Siena, Siena::IconDynamite, 782, 520);
-  d.Picture(p.Siena, Siena::IconSuper, 782, 480);
-  d.Picture(p.Ginklai, Ginklai::Cork, 782, 440);
-  d.Picture(p.Siena, Siena::IconNet, 782, 400);
-  d.Picture(p.Siena, Siena::WeaponFrame, 780, 558 - 40 * (w.selection % 5));
+  for (int32_t k = 0; k < kWeaponCount; ++k) {
+    const TWeaponRow& row = kWeaponTable[k];
+    d.Picture(row.iconList == TIconList::Siena ? p.Siena : p.Ginklai, row.icon, 782, 560 - 40 * k);
+  }
+  d.Picture(p.Siena, Siena::WeaponFrame, 780, 558 - 40 * WeaponIndex(w.selection));
 }
 
 // Each later pile lies 3 pixels lower over the first, and shows the kind of

@@ -31,12 +31,14 @@ bool InPattern(const TCellOffset (&pattern)[N], int32_t x, int32_t y, int32_t ox
 
 const TChargeShape kShapes[] = {
     // bomb: a short fuse and a small blast
-    {50, 70, Sound::SmallBlast, Ginklai::Bomb1, true, Ginklai::Blast1, kBombPattern, 4, InBombBlast, false},
+    {50, 70, Sound::SmallBlast, Ginklai::Bomb1, true, Ginklai::Blast1, kBombPattern, 4, InBombBlast,
+     &TCreatureKindRow::bomb, false},
     // dynamite: a longer fuse and a blast of 13 cells, with the bomb's flames
     {75, 130, Sound::BigBlast, Ginklai::Dynamite1, true, Ginklai::Blast1, kDynamitePattern, 13, InDynamiteBlast,
-     false},
+     &TCreatureKindRow::dynamite, false},
     // super weapon: after its fuse, a laser both ways along its whole row
-    {100, 140, Sound::Laser, Ginklai::Super, false, Ginklai::Laser1, nullptr, 0, InLaserRow, true},
+    {100, 140, Sound::Laser, Ginklai::Super, false, Ginklai::Laser1, nullptr, 0, InLaserRow,
+     &TCreatureKindRow::superWeapon, true},
 };
 
 // The cell nearest to a charge: the one its weaponHere mark belongs to.
@@ -116,7 +118,7 @@ void Step(World& w, TChargeList& list, uint8_t i) {
   if (charge.age == shape.actAge) w.events.Sound(shape.sound);
   if (shape.fallsWhileActing || charge.age < shape.actAge) FallIfLoose(w, charge);
   if (charge.age < shape.actAge || charge.age >= shape.spentAge) return;
-  HitCreaturesAndHero(w, shape.inside, charge.x, charge.y);
+  HitCreaturesAndHero(w, shape.inside, shape.effect, charge.x, charge.y);
   Sweep(w, shape, charge);
 }
 

@@ -10,6 +10,8 @@
 
 // Is (ox, oy) inside the reach of a weapon at (x, y)?
 using THitTest = bool (*)(int32_t x, int32_t y, int32_t ox, int32_t oy);
+// A weapon's column of the creature kinds' rows: how it treats each kind.
+using TWeaponColumn = THitEffect TCreatureKindRow::*;
 
 // A blast cell as (columns, rows) from the charge's own cell.
 struct TCellOffset {
@@ -28,6 +30,7 @@ struct TChargeShape {
   const TCellOffset* pattern;
   int32_t patternSize;
   THitTest inside;
+  TWeaponColumn effect;  // what it does to the creatures it reaches
   // A laser device keeps sinking while it fires, and shows over its beam.
   bool fallsWhileActing;
 };

@@ -57,13 +57,14 @@ void Move(World& w, TCork& cork) {
 void HitCreatures(World& w, TCork& cork) {
   // The window reaches from 39 pixels left of the cork to 79 right of it and
   // 29 up or down; the cork flies on after every hit and never harms the hero.
-  for (TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai}) {
-    const int32_t n = list->count;
-    for (int32_t i = 1; i <= n && i <= list->count; ++i) {
-      const TCreature& c = list->slots[i];
+  for (TCreatureList& list : w.creatures) {
+    if (KindRow(list.kind).cork != THitEffect::Kills) continue;
+    const int32_t n = list.count;
+    for (int32_t i = 1; i <= n && i <= list.count; ++i) {
+      const TCreature& c = list.slots[i];
       if (c.netted != 0) continue;
       if ((cork.x - c.x + 20) / kBlock != 0 || (2 * (cork.y - c.y)) / kBlock != 0) continue;
-      Kill(w, *list, uint8_t(i));
+      Kill(w, list, uint8_t(i));
       ++w.kills;
     }
   }

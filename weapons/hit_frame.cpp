@@ -14,13 +14,14 @@ const TCell* GridCell(const World& w, int32_t column, int32_t row) {
 
 TCell* CellOfPixel(World& w, int32_t x, int32_t y) { return GridCell(w, x / kBlock + 1, y / kBlock + 1); }
 
-void HitCreaturesAndHero(World& w, THitTest inside, int32_t x, int32_t y) {
-  for (TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai}) {
-    const int32_t n = list->count;
-    for (int32_t i = 1; i <= n && i <= list->count; ++i) {
-      const TCreature& c = list->slots[i];
+void HitCreaturesAndHero(World& w, THitTest inside, TWeaponColumn effect, int32_t x, int32_t y) {
+  for (TCreatureList& list : w.creatures) {
+    if (KindRow(list.kind).*effect != THitEffect::Kills) continue;
+    const int32_t n = list.count;
+    for (int32_t i = 1; i <= n && i <= list.count; ++i) {
+      const TCreature& c = list.slots[i];
       if (!inside(x, y, c.x, c.y)) continue;
-      Kill(w, *list, uint8_t(i));
+      Kill(w, list, uint8_t(i));
       ++w.kills;
     }
   }

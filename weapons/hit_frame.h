@@ -15,10 +15,11 @@ const TCell* GridCell(const World& w, int32_t column, int32_t row);
 // The cell a pixel position lies in, or null outside the grid.
 TCell* CellOfPixel(World& w, int32_t x, int32_t y);
 
-// One blast or laser tick of a weapon at (x, y): every creature of tortai,
-// kazkas and puodukai that `inside` reaches is killed and counted in kills,
-// then the hero, if reached, dies. Each list's count is read once before its
-// pass; a kill moves the later creatures down one place, so the pass tests
-// whatever stands at each index when it gets there and stops once the index
-// passes the list's current count.
-void HitCreaturesAndHero(World& w, THitTest inside, int32_t x, int32_t y);
+// One blast or laser tick of a weapon at (x, y): every creature, list by list
+// in the kinds' order, that `inside` reaches and whose kind's row says the
+// weapon (`effect`, its column of the row) kills it is killed and counted in
+// kills, then the hero, if reached, dies. Each list's count is read once
+// before its pass; a kill moves the later creatures down one place, so the
+// pass tests whatever stands at each index when it gets there and stops once
+// the index passes the list's current count.
+void HitCreaturesAndHero(World& w, THitTest inside, TWeaponColumn effect, int32_t x, int32_t y);

@@ -36,11 +36,14 @@ void Update(World& w, TNetList& nets) {
     // A full net sinks too; its creature sinks by the same test in its own tick.
     if (CanFall(w, nets.x[k], nets.y[k])) nets.y[k] += kFallSpeed;
     if (nets.holding[k] != 0) continue;
-    // Every creature standing in the cell on this tick is caught, of any kind.
-    for (TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai}) {
-      const int32_t m = list->count;
+    // Every creature standing in the cell on this tick is caught, of every
+    // kind the net catches, list by list in the kinds' order.
+    for (TCreatureList& list : w.creatures) {
+      const TNetEffect effect = KindRow(list.kind).net;
+      if (effect != TNetEffect::Catches && effect != TNetEffect::CatchesFreeingBelow) continue;
+      const int32_t m = list.count;
       for (int32_t j = 1; j <= m; ++j) {
-        TCreature& c = list->slots[j];
+        TCreature& c = list.slots[j];
         if (!nets.InNetCell(k, c.x, c.y) || c.netted != 0) continue;
         w.events.Sound(kCatchSound);
         c.netted = 1;
@@ -48,7 +51,7 @@ void Update(World& w, TNetList& nets) {
         c.y = nets.y[k];
         // The creature stops where the net lies: its reservations go.
         if (TCell* cell = CellOfPixel(w, nets.x[k], nets.y[k])) cell->occupied = 0;
-        if (list == &w.tortai)
+        if (effect == TNetEffect::CatchesFreeingBelow)
           if (TCell* below = GridCell(w, nets.x[k] / kBlock + 1, nets.y[k] / kBlock + 2)) below->occupied = 0;
         nets.holding[k] = 1;
       }

@@ -117,6 +117,21 @@ void DrawFreePlace(World& m, int32_t w, int32_t h) {
   } while (ar_jau_yra_kas(m, m.auxX, m.auxY));
 }
 
+// The sum of the kinds' weights: a creature's kind is one draw below it.
+constexpr int32_t WeightSum() {
+  int32_t sum = 0;
+  for (const TCreatureKindRow& row : kCreatureKindTable) sum += row.generatorWeight;
+  return sum;
+}
+
+// The kind whose share of the weights, the kinds in their order, holds the draw r.
+TCreatureKind KindOfDraw(int32_t r) {
+  int32_t k = 0;
+  for (int32_t edge = kCreatureKindTable[0].generatorWeight; r >= edge && k + 1 < kCreatureKinds;)
+    edge += kCreatureKindTable[++k].generatorWeight;
+  return TCreatureKind(k);
+}
+
 // One creature for every thousand cells, and up to one more of them again.
 void PlaceCreatures(World& m, int32_t w, int32_t h) {
   const int32_t k = w * h / 1000;
@@ -124,8 +139,7 @@ void PlaceCreatures(World& m, int32_t w, int32_t h) {
   if (n > kCreatureLimit) n = kCreatureLimit;
   for (int32_t i = 0; i < n; ++i) {
     DrawFreePlace(m, w, h);
-    const int32_t r = Random(100);
-    TCreatureList& list = r < 34 ? m.tortai : r < 67 ? m.kazkas : m.puodukai;
+    TCreatureList& list = m.Creatures(KindOfDraw(Random(WeightSum())));
     ++list.count;
     list.Add(m.auxX, m.auxY, list.count);
   }
@@ -134,7 +148,7 @@ void PlaceCreatures(World& m, int32_t w, int32_t h) {
 }  // namespace
 
 void LayOutRandomRoom(World& m, int32_t width, int32_t height) {
-  m.tortai.count = m.kazkas.count = m.puodukai.count = 0;
+  for (TCreatureList& list : m.creatures) list.count = 0;
   m.hero.heroPlaced = 0;
   m.itemCount = 0;
   m.roomWidth = uint8_t(width);
@@ -150,9 +164,9 @@ void LayOutRandomRoom(World& m, int32_t width, int32_t height) {
 
 bool PlayableRoom(const World& w) {
   const int32_t reach = kCreatureDistance * kBlock;
-  for (const TCreatureList* list : {&w.tortai, &w.kazkas, &w.puodukai})
-    for (int32_t i = 1; i <= list->count; ++i) {
-      const int64_t dx = list->slots[i].x - w.hero.x, dy = list->slots[i].y - w.hero.y;
+  for (const TCreatureList& list : w.creatures)
+    for (int32_t i = 1; i <= list.count; ++i) {
+      const int64_t dx = list.slots[i].x - w.hero.x, dy = list.slots[i].y - w.hero.y;
       if (dx * dx + dy * dy <= int64_t(reach) * reach) return false;
     }
   return CheckRoom(w).Passed();

@@ -35,9 +35,7 @@ void LeaveRoom(World& w) {
       cell.occupied = 0;
       cell.weaponHere = 0;
     }
-  w.tortai.count = 0;
-  w.kazkas.count = 0;
-  w.puodukai.count = 0;
+  for (TCreatureList& list : w.creatures) list.count = 0;
 }
 
 void FreshWorld(World& w) {

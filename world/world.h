@@ -11,11 +11,14 @@
 // The records of the things in a room live here; what each does is in its
 // own folder: the creature lists' operations in creatures/, the weapons' in
 // weapons/, the hero's moves in world/hero.cpp.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "asset_names.h"
+#include "world/creature_kinds.h"
 #include "world/events.h"
 
 constexpr int32_t kBlock = 60;
@@ -67,8 +70,8 @@ struct THero {
   bool operator==(const THero&) const = default;
 };
 
-// ---- the creatures (their operations: creatures/creature_list.h) -----------
-enum class TCreatureKind : uint8_t { Cake, FakeHero, Cup };
+// ---- the creatures (their kinds: world/creature_kinds.h; their operations:
+// creatures/creature_list.h and creatures/creature_kinds.h) -------------------
 
 struct TCreature {
   int32_t x, y;
@@ -101,22 +104,23 @@ struct TCreatureList {
     TCreature& c = slots[i];
     c.x = (x / kBlock) * kBlock;
     c.y = (y / kBlock) * kBlock;
-    c.step = kind == TCreatureKind::Cake ? 15 : 20;
+    c.step = KindRow(kind).firstStep;
     c.direction = 0;
     c.falling = 0;
     c.netted = 0;
   }
   // The picture of Zmogai drawn for frame 0 of the kind; the frame is added.
-  int32_t PictureOffset() const {
-    switch (kind) {
-      case TCreatureKind::Cake: return Zmogai::CakeLeft1;
-      case TCreatureKind::FakeHero: return Zmogai::FakeHeroLeft1;
-      case TCreatureKind::Cup: return Zmogai::CupLeft1;
-    }
-    return Zmogai::CakeLeft1;
-  }
+  int32_t PictureOffset() const { return KindRow(kind).picture; }
   bool operator==(const TCreatureList&) const = default;
 };
+
+// One list of each kind, list k holding kind k.
+using TCreatureLists = std::array<TCreatureList, kCreatureKinds>;
+
+template <size_t... K>
+TCreatureLists MakeCreatureLists(std::index_sequence<K...>) {
+  return {TCreatureList(TCreatureKind(K))...};
+}
 
 static_assert(sizeof(TCreatureList::slots) / sizeof(TCreature) == TCreatureList::kCapacity + 1);
 
@@ -228,9 +232,7 @@ struct World {
   int32_t backgroundIndex = -1;  // picture of fonai behind this room, -1 none
 
   THero hero{};
-  TCreatureList tortai{TCreatureKind::Cake};
-  TCreatureList kazkas{TCreatureKind::FakeHero};
-  TCreatureList puodukai{TCreatureKind::Cup};
+  TCreatureLists creatures = MakeCreatureLists(std::make_index_sequence<kCreatureKinds>{});
   TChargeList Bombs{TChargeKind::Bomb};
   TChargeList Dynamites{TChargeKind::Dynamite};
   TChargeList SuperWeapons{TChargeKind::SuperWeapon};
@@ -242,6 +244,8 @@ struct World {
   TGameEvents events;
   TWalkPoint walkStop;
 
+  TCreatureList& Creatures(TCreatureKind k) { return creatures[size_t(k)]; }
+  const TCreatureList& Creatures(TCreatureKind k) const { return creatures[size_t(k)]; }
   // The cell a pixel position lies in.
   TCell& CellAt(int32_t x, int32_t y) { return cells[x / kBlock + 1][y / kBlock + 1]; }
   const TCell& CellAt(int32_t x, int32_t y) const { return cells[x / kBlock + 1][y / kBlock + 1]; }

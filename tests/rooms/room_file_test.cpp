@@ -104,9 +104,8 @@ class RoomFiles : public ::testing::Test {
       for (const TRoomPoint& p : v) out.emplace_back(p.x, p.y);
       return out;
     };
-    EXPECT_EQ(points(a.tortai), points(b.tortai));
-    EXPECT_EQ(points(a.kazkas), points(b.kazkas));
-    EXPECT_EQ(points(a.puodukai), points(b.puodukai));
+    for (TCreatureKind k : {TCreatureKind::Cake, TCreatureKind::FakeHero, TCreatureKind::Cup})
+      EXPECT_EQ(points(a.creatures[size_t(k)]), points(b.creatures[size_t(k)]));
     ASSERT_EQ(a.items.size(), b.items.size());
     for (size_t i = 0; i < a.items.size(); ++i) {
       EXPECT_EQ(a.items[i].x, b.items[i].x);

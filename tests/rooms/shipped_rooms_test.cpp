@@ -119,7 +119,9 @@ TEST_F(ShippedRooms, TheFirstTeachesMovingAndTheRestRangeInSizeAndBringEveryCrea
   for (size_t i = 0; i < listed.size(); ++i) ReadRoomFile((kShipped / listed[i]).string(), rooms[i]);
 
   const TRoom& first = rooms.front();
-  EXPECT_TRUE(first.tortai.empty() && first.kazkas.empty() && first.puodukai.empty());
+  EXPECT_TRUE(first.creatures[size_t(TCreatureKind::Cake)].empty() &&
+              first.creatures[size_t(TCreatureKind::FakeHero)].empty() &&
+              first.creatures[size_t(TCreatureKind::Cup)].empty());
   bool ladder = false;
   for (int32_t c = 1; c <= first.width; ++c)
     for (int32_t r = 1; r <= first.height; ++r) ladder = ladder || first.tiles[c][r] == kLadder;
@@ -128,9 +130,9 @@ TEST_F(ShippedRooms, TheFirstTeachesMovingAndTheRestRangeInSizeAndBringEveryCrea
   size_t cakes = 0, fakes = 0, cups = 0;
   int32_t widest = 0, tallest = 0, smallest = 99 * 99;
   for (const TRoom& room : rooms) {
-    cakes += room.tortai.size();
-    fakes += room.kazkas.size();
-    cups += room.puodukai.size();
+    cakes += room.creatures[size_t(TCreatureKind::Cake)].size();
+    fakes += room.creatures[size_t(TCreatureKind::FakeHero)].size();
+    cups += room.creatures[size_t(TCreatureKind::Cup)].size();
     widest = std::max<int32_t>(widest, room.width);
     tallest = std::max<int32_t>(tallest, room.height);
     smallest = std::min<int32_t>(smallest, room.width * room.height);

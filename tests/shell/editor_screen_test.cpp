@@ -117,7 +117,7 @@ TEST_F(EditorScreen, AChangedRoomReplacesItsFileAndTheListStays) {
   for (int32_t c = 1; c <= before.width; ++c)
     for (int32_t r = 1; r <= before.height; ++r) ASSERT_EQ(after.tiles[c][r], before.tiles[c][r]) << c << "," << r;
   EXPECT_EQ(after.hero.x, before.hero.x);
-  EXPECT_EQ(after.tortai.size(), before.tortai.size());
+  EXPECT_EQ(after.creatures[size_t(TCreatureKind::Cake)].size(), before.creatures[size_t(TCreatureKind::Cake)].size());
   EXPECT_EQ(after.items.size(), before.items.size());
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), kList);
   EXPECT_EQ(ReadGameFile("Kambariai/Pirmas.MG"), pirmas);

@@ -27,9 +27,9 @@ inline TRoom PictureRoom(const std::vector<std::string>& rows) {
         case 'P': room.hero = at; break;
         case 'o': room.items.push_back({at.x, at.y, 0}); break;
         case '$': tile = kLadder; room.items.push_back({at.x, at.y, 0}); break;
-        case 'c': room.tortai.push_back(at); break;
-        case 'f': room.kazkas.push_back(at); break;
-        case 'u': room.puodukai.push_back(at); break;
+        case 'c': room.creatures[size_t(TCreatureKind::Cake)].push_back(at); break;
+        case 'f': room.creatures[size_t(TCreatureKind::FakeHero)].push_back(at); break;
+        case 'u': room.creatures[size_t(TCreatureKind::Cup)].push_back(at); break;
         default: break;
       }
     }

@@ -10,9 +10,9 @@
 
 inline World& TheWorld = Main.world;
 inline THero& hero = Main.world.hero;
-inline TCreatureList& tortai = Main.world.tortai;
-inline TCreatureList& kazkas = Main.world.kazkas;
-inline TCreatureList& puodukai = Main.world.puodukai;
+inline TCreatureList& tortai = Main.world.Creatures(TCreatureKind::Cake);
+inline TCreatureList& kazkas = Main.world.Creatures(TCreatureKind::FakeHero);
+inline TCreatureList& puodukai = Main.world.Creatures(TCreatureKind::Cup);
 inline TChargeList& Bombs = Main.world.Bombs;
 inline TChargeList& Dynamites = Main.world.Dynamites;
 inline TChargeList& SuperWeapons = Main.world.SuperWeapons;

@@ -137,7 +137,9 @@ void ExpectSavedUnchanged() {
   EXPECT_EQ(room.hero.x, hero.x);
   EXPECT_EQ(room.hero.y, hero.y);
   const std::pair<const TCreatureList*, const std::vector<TRoomPoint>*> lists[] = {
-      {&tortai, &room.tortai}, {&kazkas, &room.kazkas}, {&puodukai, &room.puodukai}};
+      {&tortai, &room.creatures[size_t(TCreatureKind::Cake)]},
+      {&kazkas, &room.creatures[size_t(TCreatureKind::FakeHero)]},
+      {&puodukai, &room.creatures[size_t(TCreatureKind::Cup)]}};
   for (const auto& [list, points] : lists) {
     ASSERT_EQ(int32_t(points->size()), list->count);
     for (int32_t i = 1; i <= list->count; ++i) {

@@ -34,10 +34,10 @@ void PlayInto(World& w) {
   w.hero.Init(300, 240);
   w.hero.frame = 5;
   w.hero.heroPlaced = 1;
-  w.tortai.count = 2;
-  w.tortai.Add(120, 60, 1);
-  w.kazkas.count = 1;
-  w.puodukai.slots[9].netted = 1;
+  w.Creatures(TCreatureKind::Cake).count = 2;
+  w.Creatures(TCreatureKind::Cake).Add(120, 60, 1);
+  w.Creatures(TCreatureKind::FakeHero).count = 1;
+  w.Creatures(TCreatureKind::Cup).slots[9].netted = 1;
   w.Bombs.count = 1;
   w.Bombs.entries[1] = TCharge{60, 60, 12};
   w.Dynamites.entries[3].age = 9;
@@ -67,8 +67,8 @@ TEST(World, AWorldResetForANewGameIsANewlyMadeOneWithItsSettingsAndRoomList) {
   made->roomFiles[1] = "Pirmas.MG";
   made->roomFiles[2] = "Antras.MG";
   EXPECT_TRUE(*played == *made);
-  EXPECT_EQ(played->tortai.kind, TCreatureKind::Cake);
-  EXPECT_EQ(played->puodukai.kind, TCreatureKind::Cup);
+  EXPECT_EQ(played->Creatures(TCreatureKind::Cake).kind, TCreatureKind::Cake);
+  EXPECT_EQ(played->Creatures(TCreatureKind::Cup).kind, TCreatureKind::Cup);
   EXPECT_EQ(played->SuperWeapons.kind, TChargeKind::SuperWeapon);
   EXPECT_EQ(played->backgroundIndex, -1);
 }
@@ -88,7 +88,7 @@ TEST(World, ARoomStartClearsTheRoomsCountersAndWeaponsOnly) {
   // The room itself is the reader's or the generator's to replace.
   EXPECT_EQ(w->lives, 7);
   EXPECT_EQ(w->roomNumber, 2);
-  EXPECT_EQ(w->tortai.count, 2);
+  EXPECT_EQ(w->Creatures(TCreatureKind::Cake).count, 2);
 }
 
 TEST(World, ADeathTakesALifeAndStepsTheRoomBackOrEndsTheGame) {

@@ -19,6 +19,7 @@
 //   B  brick wall       H  ladder              @  the hero
 //   o  a beer mug       $  a beer mug on a ladder
 //   c  a cake           f  a fake hero         u  a cup
+//   (the creatures' letters are their rows' in world/creature_kinds.h)
 //
 // Every row is as long as the first; the room is 13..99 wide and 10..99 high;
 // one hero. Things are written in the file in reading order (row by row, left
@@ -34,6 +35,7 @@
 
 #include "platform/codepage.h"
 #include "rooms/room_name.h"
+#include "world/creature_kinds.h"
 
 namespace fs = std::filesystem;
 
@@ -81,8 +83,8 @@ TCompiled Compile(const fs::path& source) {
                                std::to_string(height));
 
   std::string rows, hero;
-  std::string cakes, fakes, cups, mugs;
-  int32_t heroes = 0, cakeCount = 0, fakeCount = 0, cupCount = 0, mugCount = 0;
+  std::string creatures[kCreatureKinds], mugs;
+  int32_t heroes = 0, creatureCounts[kCreatureKinds] = {}, mugCount = 0;
   for (int32_t r = 0; r < height; ++r) {
     if (int32_t(grid[size_t(r)].size()) != width)
       Fail(source, gridLine + r, "the row is " + std::to_string(grid[size_t(r)].size()) + " long, not " +
@@ -97,27 +99,30 @@ TCompiled Compile(const fs::path& source) {
         case '$': rows += "t 3"; break;
         default: rows += "f  "; break;
       }
+      int32_t kind = 0;
+      while (kind < kCreatureKinds && kCreatureKindTable[kind].campaignLetter != ch) ++kind;
       switch (ch) {
         case '.': case '#': case 'I': case 'B': case 'H': break;
         case '@': hero = Place(c, r); ++heroes; break;
         case 'o': case '$': mugs += Place(c, r) + "0\r\n"; ++mugCount; break;
-        case 'c': cakes += Place(c, r) + "\r\n"; ++cakeCount; break;
-        case 'f': fakes += Place(c, r) + "\r\n"; ++fakeCount; break;
-        case 'u': cups += Place(c, r) + "\r\n"; ++cupCount; break;
-        default: Fail(source, gridLine + r, std::string("no block or thing is drawn as '") + ch + "'");
+        default:
+          if (kind == kCreatureKinds) Fail(source, gridLine + r, std::string("no block or thing is drawn as '") + ch + "'");
+          creatures[kind] += Place(c, r) + "\r\n";
+          ++creatureCounts[kind];
       }
     }
     rows += "\r\n";
   }
   if (heroes != 1) Fail(source, gridLine, "a room has one hero, this one " + std::to_string(heroes));
   if (mugCount == 0 || mugCount > 255) Fail(source, gridLine, "a room has 1..255 mugs");
-  if (cakeCount > 255 || fakeCount > 255 || cupCount > 255) Fail(source, gridLine, "at most 255 of a kind");
+  for (int32_t count : creatureCounts)
+    if (count > 255) Fail(source, gridLine, "at most 255 of a kind");
 
   std::string bytes = "[kambario dydis]\r\n" + Pad(width, 2) + Pad(height, 2) + "\r\n" + rows;
   bytes += "[zmones]\r\n" + hero + "\r\n";
-  bytes += "[tortai]\r\n" + std::to_string(cakeCount) + "\r\n" + cakes;
-  bytes += "[kazkas]\r\n" + std::to_string(fakeCount) + "\r\n" + fakes;
-  bytes += "[puodukai]\r\n" + std::to_string(cupCount) + "\r\n" + cups;
+  for (int32_t kind = 0; kind < kCreatureKinds; ++kind)
+    bytes += std::string(kCreatureKindTable[kind].roomSection) + "\r\n" + std::to_string(creatureCounts[kind]) + "\r\n" +
+             creatures[kind];
   bytes += "[deimantai]\r\n" + std::to_string(mugCount) + "\r\n" + mugs;
   return {name + ".MG", bytes};
 }
