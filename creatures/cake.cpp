@@ -1,6 +1,6 @@
 // The cake: it never climbs. It walks at the hero when the hero is on its
 // row band and otherwise picks left or right at random, one block at a time.
-#include "creatures/creature_kinds.h"
+#include "creatures/creature_rules.h"
 #include "creatures/creature_parts.h"
 #include "platform/random.h"
 #include "world/grid_move.h"

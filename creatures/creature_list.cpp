@@ -1,6 +1,6 @@
 #include "creatures/creature_list.h"
 
-#include "creatures/creature_kinds.h"
+#include "creatures/creature_rules.h"
 
 void UpdateAll(World& w, TCreatureList& list) {
   int32_t restarts = 0;

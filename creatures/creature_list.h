@@ -1,7 +1,7 @@
 #pragma once
 // The creature lists' operations: the shared parts (creatures/creature_parts.h)
 // and the ticks of a list, handed on to each creature's kind by the rules
-// table (creatures/creature_kinds.h).
+// table (creatures/creature_rules.h).
 #include <cstdint>
 
 #include "creatures/creature_parts.h"

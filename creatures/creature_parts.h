@@ -2,7 +2,7 @@
 // The parts of a creature's life that every kind shares: a list's slots
 // 1..count kept contiguous as creatures die and come back (the records are
 // in world/world.h), the fall, the catch of the hero, the sinking in a net.
-// The kinds (creatures/creature_kinds.h) are built on these; nothing here
+// The kinds (creatures/creature_rules.h) are built on these; nothing here
 // knows any kind.
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "creatures/creature_kinds.h"
+#include "creatures/creature_rules.h"
 #include "creatures/creature_parts.h"
 #include "world/grid_move.h"
 

@@ -2,7 +2,9 @@
 // The kinds of creature, and what the rest of the game knows of each kind:
 // one row a kind, in the order every walk over the creature lists takes them
 // (the play tick, the drawing, the room file, the hit loops of the weapons).
-// How a kind moves and decides is its rules row in creatures/creature_kinds.h.
+// How a kind moves and decides is its rules row in creatures/creature_rules.h.
+// The rows live here, below creatures/, because the world's own code (a new
+// creature's first step, the random room's kinds) and the room file need them.
 #include <cstdint>
 
 #include "asset_names.h"

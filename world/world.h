@@ -71,7 +71,7 @@ struct THero {
 };
 
 // ---- the creatures (their kinds: world/creature_kinds.h; their operations:
-// creatures/creature_list.h and creatures/creature_kinds.h) -------------------
+// creatures/creature_list.h and creatures/creature_rules.h) -------------------
 
 struct TCreature {
   int32_t x, y;

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "creatures/creature_kinds.h"
+#include "creatures/creature_rules.h"
 #include "creatures/creature_list.h"
 #include "weapons/charges.h"
 #include "weapons/cork.h"
