@@ -101,7 +101,9 @@ void ShowBox(const TDialogState& state) {
     dialogDisplay->Reshow();
     return;
   }
-  TSurface frame(kScreenWidth, kScreenHeight, colours::Black);
+  // Kept: the window may read the frame again until the next one is shown.
+  static TSurface frame;
+  frame = TSurface(kScreenWidth, kScreenHeight, colours::Black);
   DrawDialog(frame, state);
   Platform->Present(frame);
   MarkShown(&state);
@@ -370,9 +372,14 @@ void SetDialogDisplay(TDXDraw* display) { dialogDisplay = display; }
 
 bool DialogOpen() { return openDialog != nullptr; }
 
-void DrawOpenDialog(TSurface& frame) {
-  if (openDialog) DrawDialog(frame, *openDialog);
+TRect DrawOpenDialog(TSurface& frame) {
+  TRect covered{};
+  if (openDialog) {
+    DrawDialog(frame, *openDialog);
+    covered = LayoutDialog(*openDialog).panel;
+  }
   MarkShown(openDialog);
+  return covered;
 }
 
 void DialogEvent(const TEvent& event) {

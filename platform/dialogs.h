@@ -38,8 +38,9 @@ void ErrorBox(const std::string& message);
 void SetDialogDisplay(TDXDraw* display);
 
 bool DialogOpen();
-// Draws the open dialog over a frame (the display does this at every flip).
-void DrawOpenDialog(TSurface& frame);
+// Draws the open dialog over a frame (the display does this at every flip)
+// and gives the box it covers (empty when none is open).
+TRect DrawOpenDialog(TSurface& frame);
 // Events while a dialog is open go to it.
 void DialogEvent(const TEvent& event);
 

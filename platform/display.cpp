@@ -1,5 +1,7 @@
 #include "platform/display.h"
 
+#include <algorithm>
+
 #include "platform/dialogs.h"
 #include "platform/platform.h"
 
@@ -36,18 +38,38 @@ void TDXDraw::Show(const std::vector<TRect>& changed) {
     Platform->PresentChanged(flipped_.Shown(), changed);
     return;
   }
+  if (DialogOpen() && boxed_.Width() > 0) {
+    ShowUnderBox(changed);
+    return;
+  }
   Reshow();
+}
+
+void TDXDraw::ShowUnderBox(const std::vector<TRect>& changed) {
+  std::vector<TRect> put = changed;
+  if (!IsEmpty(boxCovers_)) put.push_back(boxCovers_);
+  const TSurface& flipped = flipped_.Shown();
+  for (const TRect& box : put) {
+    const TRect r = Intersection(box, {0, 0, kWidth, kHeight});
+    for (int32_t y = r.top; y < r.bottom && r.left < r.right; ++y)
+      std::copy(flipped.Row(y) + r.left, flipped.Row(y) + r.right, boxed_.Row(y) + r.left);
+  }
+  boxCovers_ = DrawOpenDialog(boxed_);
+  if (!IsEmpty(boxCovers_)) put.push_back(boxCovers_);
+  Platform->PresentChanged(boxed_, put);
 }
 
 void TDXDraw::Reshow() {
   if (!DialogOpen()) {
     Platform->Present(flipped_.Shown());
     windowHasFlip_ = true;
+    boxed_ = TSurface();  // the window no longer reads it
+    boxCovers_ = {};
     return;
   }
-  TSurface frame = flipped_.Shown();
-  DrawOpenDialog(frame);
-  Platform->Present(frame);
+  boxed_ = flipped_.Shown();
+  boxCovers_ = DrawOpenDialog(boxed_);
+  Platform->Present(boxed_);
   windowHasFlip_ = false;
 }
 

@@ -45,14 +45,19 @@ class TDXDraw {
 
   // The last flipped frame, and which rows each flip changed, so that the
   // window is told only those.
-  TFrameDiff flipped_ = [] {
-    TFrameDiff diff;
-    diff.Update(TSurface(kWidth, kHeight));
-    return diff;
-  }();
+  TFrameDiff flipped_{kWidth, kHeight};
   // The window shows the last flipped frame as it is (no dialog over it):
   // the next flip needs to send only what it changed.
   bool windowHasFlip_ = false;
+  // While a dialog is open the window shows this: the last flipped frame
+  // with the box over it, covering `boxCovers_`. Empty while none is shown
+  // (the window then reads the flipped frame itself).
+  TSurface boxed_;
+  TRect boxCovers_{};
+  // Sends the flip under an open box: the window already shows the frame
+  // before with the box, so only where the flip changed and where the box
+  // lay or lies are sent.
+  void ShowUnderBox(const std::vector<TRect>& changed);
   uint32_t flips_ = 0;
   // The list of the last frame flipped by FlipFrame, and the flip it was:
   // while no other flip came after it, the back surface still holds it.

@@ -13,6 +13,10 @@ class TFrameDiff {
   // band: one larger rectangle costs less than two small ones.
   static constexpr int32_t kJoinGap = 8;
 
+  TFrameDiff() = default;
+  // As after a black frame of this size was shown.
+  TFrameDiff(int32_t width, int32_t height) : shown_(width, height), known_(true) {}
+
   // The changed rectangles of `frame` (none when it equals the frame shown),
   // and `frame` becomes the frame shown. A first frame, one of another size or
   // one after Forget is changed everywhere.

@@ -166,6 +166,17 @@ namespace {
 // 2*radius+1 pixels around it along a row, then along a column, the edge
 // pixels standing in for the pixels beyond the edge.
 
+// Division of a window's sum by its width, done as a multiplication and a
+// shift (a division in the inner loops costs most of the blur). The result
+// is the quotient exactly: with m = floor(2^32 / w) + 1 the error of
+// x * m / 2^32 stays below 1 / w for every x below 2^32 / w, which a rounded
+// sum of bytes (at most 255.5 w) is for every window narrower than 4096.
+struct TDivide {
+  explicit TDivide(int32_t divisor) : multiplier((uint64_t(1) << 32) / uint64_t(divisor) + 1) {}
+  uint32_t operator()(uint32_t x) const { return uint32_t((uint64_t(x) * multiplier) >> 32); }
+  uint64_t multiplier;
+};
+
 // Along the rows: each row is first copied with its edge pixels repeated
 // beyond both ends (and one more past the end, where the running sums step
 // once), so the sums need no bounds.
@@ -173,6 +184,7 @@ void BlurRows(TBitmap24& bitmap, int32_t radius) {
   const int32_t window = 2 * radius + 1, length = bitmap.width;
   const int32_t padded = length + window;
   std::vector<uint8_t> line(size_t(padded) * 3);
+  const TDivide divide(window);
   for (int32_t y = 0; y < bitmap.height; ++y) {
     uint8_t* row = bitmap.rgb.data() + size_t(y) * size_t(length) * 3;
     for (int32_t k = 0; k < padded; ++k) {
@@ -187,7 +199,7 @@ void BlurRows(TBitmap24& bitmap, int32_t radius) {
     const uint8_t* entering = line.data() + size_t(window) * 3;
     for (int32_t k = 0; k < length; ++k, leaving += 3, entering += 3)
       for (int c = 0; c < 3; ++c) {
-        row[size_t(k) * 3 + size_t(c)] = uint8_t((sum[c] + window / 2) / window);
+        row[size_t(k) * 3 + size_t(c)] = uint8_t(divide(uint32_t(sum[c] + window / 2)));
         sum[c] += entering[c] - leaving[c];
       }
   }
@@ -201,6 +213,7 @@ void BlurColumns(TBitmap24& bitmap, int32_t radius) {
   const std::vector<uint8_t> before = bitmap.rgb;
   auto row = [&](int32_t y) { return before.data() + size_t(std::clamp(y, 0, height - 1)) * rowBytes; };
   std::vector<int32_t> sum(rowBytes, 0);
+  const TDivide divide(window);
   for (int32_t y = -radius; y <= radius; ++y) {
     const uint8_t* in = row(y);
     for (size_t i = 0; i < rowBytes; ++i) sum[i] += in[i];
@@ -210,7 +223,7 @@ void BlurColumns(TBitmap24& bitmap, int32_t radius) {
     const uint8_t* entering = row(y + radius + 1);
     const uint8_t* leaving = row(y - radius);
     for (size_t i = 0; i < rowBytes; ++i) {
-      out[i] = uint8_t((sum[i] + window / 2) / window);
+      out[i] = uint8_t(divide(uint32_t(sum[i] + window / 2)));
       sum[i] += entering[i] - leaving[i];
     }
   }

@@ -73,7 +73,10 @@ class TPlatform {
   virtual bool IsActive() = 0;  // the program is the active application
 
   // Display.
-  virtual void Present(const TSurface& frame) = 0;  // synchronised with the display
+  // Shows the frame (synchronised with the display). A window may keep no
+  // copy of it and read it again to lay it out anew when its size changes:
+  // the frame must stay alive and unchanged until the next one is given.
+  virtual void Present(const TSurface& frame) = 0;
   // As Present, for a frame that differs from the one given last only
   // within `changed` (none: it is the same frame).
   virtual void PresentChanged(const TSurface& frame, const std::vector<TRect>& changed) {

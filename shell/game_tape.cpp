@@ -198,7 +198,9 @@ void TGameTape::Finish(TMain& m) {
 void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::string& name) {
   World& w = m.world;
   playerSettings_ = w.settings;
-  playerRooms_.assign(w.roomFiles.begin() + 1, w.roomFiles.begin() + 1 + w.roomCount);
+  playerRooms_.clear();
+  const TRoomNames& names = w.roomFiles;
+  for (int32_t i = 1; i <= w.roomCount; ++i) playerRooms_.push_back(names[size_t(i)]);
   holding_ = false;
   // The replay keeps what it compares its end with; the rooms go to the list.
   tape_ = TRecording{};

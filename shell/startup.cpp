@@ -66,12 +66,15 @@ void TMain::FormCreate() {
 
   if (!LoadRequired(DXWaveList1, "Music\\garsas.dxw")) return;
   DXSound1.Load(DXWaveList1);
+  // The logo's glow frames are made first, while little else is held: the
+  // copies they are made in are let go before the other lists take memory.
+  if (!LoadRequired(Pradziai, "Image\\pradziai.dxg")) return;
+  LayGlowFrames(Pradziai);
   if (!LoadRequired(desk, "Image\\desk.dxg", TitleDeskPictures(*this))) return;
   if (!LoadRequired(Zmogai, "Image\\zmogai.dxg")) return;
   if (!LoadRequired(Siena, "Image\\siena.dxg")) return;
   if (!LoadRequired(Ginklai, "Image\\ginklai.dxg")) return;
   if (!LoadRequired(Rinkimui, "Image\\rinkimui.dxg")) return;
-  if (!LoadRequired(Pradziai, "Image\\pradziai.dxg")) return;
 
   // Backgrounds are a nicety: without them (or with a broken file, which is
   // reported) the game plays on a black field.
@@ -92,7 +95,6 @@ void TMain::FormCreate() {
   world.netsEarned = 0;
   RestoreSettings(*this);
 
-  LayGlowFrames(Pradziai);
   HoldTitlePictures(*this);
   // A save cut off in an earlier run is finished or forgotten before the
   // list is read.

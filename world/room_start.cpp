@@ -40,7 +40,7 @@ void LeaveRoom(World& w) {
 
 void FreshWorld(World& w) {
   // A newly made world is the pattern; the room list is handed over rather
-  // than copied, since it holds 65536 names.
+  // than copied.
   auto fresh = std::make_unique<World>();
   fresh->roomFiles = std::move(w.roomFiles);
   fresh->roomCount = w.roomCount;

@@ -20,6 +20,7 @@
 #include "asset_names.h"
 #include "world/creature_kinds.h"
 #include "world/events.h"
+#include "world/room_names.h"
 
 constexpr int32_t kBlock = 60;
 constexpr int32_t kGridSize = 256;   // cells[0..255][0..255]
@@ -213,7 +214,7 @@ struct World {
   TCell cells[kGridSize][kGridSize]{};  // [column][row]
   uint8_t roomWidth = 0, roomHeight = 0;  // in blocks
   // The room list: names 1..roomCount; roomNumber the room in play, 0 none.
-  std::vector<std::string> roomFiles = std::vector<std::string>(kMaxRoomFiles + 1);
+  TRoomNames roomFiles;
   uint16_t roomCount = 0;
   uint16_t roomNumber = 0;
   uint8_t itemCount = 0;

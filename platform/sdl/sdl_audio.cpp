@@ -91,25 +91,26 @@ std::vector<uint8_t> ConvertedSamples(const TWave& wave, int32_t rate, uint16_t 
   return std::vector<uint8_t>(work.begin(), work.begin() + cvt.len_cvt);
 }
 
-TSdlAudio::TSound TSdlAudio::Convert(const TWave& wave) const {
-  TSound sound;
-  sound.samples = ConvertedSamples(wave, deviceRate_, deviceFormat_, deviceChannels_);
+void TSdlAudio::Convert(TSound& sound) const {
+  sound.samples = ConvertedSamples(sound.wave, deviceRate_, deviceFormat_, deviceChannels_);
   if (!sound.samples.empty())
     sound.chunk = Mix_QuickLoad_RAW(sound.samples.data(), Uint32(sound.samples.size()));
-  return sound;
+  sound.wave = TWave{};
+  sound.converted = true;
 }
 
 void TSdlAudio::LoadSounds(const std::vector<TWave>& waves) {
   if (!open_) return;
   Mix_HaltChannel(-1);
   FreeSounds();
-  sounds_.reserve(waves.size());
-  for (const TWave& wave : waves) sounds_.push_back(Convert(wave));
+  sounds_.resize(waves.size());
+  for (size_t i = 0; i < waves.size(); ++i) sounds_[i].wave = waves[i];
 }
 
 void TSdlAudio::PlaySound(int32_t index) {
   if (!open_ || index < 0 || size_t(index) >= sounds_.size()) return;
   TSound& sound = sounds_[size_t(index)];
+  if (!sound.converted) Convert(sound);
   // The same sound started twice within a tick would only be one louder
   // copy (two bombs going off together): the mix keeps its headroom instead.
   const uint32_t now = SDL_GetTicks();
@@ -119,6 +120,12 @@ void TSdlAudio::PlaySound(int32_t index) {
     sound.started = true;
     sound.startedAt = now;
   }
+}
+
+size_t TSdlAudio::ConvertedBytes() const {
+  size_t bytes = 0;
+  for (const TSound& sound : sounds_) bytes += sound.samples.size();
+  return bytes;
 }
 
 void TSdlAudio::FreeSounds() {

@@ -29,10 +29,14 @@ class TSdlAudio {
   bool Open();
   bool IsOpen() const { return open_; }
 
-  // Converts every wave to the device's format; a wave that cannot be
+  // Takes the waves; each is converted to the device's format the first
+  // time it plays (most are not needed by the first screens, and the
+  // conversion is most of a start's sound work). A wave that cannot be
   // converted stays silent.
   void LoadSounds(const std::vector<TWave>& waves);
   void PlaySound(int32_t index);
+  // The bytes held in the device's format: the sounds played so far.
+  size_t ConvertedBytes() const;
 
   // Throws EInOutError with the mixer's message, naming the file, when the
   // file cannot be played.
@@ -44,6 +48,8 @@ class TSdlAudio {
 
  private:
   struct TSound {
+    TWave wave;                    // until it is converted, then let go
+    bool converted = false;
     std::vector<uint8_t> samples;  // in the device's format; the chunk points here
     Mix_Chunk* chunk = nullptr;
     bool started = false;
@@ -52,7 +58,7 @@ class TSdlAudio {
   static constexpr uint32_t kSameTick = 40;  // ms
   void FreeSounds();
   void FreeMusic();
-  TSound Convert(const TWave& wave) const;
+  void Convert(TSound& sound) const;
 
   bool open_ = false;
   int deviceRate_ = 0, deviceChannels_ = 0;

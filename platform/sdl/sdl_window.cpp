@@ -59,7 +59,6 @@ SDL_Surface* TSdlWindow::Surface(const TSurface& frame, bool& whole) {
     pictureW_ = frame.Width();
     pictureH_ = frame.Height();
     view_ = TViewport::Fit(windowW_, windowH_, pictureW_, pictureH_);
-    diff_.Forget();
     laidOut_ = true;
     whole = true;
     if (staging_) SDL_FreeSurface(staging_);
@@ -70,23 +69,25 @@ SDL_Surface* TSdlWindow::Surface(const TSurface& frame, bool& whole) {
 }
 
 void TSdlWindow::Present(const TSurface& frame) {
+  frame_ = &frame;
   bool whole = false;
   SDL_Surface* surface = Surface(frame, whole);
   if (!surface) return;
-  const std::vector<TRect> changed = diff_.Update(frame);
-  // Nothing changed, nothing is sent: the window keeps showing the frame.
-  if (!changed.empty()) PutChanged(surface, changed, whole);
+  PutChanged(surface, frame, {TRect{0, 0, frame.Width(), frame.Height()}}, whole);
 }
 
 void TSdlWindow::PresentChanged(const TSurface& frame, const std::vector<TRect>& changed) {
+  frame_ = &frame;
   bool whole = false;
   SDL_Surface* surface = Surface(frame, whole);
   if (!surface) return;
-  const std::vector<TRect> put = diff_.Take(frame, changed);
-  if (!put.empty()) PutChanged(surface, put, whole);
+  // Nothing changed, nothing is sent: the window keeps showing the frame.
+  if (whole) PutChanged(surface, frame, {TRect{0, 0, frame.Width(), frame.Height()}}, whole);
+  else if (!changed.empty()) PutChanged(surface, frame, changed, whole);
 }
 
-void TSdlWindow::PutChanged(SDL_Surface* surface, const std::vector<TRect>& changed, bool whole) {
+void TSdlWindow::PutChanged(SDL_Surface* surface, const TSurface& frame, const std::vector<TRect>& changed,
+                            bool whole) {
   SDL_Surface* target = staging_ ? staging_ : surface;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
   uint32_t* pixels = static_cast<uint32_t*>(target->pixels);
@@ -96,7 +97,7 @@ void TSdlWindow::PutChanged(SDL_Surface* surface, const std::vector<TRect>& chan
   if (whole && !view_.CoversWindow(windowW_, windowH_)) PutBars(view_, windowW_, windowH_, pixels, pitch);
   std::vector<SDL_Rect> rects;
   for (const TRect& r : changed) {
-    const SDL_Rect put = ToSdl(PutPicture(diff_.Shown(), r, view_, pixels, pitch));
+    const SDL_Rect put = ToSdl(PutPicture(frame, r, view_, pixels, pitch));
     if (put.w > 0 && put.h > 0) rects.push_back(put);
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
@@ -113,9 +114,8 @@ void TSdlWindow::Reshow() {
 void TSdlWindow::Resized() {
   if (!laidOut_) return;
   // The frame shown, laid out for the new size at once.
-  const TSurface shown = diff_.Shown();
   laidOut_ = false;
-  Present(shown);
+  if (frame_) Present(*frame_);
 }
 
 // Full screen is the borderless window laid over the whole desktop at the

@@ -5,8 +5,8 @@
 // desktop's mode and back, and the mouse pointer over it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "platform/frame_diff.h"
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "platform/viewport.h"
@@ -26,10 +26,12 @@ class TSdlWindow {
   // with the reason in `error`, when it cannot be opened.
   bool Open(const char* title, int32_t width, int32_t height, std::string& error);
 
-  // Puts on the window what the frame changed; a frame equal to the one
-  // shown puts nothing.
+  // Puts the whole frame on the window. The window keeps no copy of it: the
+  // frame given last is read again when the window's size changes, so it
+  // must live unchanged until the next frame is given.
   void Present(const TSurface& frame);
-  // The same for a frame that differs from the last one only within `changed`.
+  // Puts only `changed` of a frame that differs from the one given last only
+  // there (the whole frame when the window was laid out anew).
   void PresentChanged(const TSurface& frame, const std::vector<TRect>& changed);
   // Shows the window's pixels again (it was uncovered).
   void Reshow();
@@ -46,12 +48,12 @@ class TSdlWindow {
   // The window's pixels, laid out anew for the frame's and window's sizes
   // when either changed (`whole` is then set).
   SDL_Surface* Surface(const TSurface& frame, bool& whole);
-  void PutChanged(SDL_Surface* surface, const std::vector<TRect>& changed, bool whole);
+  void PutChanged(SDL_Surface* surface, const TSurface& frame, const std::vector<TRect>& changed, bool whole);
 
   SDL_Window* window_ = nullptr;
   SDL_Cursor* hand_ = nullptr;
   SDL_Surface* staging_ = nullptr;  // 32-bit pixels when the window's are of another kind
-  TFrameDiff diff_;
+  const TSurface* frame_ = nullptr;  // the frame given last, which the window shows
   TViewport view_;
   int32_t windowW_ = 0, windowH_ = 0, pictureW_ = 0, pictureH_ = 0;
   bool laidOut_ = false;

@@ -508,6 +508,70 @@ TEST(DialogLoop, TicksAndTypingShowTheInputBoxWithoutExtraShowings) {
   EXPECT_TRUE(SameFrame(player.shown[4], BoxOverBlack(request, {Typed("a"), Typed("b")})));
 }
 
+namespace {
+// A back end that keeps its own copy of the window: a whole frame replaces
+// it, a frame given with its changes only has those copied in.
+class TPlayerWindow : public TPlayerAtTimes {
+ public:
+  TSurface window{800, 600};
+  std::vector<std::vector<TRect>> sent;  // one entry per frame given with its changes
+  bool windowRight = true;               // the copy equalled every frame given
+  void Present(const TSurface& frame) override {
+    TPlayerAtTimes::Present(frame);
+    window = frame;
+  }
+  void PresentChanged(const TSurface& frame, const std::vector<TRect>& changed) override {
+    ++presents;
+    lastPresented = frame;
+    shownAt.push_back(now);
+    shown.push_back(frame);
+    sent.push_back(changed);
+    for (const TRect& box : changed) {
+      const TRect r = Intersection(box, {0, 0, 800, 600});
+      for (int32_t y = r.top; y < r.bottom; ++y)
+        for (int32_t x = r.left; x < r.right; ++x) window.SetPixel(x, y, frame.Pixel(x, y));
+    }
+    windowRight = windowRight && SameFrame(window, frame);
+  }
+};
+}  // namespace
+
+// A screen that goes on flipping behind an open box sends the window only
+// where its frame changed and where the box lies, and the window still
+// shows every frame whole with the box over it, also when a key changed
+// the box between two flips.
+TEST(DialogLoop, FlipsUnderABoxSendOnlyTheirChangesAndTheBox) {
+  TPlayerWindow player;
+  const uint32_t open = player.now;
+  player.timed = {{open + 100, Typed("a")}, {open + 390, Typed("b")}, {open + 900, Key(vk::Return)}};
+  TBoxScene scene(player);
+  Application = TApplication{};
+  TTimer screen;
+  int ticks = 0;
+  screen.OnTimer = [&] {
+    ++ticks;
+    if (ticks % 5 != 0) return;
+    // A block moving across the screen, under the box and beside it.
+    TSurface& s = scene.display.Surface;
+    s.Fill(colours::Black);
+    s.FillRect({ticks * 30 - 20, 280, ticks * 30 + 20, 320}, colours::Yellow);
+    scene.display.Flip();
+  };
+  screen.SetEnabled(true);
+  const std::string text = InputBox("Naujas failas", "Naujas pavadinimas:", "Wow");
+  screen.SetEnabled(false);
+
+  EXPECT_EQ(text, "ab");
+  ASSERT_EQ(player.sent.size(), 4u);  // the flips at 200, 400, 600 and 800 ms
+  for (const std::vector<TRect>& boxes : player.sent) {
+    int64_t area = 0;
+    for (const TRect& r : boxes) area += int64_t(r.right - r.left) * (r.bottom - r.top);
+    EXPECT_LT(area, 800 * 600 / 2);
+  }
+  EXPECT_TRUE(player.windowRight);
+  EXPECT_EQ(player.lastPresented.Pixel(ticks / 5 * 5 * 30, 300), colours::Yellow);  // the box gone
+}
+
 // Alt+Enter over a box switches full screen and nothing else: the focused
 // button is not pressed, and the box answers the keys after it as before.
 TEST(DialogLoop, AltEnterOverABoxOnlySwitchesFullScreen) {

@@ -27,6 +27,20 @@ TEST(FrameDiff, AnUnchangedFrameSendsNothing) {
   EXPECT_TRUE(diff.Update(TSurface(800, 600, colours::Grey)).empty());
 }
 
+// A diff made as after a black frame: a black frame changes nothing, and a
+// pixel drawn on one is the only change.
+TEST(FrameDiff, ADiffStartingFromBlackSendsOnlyWhatIsNotBlack) {
+  TFrameDiff diff(800, 600);
+  EXPECT_EQ(diff.Shown().Width(), 800);
+  EXPECT_EQ(diff.Shown().Pixel(799, 599), colours::Black);
+  TSurface frame(800, 600, colours::Black);
+  EXPECT_TRUE(diff.Update(frame).empty());
+  frame.SetPixel(5, 7, colours::Yellow);
+  const std::vector<TRect> changed = diff.Update(frame);
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_TRUE(Same(changed[0], {5, 7, 6, 8}));
+}
+
 TEST(FrameDiff, ChangedRowsReachTheWindowNarrowedToTheirColumns) {
   const struct {
     const char* what;

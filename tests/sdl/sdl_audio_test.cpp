@@ -4,9 +4,11 @@
 #include "platform/sdl/sdl_audio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -72,4 +74,28 @@ TEST(SdlAudio, AWaveThatCannotBeConvertedIsSilent) {
   EXPECT_TRUE(ConvertedSamples(TWave{22050, 1, {}}, 44100, AUDIO_S16SYS, 2).empty());
   EXPECT_TRUE(ConvertedSamples(TWave{0, 1, {1, 2, 3}}, 44100, AUDIO_S16SYS, 2).empty());
   EXPECT_TRUE(ConvertedSamples(TWave{22050, 9, {1, 2, 3}}, 44100, AUDIO_S16SYS, 2).empty());
+}
+
+// The waves are taken as they are, and each is converted the first time it
+// plays, once: a start converts nothing, and sounds never played hold only
+// their waves.
+TEST(SdlAudio, ASoundIsConvertedTheFirstTimeItPlays) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  TSdlAudio audio;
+  ASSERT_TRUE(audio.Open());
+  int rate = 0, channels = 0;
+  uint16_t format = 0;
+  ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+  const std::vector<TWave> waves = {Wave(22050, 1, 2000), Wave(11025, 1, 3000), Wave(22050, 2, 500)};
+  audio.LoadSounds(waves);
+  EXPECT_EQ(audio.ConvertedBytes(), 0u);
+  audio.PlaySound(1);
+  const size_t second = ConvertedSamples(waves[1], rate, format, channels).size();
+  ASSERT_GT(second, 0u);
+  EXPECT_EQ(audio.ConvertedBytes(), second);
+  audio.PlaySound(1);
+  audio.PlaySound(7);  // no such sound
+  EXPECT_EQ(audio.ConvertedBytes(), second);
+  audio.PlaySound(0);
+  EXPECT_EQ(audio.ConvertedBytes(), second + ConvertedSamples(waves[0], rate, format, channels).size());
 }

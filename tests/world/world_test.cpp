@@ -107,3 +107,28 @@ TEST(World, ADeathTakesALifeAndStepsTheRoomBackOrEndsTheGame) {
 }
 
 }  // namespace
+
+// The room list holds only the names put in it, read from 1 as before: a
+// name past them reads empty, one written past them is made room for, and
+// equal lists are equal however far they were read.
+TEST(World, TheRoomListHoldsOnlyItsNames) {
+  auto w = std::make_unique<World>();
+  EXPECT_LE(w->roomFiles.Held(), 1u);
+  w->roomFiles[1] = "Pirmas.MG";
+  w->roomFiles[3] = "Trečias.MG";
+  EXPECT_EQ(w->roomFiles.Held(), 4u);
+  const World& seen = *w;
+  EXPECT_EQ(seen.roomFiles[2], "");
+  EXPECT_EQ(seen.roomFiles[3], "Trečias.MG");
+  EXPECT_EQ(seen.roomFiles[kMaxRoomFiles], "");
+  EXPECT_EQ(w->roomFiles.Held(), 4u) << "reading past the names keeps the list as it is";
+
+  auto other = std::make_unique<World>();
+  other->roomFiles[1] = "Pirmas.MG";
+  other->roomFiles[3] = "Trečias.MG";
+  other->roomFiles[9] = "";
+  EXPECT_TRUE(w->roomFiles == other->roomFiles);
+  other->roomFiles[9] = "Devintas.MG";
+  EXPECT_FALSE(w->roomFiles == other->roomFiles);
+  EXPECT_FALSE(other->roomFiles == w->roomFiles);
+}
