@@ -153,6 +153,11 @@ def format_loop(loop):
     return ' -> '.join(loop)
 
 
+def circle_members(component):
+    """The rest of a circle larger than the loop shown."""
+    return f' (the circle holds {len(component)}: {", ".join(component)})' if len(component) > 2 else ''
+
+
 def check_folders(root, files, faults, quiet):
     graph = {}
     unknown = set()
@@ -197,7 +202,8 @@ def check_include_circles(root, files, faults):
                         graph[here].add(target)
                     break
     for component in strongly_connected(graph):
-        faults.append('files that include each other: ' + format_loop(shortest_loop(graph, component)))
+        faults.append('files that include each other: ' + format_loop(shortest_loop(graph, component)) +
+                      circle_members(component))
 
 
 STRONG = set('TDBR')  # defined in text, data, bss, read-only data
@@ -229,16 +235,21 @@ def object_units(build, files):
     return out
 
 
-def symbols(path):
-    result = subprocess.run(['nm', '--defined-only', '-P', path], capture_output=True, text=True, check=True)
-    defined = set()
+def symbols(objects):
+    """{object: (defined symbols, used symbols)} from one run of nm."""
+    out = {obj: (set(), set()) for obj in objects}
+    result = subprocess.run(['nm', '-P', '-A', *objects], capture_output=True, text=True, check=True)
     for line in result.stdout.splitlines():
-        parts = line.split()
-        if len(parts) >= 2 and parts[1] in STRONG:
-            defined.add(parts[0])
-    result = subprocess.run(['nm', '--undefined-only', '-P', path], capture_output=True, text=True, check=True)
-    used = {line.split()[0] for line in result.stdout.splitlines() if line.split()}
-    return defined, used
+        # "<object>: <symbol> <type> [value size]"; the object's name ends at ": ".
+        where, _, rest = line.partition(': ')
+        parts = rest.split()
+        if where not in out or len(parts) < 2:
+            continue
+        if parts[1] == 'U':
+            out[where][1].add(parts[0])
+        elif parts[1] in STRONG:
+            out[where][0].add(parts[0])
+    return out
 
 
 def check_call_circles(build, files, faults, quiet):
@@ -246,11 +257,12 @@ def check_call_circles(build, files, faults, quiet):
     if not units:
         faults.append(f'{build}: no object files of the game found (build it first)')
         return
+    found = symbols(sorted(obj for objects in units.values() for obj in objects))
     defined_by, uses = {}, {}
     for unit, objects in units.items():
         uses[unit] = set()
         for obj in objects:
-            defined, used = symbols(obj)
+            defined, used = found[obj]
             for name in defined:
                 defined_by.setdefault(name, set()).add(unit)
             uses[unit] |= used
@@ -261,7 +273,8 @@ def check_call_circles(build, files, faults, quiet):
                 if owner != unit:
                     graph[unit].add(owner)
     for component in strongly_connected(graph):
-        faults.append('files that call each other: ' + format_loop(shortest_loop(graph, component)))
+        faults.append('files that call each other: ' + format_loop(shortest_loop(graph, component)) +
+                      circle_members(component))
     if not quiet:
         print(f'calls read from the object files of {len(units)} source files')
 
