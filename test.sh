@@ -10,6 +10,9 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
+# The folders depend one way, and no files include or call each other in a
+# circle (the calls read from the ordinary build's object files).
+python3 tools/check_folders.py . --objects build
 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPELNORAT_SANITIZE=ON \
   -DPELNORAT_GAME=OFF -DPELNORAT_BENCH=OFF >/dev/null

@@ -2,9 +2,8 @@
 
 #include "platform/codepage.h"
 #include "platform/errors.h"
-#include "platform/files.h"
 #include "platform/text_file.h"
-#include "rooms/room_store.h"
+#include "rooms/room_name.h"
 
 namespace {
 
@@ -185,8 +184,6 @@ void WriteCreatures(TTextWriter& out, const char* title, const TCreatureList& li
 
 }  // namespace
 
-void ReadRoomFile(const std::string& path, TRoom& room) { ReadRoomBytes(ReadFileBytes(path), path, room); }
-
 void ReadRoomBytes(const std::vector<uint8_t>& bytes, const std::string& name, TRoom& room) {
   TRoomReader(bytes, name).Read(room);
 }
@@ -244,7 +241,7 @@ std::string RoomFileText(const World& w) {
 }
 
 std::vector<std::string> ReadRoomList(const std::vector<uint8_t>& bytes) {
-  TTextReader in(bytes, RoomPath("info.MG"));
+  TTextReader in(bytes, "info.MG");  // the name is never shown: a line of the list is any text
   std::vector<std::string> names;
   // The list ends at its first empty line; a line of blanks is a name.
   while (!in.Eoln() && int32_t(names.size()) < kMaxRoomFiles) names.push_back(Cp1257ToUtf8(in.ReadLine()));
@@ -257,16 +254,10 @@ std::string RoomListText(const std::string* names, int32_t count) {
   return out.Text();
 }
 
-std::string RoomPath(const std::string& fileName) { return GamePath("Kambariai/" + fileName); }
-
 void KeepRoomList(World& w, const std::vector<std::string>& names) {
   w.roomCount = 0;
   for (const std::string& name : names) {
     if (w.roomCount == kMaxRoomFiles) break;
     w.roomFiles[++w.roomCount] = name;
   }
-}
-
-void ReadListedRoom(const std::string& fileName, TRoom& room) {
-  ReadRoomBytes(ReadRoomStoreFile(fileName, kMaxRoomFileBytes), RoomPath(ShownName(fileName)), room);
 }

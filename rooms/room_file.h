@@ -1,5 +1,8 @@
 #pragma once
-// Room files and the room list.
+// Room files and the room list as bytes: a room read from the bytes of its
+// file and written back to them, the list's text read into names and written
+// back. Nothing here touches the disk; rooms/room_store.h reads and writes
+// the files.
 //
 // A room file is positional 8-bit text with CR LF line ends: a section line,
 // the size line (W and H in 2 characters each), H grid rows of W cell entries
@@ -35,16 +38,11 @@ struct TRoom {
   std::vector<TRoomItem> items;
 };
 
-// Reads a room file. Throws EInOutError (a file that cannot be read, is cut
-// short or holds a size or count out of range) or EConvertError (a field that
-// is not a number), each naming the file.
-void ReadRoomFile(const std::string& path, TRoom& room);
+// Reads the bytes of a room file, named `name` in messages. Throws
+// EInOutError (a file cut short or holding a size or count out of range) or
+// EConvertError (a field that is not a number), each naming the file.
 void ReadRoomBytes(const std::vector<uint8_t>& bytes, const std::string& name, TRoom& room);
-// Reads the room file of a name from the list: only a plain file in
-// Kambariai, at most kMaxRoomFileBytes long, opened without blocking; the
-// messages show the name cut to a length a box can hold.
-void ReadListedRoom(const std::string& fileName, TRoom& room);
-// Puts a room read by ReadRoomFile into the world.
+// Puts a room read by ReadRoomBytes into the world.
 void ApplyRoom(World& w, const TRoom& room);
 // The room file text of the room now in the world.
 std::string RoomFileText(const World& w);
@@ -60,6 +58,3 @@ std::string RoomListText(const std::string* names, int32_t count);
 void CheckRoomName(const std::string& name);
 // Makes names the list in memory (roomFiles, roomCount).
 void KeepRoomList(World& w, const std::vector<std::string>& names);
-
-// The folder of the room files and the path of a room file or the list.
-std::string RoomPath(const std::string& fileName);

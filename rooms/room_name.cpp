@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "platform/codepage.h"
-#include "rooms/room_store.h"
 
 namespace {
 
@@ -78,4 +77,15 @@ std::string RoomNameFault(const std::string& name) {
   if (!FitsCp1257(name))
     return Quoted(name) + ": jame yra ženklų, kurių negalima išsaugoti.";
   return {};
+}
+
+std::string ShownName(const std::string& name) {
+  size_t chars = 0, pos = 0;
+  while (pos < name.size() && chars < kShownNameChars) {
+    ++pos;
+    while (pos < name.size() && (uint8_t(name[pos]) & 0xC0) == 0x80) ++pos;
+    ++chars;
+  }
+  if (pos >= name.size()) return name;
+  return name.substr(0, pos) + "...";
 }

@@ -18,7 +18,9 @@
 #include "platform/durable_file.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/text_file.h"
 #include "rooms/room_file.h"
+#include "rooms/room_name.h"
 
 namespace {
 
@@ -512,13 +514,10 @@ std::string ListedNameFault(const std::string& fileName) {
   return {};
 }
 
-std::string ShownName(const std::string& name) {
-  size_t chars = 0, pos = 0;
-  while (pos < name.size() && chars < kShownNameChars) {
-    ++pos;
-    while (pos < name.size() && (uint8_t(name[pos]) & 0xC0) == 0x80) ++pos;
-    ++chars;
-  }
-  if (pos >= name.size()) return name;
-  return name.substr(0, pos) + "...";
+void ReadListedRoom(const std::string& fileName, TRoom& room) {
+  ReadRoomBytes(ReadRoomStoreFile(fileName, kMaxRoomFileBytes), RoomPath(ShownName(fileName)), room);
 }
+
+void ReadRoomFile(const std::string& path, TRoom& room) { ReadRoomBytes(ReadFileBytes(path), path, room); }
+
+std::string RoomPath(const std::string& fileName) { return GamePath("Kambariai/" + fileName); }

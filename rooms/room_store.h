@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "rooms/room_file.h"
+
 // The most bytes a room file or the room list may hold: far above the largest
 // room (99 x 99 blocks and 255 things of each kind, some 40 KB) and the
 // largest list (65535 names of at most 255 bytes, some 17 MB).
@@ -26,8 +28,6 @@ constexpr uint64_t kMaxRoomListBytes = uint64_t(32) << 20;
 // The longest name of a file the system takes; a save also writes the room
 // to the name followed by ".tmp", so a room file name is at most 251 bytes.
 constexpr size_t kMaxFileNameBytes = 255;
-// How much of a name a message shows, in characters.
-constexpr size_t kShownNameChars = 80;
 
 // The steps of a save, in their order.
 enum class TSaveStep : uint8_t { Lock, ReadList, WriteRoom, WriteList, Commit, RenameRoom, RenameList };
@@ -69,10 +69,19 @@ void RecoverRoomStore();
 // the game's words that names the file (cut to kShownNameChars).
 std::vector<uint8_t> ReadRoomStoreFile(const std::string& fileName, uint64_t maxBytes);
 
+// Reads the room file of a name from the list: only a plain file in
+// Kambariai, at most kMaxRoomFileBytes long, opened without blocking; the
+// messages show the name cut to a length a box can hold. Throws as
+// ReadRoomBytes and ReadRoomStoreFile.
+void ReadListedRoom(const std::string& fileName, TRoom& room);
+// Reads a room file at any path (a room given on the command line, or a
+// shipped room); messages name the path.
+void ReadRoomFile(const std::string& path, TRoom& room);
+
+// The folder of the room files and the path of a room file or the list.
+std::string RoomPath(const std::string& fileName);
+
 // Empty when a name read from the list can be opened as a room file inside
 // Kambariai; otherwise the message saying why not.
 std::string ListedNameFault(const std::string& fileName);
 
-// A name cut for a message: at most kShownNameChars characters, "..." after
-// a cut.
-std::string ShownName(const std::string& utf8Name);

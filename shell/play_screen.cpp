@@ -4,6 +4,7 @@
 #include "platform/random.h"
 #include "play/game_step.h"
 #include "rooms/room_file.h"
+#include "rooms/room_store.h"
 #include "shell/editor_tools.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"

@@ -1,5 +1,6 @@
 #include "shell/recording.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -130,16 +131,29 @@ std::string ReadRecord(const std::vector<std::string>& w, TRecord& record) {
   return "";
 }
 
+// "format 1", "formats 1 and 3", "formats 1, 2 and 4".
+std::string FormatsPlayed(std::span<const TRecordingFormat> formats) {
+  std::vector<std::string> numbers;
+  for (const TRecordingFormat& f : formats)
+    if (f.played) numbers.push_back(std::to_string(f.number));
+  if (numbers.empty()) return "no format";
+  std::string text = numbers.size() == 1 ? "format " : "formats ";
+  for (size_t i = 0; i < numbers.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ") + numbers[i];
+  return text;
+}
+
 // The head: magic, version, settings, start, rooms.
-std::string ReadHead(TReader& in, const std::string& file, TRecording& r) {
+std::string ReadHead(TReader& in, const std::string& file, const std::string& thisRelease, TRecording& r) {
   std::string line;
   if (!in.Next(line) || line != kMagic) return file + ": not a Pelnorat recording";
   std::vector<std::string> w;
   uint64_t format = 0;
   if (!in.Next(line) || (w = Words(line)).size() != 3 || w[0] != "version" || !ToNumber(w[1], format))
     return in.Fault("no version");
-  if (format != kRecordingFormat)
-    return file + ": a recording of format " + w[1] + ", this game reads format " + std::to_string(kRecordingFormat);
+  if (std::string fault = RecordingFormatFault(format, w[2], kRecordingFormats, thisRelease); !fault.empty())
+    return file + ": " + fault;
+  r.format = int32_t(format);
   r.version = w[2];
   if (!in.Next(line) || (w = Words(line)).empty() || w[0] != "settings") return in.Fault("no settings");
   if (std::string fault = ReadSettings(w, r.settings); !fault.empty()) return in.Fault(fault);
@@ -165,6 +179,24 @@ std::string ReadHead(TReader& in, const std::string& file, TRecording& r) {
 
 }  // namespace
 
+std::string RecordingFormatFault(uint64_t format, const std::string& release,
+                                 std::span<const TRecordingFormat> formats, const std::string& thisRelease) {
+  const TRecordingFormat* known = nullptr;
+  int32_t newest = 0;
+  for (const TRecordingFormat& f : formats) {
+    if (uint64_t(f.number) == format) known = &f;
+    newest = std::max(newest, f.number);
+  }
+  if (known && known->played) return "";
+  std::string why;
+  if (known) why = "whose games this game no longer plays the same";
+  else if (format > uint64_t(newest)) why = "newer than this game";
+  else why = "which no release of the game wrote";
+  const std::string reader = thisRelease.empty() ? "this game" : "this game, release " + thisRelease + ",";
+  return "a recording of format " + std::to_string(format) + " (release " + release + "), " + why + ": " + reader +
+         " reads " + FormatsPlayed(formats);
+}
+
 void TRecording::Add(TRecord record) {
   if (record.kind == TRecord::Tick && !records.empty()) {
     TRecord& last = records.back();
@@ -178,7 +210,7 @@ void TRecording::Add(TRecord record) {
 
 std::string RecordingText(const TRecording& r) {
   std::ostringstream out;
-  out << kMagic << "\nversion " << kRecordingFormat << " " << r.version << "\nsettings";
+  out << kMagic << "\nversion " << r.format << " " << r.version << "\nsettings";
   for (const TSettingName& s : kSettingNames) out << " " << s.name << " " << int(r.settings.*s.field);
   out << "\nstart lives " << int(r.lives) << " room " << r.roomNumber << "\nrooms " << r.rooms.size() << "\n";
   for (const TRecordedRoom& room : r.rooms) out << "room " << room.hash << " " << room.name << "\n";
@@ -195,14 +227,15 @@ std::string RecordingText(const TRecording& r) {
   return out.str();
 }
 
-TRecordingReader::TRecordingReader(std::unique_ptr<std::istream> in, const std::string& fileName)
+TRecordingReader::TRecordingReader(std::unique_ptr<std::istream> in, const std::string& fileName,
+                                   const std::string& thisRelease)
     : in_(std::move(in)), file_(fileName) {
   if (!in_) {
     fault_ = file_ + ": cannot be read";
     return;
   }
   TReader reader(*in_, file_, lineNumber_);
-  fault_ = ReadHead(reader, file_, head_);
+  fault_ = ReadHead(reader, file_, thisRelease, head_);
 }
 
 bool TRecordingReader::NextLine(std::string& line) { return TReader(*in_, file_, lineNumber_).Next(line); }
@@ -277,7 +310,7 @@ TRecordingCheck LoadRecording(const std::string& path, const std::string& versio
   }
   // Every line is read and checked here, before the replay reads them again
   // one by one as it plays them; none is kept.
-  TRecordingReader reader(OpenRecordingFile(path), path);
+  TRecordingReader reader(OpenRecordingFile(path), path, version);
   for (TRecord record; reader.Next(record);) {
   }
   check.recording = reader.TakeHead();
@@ -285,10 +318,6 @@ TRecordingCheck LoadRecording(const std::string& path, const std::string& versio
   check.records = reader.RecordsRead();
   check.message = reader.Fault();
   if (!check.message.empty()) return check;
-  if (check.recording.version != version) {
-    check.message = path + ": recorded by version " + check.recording.version + " of the game, this is version " + version;
-    return check;
-  }
   for (const TRecordedRoom& room : check.recording.rooms) {
     if (hashRoom(room.name) == room.hash) continue;
     check.message = path + ": the room \"" + room.name + "\" has changed since the game was recorded";

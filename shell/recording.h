@@ -1,7 +1,7 @@
 #pragma once
 // A recorded game as a text file: what a game needs to be played again tick
 // for tick. The first line is "Pelnorat recording", the second the format and
-// the game's version; then the settings, the lives and room the game started
+// the release of the game that recorded it; then the settings, the lives and room the game started
 // with, the room list with a hash of each room file's bytes, and the game
 // itself in order: every seed drawn, every key handled in play, every answer
 // to the quit question, and the input states of each play tick (runs of equal
@@ -25,12 +25,39 @@
 #include <functional>
 #include <istream>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "world/world.h"
 
-constexpr int32_t kRecordingFormat = 1;
+// The format of a recording is more than the shape of its lines: it stands
+// for the rules a recorded game was played by. Its number goes up when the
+// file changes shape or when a change of the rules would play a recorded
+// game differently. Any release of the game plays a recording of a format
+// it marks as played, whichever release made it; a recording of any other
+// format is refused with a message naming the file's format and the ones
+// this game reads.
+constexpr int32_t kRecordingFormat = 1;  // the format this game writes
+
+struct TRecordingFormat {
+  int32_t number;
+  // This game plays a recording of the format as the release that made it
+  // did. A format whose games the rules now play differently stays in the
+  // table, not played, so that its refusal can say so.
+  bool played;
+};
+
+// Every format there has been, oldest first; the last is kRecordingFormat.
+//   1  the first format; every release so far plays it
+inline constexpr TRecordingFormat kRecordingFormats[] = {{1, true}};
+
+// Empty when a recording of `format`, made by `release`, is played by a game
+// that has the table `formats`; otherwise why not: the file's format and
+// release, and the formats the game reads. `thisRelease`, when not empty,
+// names the game's own release in the message.
+std::string RecordingFormatFault(uint64_t format, const std::string& release,
+                                 std::span<const TRecordingFormat> formats, const std::string& thisRelease = "");
 
 struct TRecordedRoom {
   std::string hash;  // "-" when the file was missing
@@ -47,7 +74,8 @@ struct TRecord {
 };
 
 struct TRecording {
-  std::string version;  // the game's version that recorded it
+  int32_t format = kRecordingFormat;
+  std::string version;  // the release of the game that recorded it
   TSettings settings;
   uint8_t lives = 0;
   uint16_t roomNumber = 0;  // before the first room starts
@@ -80,8 +108,10 @@ TRecordingCheck ParseRecording(const std::string& text, const std::string& fileN
 // record) at once, then one record at a time, up to the end line.
 class TRecordingReader {
  public:
-  // Reads the head of `in`, named `fileName` in messages.
-  TRecordingReader(std::unique_ptr<std::istream> in, const std::string& fileName);
+  // Reads the head of `in`, named `fileName` in messages; `thisRelease`, when
+  // not empty, is named in the refusal of a format this game does not play.
+  TRecordingReader(std::unique_ptr<std::istream> in, const std::string& fileName,
+                   const std::string& thisRelease = "");
   // Empty while everything read so far can be played; otherwise why not.
   const std::string& Fault() const { return fault_; }
   // The head, and the end state once the end line was read; no records.
@@ -116,9 +146,11 @@ using TRoomHasher = std::function<std::string(const std::string& roomName)>;
 std::string RoomHash(const std::vector<uint8_t>& bytes);
 
 // The whole check of a file given on the command line or chosen to watch:
-// read, a recording, of this version, and of rooms that are still the same.
-// Every line is read and checked, and none is kept: the recording holds the
-// head and the end, `file` and no records; `records` tells how many there are.
+// read, a recording of a format this game plays (made by this release or
+// any other), and of rooms that are still the same. `version` is this game's
+// release, named when a format is refused. Every line is read and checked,
+// and none is kept: the recording holds the head and the end, `file` and no
+// records; `records` tells how many there are.
 TRecordingCheck LoadRecording(const std::string& path, const std::string& version,
                               const TRoomHasher& hashRoom);
 

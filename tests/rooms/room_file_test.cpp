@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "rooms/room_file.h"
+#include "rooms/room_store.h"
 #include "shell/main_form.h"
 #include "support/test_support.h"
 #include "world/hero.h"

@@ -15,6 +15,7 @@
 
 #include "creatures/creature_list.h"
 #include "rooms/room_file.h"
+#include "rooms/room_store.h"
 #include "shell/main_form.h"
 #include "support/test_support.h"
 #include "world/grid_move.h"

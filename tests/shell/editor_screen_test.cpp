@@ -11,6 +11,7 @@
 
 #include "platform/dialogs.h"
 #include "rooms/room_file.h"
+#include "rooms/room_store.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
 #include "support/test_support.h"

@@ -154,7 +154,6 @@ TEST_F(RecordingFile, RefusesWhatCannotBePlayed) {
       {"an empty file", "", "not a Pelnorat recording"},
       {"a room file", "[kambario dydis]\n2010\n", "not a Pelnorat recording"},
       {"another format", replaced("version 1 ", "version 2 "), "a recording of format 2"},
-      {"another version", replaced("version 1 2.0", "version 1 1.9"), "recorded by version 1.9"},
       {"a changed room", replaced("00000000000000aa", "00000000000000ab"),
        "the room \"Pirmi žingsniai.MG\" has changed"},
       {"a room that is gone", replaced("room - ", "room 00000000000000cc "), "the room \"Tortų virtuvė.MG\" has changed"},
@@ -173,6 +172,78 @@ TEST_F(RecordingFile, RefusesWhatCannotBePlayed) {
     EXPECT_EQ(check.message.rfind(file_.string() + ": ", 0), 0u) << check.message;
     EXPECT_NE(check.message.find(c.says), std::string::npos) << check.message;
   }
+}
+
+// A recording is played by the format it names, whichever release of the
+// game made it; a format this game does not play is refused, and the message
+// names the file's format and release and the format this game reads.
+TEST_F(RecordingFile, IsPlayedByItsFormat) {
+  auto withVersionLine = [](const std::string& line) {
+    std::string text = kHead;
+    const size_t start = text.find("version 1 2.0\n");
+    text.replace(start, std::string("version 1 2.0\n").size(), line);
+    return text + "seed 5\nend room 1\n";
+  };
+  struct TCase {
+    const char* what;
+    std::string versionLine;
+    std::string says;  // empty: played
+  };
+  const TCase cases[] = {
+      {"this format by this release", "version 1 2.0\n", ""},
+      {"this format by an earlier release", "version 1 1.9\n", ""},
+      {"this format by a later release", "version 1 2.1\n", ""},
+      {"a newer format", "version 2 2.1\n",
+       ": a recording of format 2 (release 2.1), newer than this game: this game, release 2.0, reads format 1"},
+      {"a format no release wrote", "version 0 0.1\n",
+       ": a recording of format 0 (release 0.1), which no release of the game wrote: this game, release 2.0, "
+       "reads format 1"},
+      {"no version line", "", ": line 2: no version"},
+      {"a version line without a format", "version 2.0\n", ": line 2: no version"},
+      {"a format that is no number", "version one 2.0\n", ": line 2: no version"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TRecordingCheck check = Load(withVersionLine(c.versionLine));
+    EXPECT_EQ(check.message, c.says.empty() ? "" : file_.string() + c.says);
+    if (c.says.empty()) {
+      EXPECT_EQ(check.records, 1u);
+    }
+  }
+}
+
+// The formats a release plays, by the table it carries: here a game whose
+// format is 3, which still plays format 2 the same but no longer format 1.
+TEST(RecordingFormats, AreTakenOrRefusedByTheTable) {
+  const TRecordingFormat later[] = {{1, false}, {2, true}, {3, true}};
+  struct TCase {
+    uint64_t format;
+    std::string says;  // empty: played
+  };
+  const TCase cases[] = {
+      {3, ""},
+      {2, ""},
+      {1, "a recording of format 1 (release r), whose games this game no longer plays the same: this game reads "
+          "formats 2 and 3"},
+      {4, "a recording of format 4 (release r), newer than this game: this game reads formats 2 and 3"},
+      {0, "a recording of format 0 (release r), which no release of the game wrote: this game reads formats 2 and 3"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.format);
+    EXPECT_EQ(RecordingFormatFault(c.format, "r", later), c.says);
+  }
+  const TRecordingFormat gaps[] = {{1, true}, {2, false}, {3, true}, {4, true}};
+  EXPECT_NE(RecordingFormatFault(2, "r", gaps).find("this game reads formats 1, 3 and 4"), std::string::npos);
+  EXPECT_EQ(RecordingFormatFault(2, "r", gaps, "9.9").rfind("a recording of format 2 (release r), ", 0), 0u);
+  EXPECT_NE(RecordingFormatFault(2, "r", gaps, "9.9").find("this game, release 9.9, reads"), std::string::npos);
+}
+
+// The game's own table: it writes the newest format, and plays it.
+TEST(RecordingFormats, TheGameWritesTheNewestFormatAndPlaysIt) {
+  EXPECT_EQ(std::end(kRecordingFormats)[-1].number, kRecordingFormat);
+  EXPECT_EQ(RecordingFormatFault(kRecordingFormat, "any", kRecordingFormats), "");
+  TRecording r;
+  EXPECT_EQ(RecordingText(r).rfind("Pelnorat recording\nversion " + std::to_string(kRecordingFormat) + " ", 0), 0u);
 }
 
 TEST_F(RecordingFile, RefusesAFileThatIsNotThere) {

@@ -7,6 +7,7 @@
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "rooms/room_file.h"
+#include "rooms/room_store.h"
 #include "weapons/charges.h"
 #include "weapons/cork.h"
 #include "weapons/nets.h"
