@@ -6,8 +6,6 @@
 
 namespace {
 
-enum class TScreen { Title, Play, Editor, Options, Info };
-
 const char* Name(TScreen s) {
   switch (s) {
     case TScreen::Title: return "title";
@@ -15,6 +13,7 @@ const char* Name(TScreen s) {
     case TScreen::Editor: return "editor";
     case TScreen::Options: return "options";
     case TScreen::Info: return "info";
+    case TScreen::None: break;
   }
   return "?";
 }
