@@ -1,11 +1,9 @@
-// The editor screen: opening it (the size asked), its tick, the save
-// question with the name box, and its own keys: G the grid, O a room of the
-// list, S a save that keeps the editor open, T a try of the room in play, K
-// the room check, L a winning run shown (shell/editor_tools.cpp). The editor's rules are rooms/editor.cpp, its
-// drawing view/editor_frame.cpp.
+#include "shell/editor_screen.h"
+
 #include <algorithm>
 #include <memory>
 
+#include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -14,10 +12,10 @@
 #include "rooms/room_name.h"
 #include "rooms/room_store.h"
 #include "shell/editor_tools.h"
-#include "shell/main_form.h"
-#include "shell/screens.h"
+#include "shell/form_parts.h"
 #include "view/editor_frame.h"
 #include "world/place.h"
+#include "world/room_generator.h"
 #include "world/room_start.h"
 
 namespace {
@@ -59,7 +57,7 @@ std::string AskRoomFileName(const World& w) {
 // that name is replaced.
 enum class TSaveEnd : uint8_t { Saved, AskAgain, Stop };
 
-TSaveEnd SaveUnder(TMain& m, const std::string& fileName, const std::string& roomText) {
+TSaveEnd SaveUnder(TFormParts& m, const std::string& fileName, const std::string& roomText) {
   TSaveRequest request;
   request.fileName = fileName;
   request.roomText = roomText;
@@ -84,7 +82,7 @@ TSaveEnd SaveUnder(TMain& m, const std::string& fileName, const std::string& roo
 
 // The name box and the save under the new name, until one is saved or the
 // player gives up. True when the room was saved; the name joined the list.
-bool SaveUnderNewName(TMain& m) {
+bool SaveUnderNewName(TFormParts& m) {
   if (m.world.roomCount == kMaxRoomFiles) {
     // A 65536th name would wrap the 16-bit count and write an empty list.
     ErrorBox("Kambarių sąrašas pilnas: naujo kambario įrašyti negalima.");
@@ -103,21 +101,21 @@ bool SaveUnderNewName(TMain& m) {
   }
 }
 
-void AskToSave(TMain& m) {
+void AskToSave(TFormParts& m, TScreenMoves& moves) {
   switch (MessageBox("Ar norite issaugoti?", "Save?")) {
     case TDialogAnswer::Yes:
       // A room without a hero start cannot be played: it is not saved, and
       // the editor goes on.
-      if (m.world.hero.heroPlaced && SaveUnderNewName(m)) m.WalpaperAct(true);
+      if (m.world.hero.heroPlaced && SaveUnderNewName(m)) moves.EndGame(true);
       break;
-    case TDialogAnswer::No: m.WalpaperAct(true); break;
+    case TDialogAnswer::No: moves.EndGame(true); break;
     default: break;
   }
 }
 
 // The room written over the listed file it came from; the list stays as it
 // is. A failure says why and leaves the file as it was.
-bool SaveOver(TMain& m) {
+bool SaveOver(TFormParts& m) {
   TSaveRequest request;
   request.fileName = m.edit.fileName;
   request.roomText = RoomFileText(m.world);
@@ -134,7 +132,7 @@ bool SaveOver(TMain& m) {
 
 // S: a room opened from the list (or saved once) goes back under its own
 // name, or under a new one; a new room asks its name. The editor stays open.
-bool SaveHere(TMain& m) {
+bool SaveHere(TFormParts& m) {
   if (!m.world.hero.heroPlaced) {
     ErrorBox("Kambario be herojaus įrašyti negalima: padėkite herojų.");
     return false;
@@ -150,7 +148,7 @@ bool SaveHere(TMain& m) {
 
 // Before the room is left for another: changes not saved are saved, dropped
 // or kept by staying. True when the editor may go on to the other room.
-bool MayLeaveRoom(TMain& m) {
+bool MayLeaveRoom(TFormParts& m) {
   if (!UnsavedChanges(m.edit, m.world)) return true;
   switch (MessageBox("Ar norite issaugoti?", "Save?")) {
     case TDialogAnswer::Yes: return SaveHere(m);
@@ -166,7 +164,7 @@ std::string NameWithoutExtension(const std::string& fileName) {
 }
 
 // O: a room of the list, by its name, opened in place of the one edited.
-void OpenListedRoom(TMain& m) {
+void OpenListedRoom(TFormParts& m) {
   if (m.world.roomCount == 0) {
     ErrorBox("Kambarių sąrašas tuščias: atidaryti nėra ko.");
     return;
@@ -199,21 +197,36 @@ void OpenListedRoom(TMain& m) {
 
 // T: the room as it would be saved, played from its start with a new game's
 // lives; the editor's world waits untouched until the try ends.
-void TryRoom(TMain& m) {
+void TryRoom(TFormParts& m, TScreenMoves& moves) {
   if (!m.world.hero.heroPlaced) {
     ErrorBox("Kambario be herojaus išbandyti negalima: padėkite herojų.");
     return;
   }
   m.edit.beforeTry = std::make_unique<World>(m.world);
-  ChooseScreen(TScreen::Play);
+  moves.Choose(TScreen::Play);
   FreshWorld(m.world);
   m.world.lives = m.world.settings.startLives;
-  m.i_zaidima();
+  moves.StartNextRoom();
 }
 
 }  // namespace
 
-void TMain::i_kurima() {
+void TEditorScreen::Open() {
+  TFormParts& m = parts_;
+  moves_.Choose(TScreen::Editor);
+  m.edit = {};
+  m.world.mapScale = 0;
+  m.world.selection = 0;
+  if (QuestionBox("Ar kambarį daryti random?") == TDialogAnswer::Yes) {
+    RandomRoom(m.world);
+    moves_.Start(TScreen::Editor);
+    return;
+  }
+  NewRoom();
+}
+
+void TEditorScreen::NewRoom() {
+  World& world = parts_.world;
   StartEditing(world);
   const int32_t width = AskSize("Duomenys apie ekraną (12<x<100)", "Įveskite ekrano plotį (blokais)",
                                 kMinRoomWidth, kMaxRoomWidth);
@@ -221,46 +234,44 @@ void TMain::i_kurima() {
                                  kMinRoomHeight, kMaxRoomHeight);
   EmptyRoom(world, width, height);
   // An empty room has nothing to lose.
-  edit.savedText = RoomFileText(world);
-  StartScreen(TScreen::Editor);
+  parts_.edit.savedText = RoomFileText(world);
+  moves_.Start(TScreen::Editor);
 }
 
-void TMain::DXTimer1Timer() {
-  LoopMusic();
+void TEditorScreen::Tick() {
+  TFormParts& m = parts_;
+  m.LoopMusic();
   // The save question and the name box keep the message loop running; the
   // room behind them holds still until they are answered.
   if (DialogOpen()) return;
-  if (edit.beforeTry) ReturnFromTry();
-  DXInput.Update();
-  EditStep(world, DXInput);
-  if (DXInput.Held(isButton32)) {
-    AskToSave(*this);
+  if (m.edit.beforeTry) ReturnFromTry();
+  m.DXInput.Update();
+  EditStep(m.world, m.DXInput);
+  if (m.DXInput.Held(isButton32)) {
+    AskToSave(m, moves_);
     return;
   }
-  DrawEditorFrame(DXDraw.StartFrame(), Pictures(), world, edit.grid);
-  DXDraw.FlipFrame();
+  DrawEditorFrame(m.DXDraw.StartFrame(), m.Pictures(), m.world, m.edit.grid);
+  m.DXDraw.FlipFrame();
 }
-
-void TMain::tikrink(int32_t x, int32_t y) { ::tikrink(world, x, y); }
-
-bool TMain::ar_jau_yra_kas(int32_t x, int32_t y) { return ::ar_jau_yra_kas(world, x, y); }
 
 // A room saved without the list: it replaces a file of that name. The write
 // is whole or not at all, and a failure leaves the editor open.
-void TMain::kurti_nauja_kambari(const std::string& name) {
+void TEditorScreen::SaveRoomAs(const std::string& name) {
   CheckRoomName(name);
   TSaveRequest request;
   request.fileName = name;
-  request.roomText = RoomFileText(world);
+  request.roomText = RoomFileText(parts_.world);
   request.addToList = false;
   const TSaveResult result = SaveRoomFiles(request);
   if (result.outcome != TSaveResult::Saved) throw EInOutError(result.message);
-  WalpaperAct(true);
+  moves_.EndGame(true);
 }
 
 // The name joins the list on disk, read again there so that nothing another
 // copy of the game added is lost, and only then the list in memory.
-void TMain::redaguoti(const std::string& name) {
+void TEditorScreen::AddToRoomList(const std::string& name) {
+  World& world = parts_.world;
   CheckRoomName(name);
   if (world.roomCount >= kMaxRoomFiles) throw EInOutError("Kambarių sąrašas pilnas: jame jau 65535 kambariai.");
   TSaveRequest request;
@@ -270,51 +281,35 @@ void TMain::redaguoti(const std::string& name) {
   KeepRoomList(world, result.names);
 }
 
-bool UnsavedChanges(const TEditSession& edit, const World& w) {
-  return !edit.savedText || *edit.savedText != RoomFileText(w);
-}
-
-bool TMain::EditorKey(uint16_t key) {
-  // Esc in a try goes straight back: nothing of the try is kept. The editor
-  // does not take the same Esc as its own, which would ask whether to leave.
-  if (DXTimer.Enabled() && edit.beforeTry) {
-    if (key != vk::Escape) return false;
-    DXInput.TakePress(vk::Escape);
-    EndTry();
-    return true;
-  }
-  if (!DXTimer1.Enabled()) return false;
-  if (edit.beforeTry) ReturnFromTry();
+bool TEditorScreen::Key(uint16_t key) {
+  TFormParts& m = parts_;
+  if (m.edit.beforeTry) ReturnFromTry();
   switch (key) {
-    case vk::Letter('G'): edit.grid = !edit.grid; return true;
-    case vk::Letter('O'): OpenListedRoom(*this); return true;
-    case vk::Letter('S'): SaveHere(*this); return true;
-    case vk::Letter('T'): TryRoom(*this); return true;
-    case vk::Letter('K'): CheckEditedRoom(*this); return true;
-    case vk::Letter('L'): ShowAWay(*this); return true;
-    default: return false;
+    case vk::Letter('G'): m.edit.grid = !m.edit.grid; return true;
+    case vk::Letter('O'): OpenListedRoom(m); return true;
+    case vk::Letter('S'): SaveHere(m); return true;
+    case vk::Letter('T'): TryRoom(m, moves_); return true;
+    case vk::Letter('K'): CheckEditedRoom(m); return true;
+    case vk::Letter('L'): ShowAWay(m, moves_); return true;
+    default: break;
   }
+  // Enter or the backquote key steps to the next tool.
+  if (key == vk::Return || key == vk::Backquote) m.world.selection = (m.world.selection + 1) % kToolCount;
+  return false;
 }
 
-bool TMain::CloseQuery() {
-  const bool trying = DXTimer.Enabled() && edit.beforeTry;
-  if (!DXTimer1.Enabled() && !trying) return true;
-  if (!UnsavedChanges(edit, edit.beforeTry ? *edit.beforeTry : world)) return true;
-  // The question is about the editor's room: a try ends first, so that
-  // Atšaukti leaves the player in the editor with the room as it was.
-  if (trying) EndTry();
-  if (edit.beforeTry) ReturnFromTry();
-  return MayLeaveRoom(*this);
+bool TEditorScreen::CloseQuery() {
+  TFormParts& m = parts_;
+  if (!UnsavedChanges(m.edit, m.edit.beforeTry ? *m.edit.beforeTry : m.world)) return true;
+  if (m.edit.beforeTry) ReturnFromTry();
+  return MayLeaveRoom(m);
 }
 
-void TMain::EndTry() { SwitchScreen(TScreen::Editor); }
-
-// The editor's world as it was before the try, with the settings the player
-// changed during it (the background key) kept.
-void TMain::ReturnFromTry() {
-  const TSettings settings = world.settings;
-  world = std::move(*edit.beforeTry);
-  edit.beforeTry.reset();
-  edit.shownRun.clear();
-  world.settings = settings;
+void TEditorScreen::ReturnFromTry() {
+  TFormParts& m = parts_;
+  const TSettings settings = m.world.settings;
+  m.world = std::move(*m.edit.beforeTry);
+  m.edit.beforeTry.reset();
+  m.edit.shownRun.clear();
+  m.world.settings = settings;
 }

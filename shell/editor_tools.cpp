@@ -4,8 +4,8 @@
 
 #include "platform/dialogs.h"
 #include "play/solver.h"
-#include "shell/main_form.h"
-#include "shell/screens.h"
+#include "shell/form_parts.h"
+#include "weapons/weapon_table.h"
 #include "world/room_start.h"
 
 namespace {
@@ -33,7 +33,7 @@ std::string RoomCheckText(const TRoomCheck& check) {
   return text;
 }
 
-void CheckEditedRoom(TMain& m) {
+void CheckEditedRoom(TFormParts& m) {
   if (!m.world.hero.heroPlaced) {
     ErrorBox("Kambario be herojaus patikrinti negalima: padėkite herojų.");
     return;
@@ -41,12 +41,12 @@ void CheckEditedRoom(TMain& m) {
   ErrorBox(RoomCheckText(CheckRoom(m.world)));
 }
 
-void WarnIfUnwinnable(TMain& m) {
+void WarnIfUnwinnable(TFormParts& m) {
   const TRoomCheck check = CheckRoom(m.world);
   if (!check.Passed()) ErrorBox("Dėmesio: " + RoomCheckText(check) + " Kambarys vis tiek įrašomas.");
 }
 
-void ShowAWay(TMain& m) {
+void ShowAWay(TFormParts& m, TScreenMoves& moves) {
   if (!m.world.hero.heroPlaced) {
     ErrorBox("Kambario be herojaus išbandyti negalima: padėkite herojų.");
     return;
@@ -56,27 +56,27 @@ void ShowAWay(TMain& m) {
   m.edit.shownRun.clear();
   m.edit.shownAt = 0;
   m.edit.beforeTry = std::make_unique<World>(m.world);
-  ChooseScreen(TScreen::Play);
+  moves.Choose(TScreen::Play);
   FreshWorld(m.world);
   m.world.lives = m.world.settings.startLives;
-  m.i_zaidima();
+  moves.StartNextRoom();
   if (!m.edit.beforeTry) return;  // the room could not be started
   const TSolveResult result = SolveRoom(m.world, TSolveLimits{.maxSeconds = kEditorSolveSeconds});
   if (result.kind == TSolveResult::Found) {
     m.edit.shownRun = result.run;
     return;
   }
-  m.EndTry();
+  moves.Switch(TScreen::Editor);
   ErrorBox(result.kind == TSolveResult::CheckFailed ? "Kelio nėra. " + RoomCheckText(result.check)
                                                     : "Kelio rasti nepavyko per " +
                                                           std::to_string(int(kEditorSolveSeconds)) + " s.");
 }
 
-bool FeedShownRun(TMain& m) {
+bool FeedShownRun(TFormParts& m) {
   TEditSession& e = m.edit;
   if (!e.beforeTry || e.shownRun.empty()) return false;
   const TSolveTick tick = e.shownAt < e.shownRun.size() ? e.shownRun[e.shownAt++] : TSolveTick{};
-  for (int32_t k = 0; k < tick.nextWeapon; ++k) m.world.selection = (m.world.selection + 1) % 5;
+  for (int32_t k = 0; k < tick.nextWeapon; ++k) m.world.selection = (m.world.selection + 1) % kWeaponCount;
   for (int s = 0; s < isStateCount; ++s) m.DXInput.Set(TInputState(s), (tick.states >> s) & 1);
   return true;
 }

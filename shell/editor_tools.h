@@ -5,18 +5,19 @@
 // comes back with nothing changed.
 #include <string>
 
+#include "shell/screen.h"
 #include "world/room_check.h"
 
-class TMain;
+struct TFormParts;
 
 // The check's answer in the game's own words.
 std::string RoomCheckText(const TRoomCheck& check);
 // K: the check of the room being edited, in a box.
-void CheckEditedRoom(TMain& m);
+void CheckEditedRoom(TFormParts& m);
 // After a save: a box warns when the room cannot be won; the room stays saved.
-void WarnIfUnwinnable(TMain& m);
+void WarnIfUnwinnable(TFormParts& m);
 // L: the solver on the room, then its run played as a try of the room.
-void ShowAWay(TMain& m);
+void ShowAWay(TFormParts& m, TScreenMoves& moves);
 // The input of a play tick while a found run is shown: its weapon keys and
 // its input states. False when no run is shown.
-bool FeedShownRun(TMain& m);
+bool FeedShownRun(TFormParts& m);

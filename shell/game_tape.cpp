@@ -9,10 +9,9 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/display.h"
 #include "platform/random.h"
 #include "rooms/room_store.h"
-#include "shell/main_form.h"
-#include "shell/screens.h"
 #include "view/play_frame.h"
 #include "world/room_start.h"
 
@@ -149,54 +148,54 @@ TDialogAnswer::Button TGameTape::QuitAnswer(const std::function<TDialogAnswer::B
   return button;
 }
 
-void TGameTape::GameEnds(TMain& m) {
+void TGameTape::GameEnds(TTapeDeck& deck) {
   if (replaying_) {
-    EndReplay(m, EndKind(m.world));
+    EndReplay(deck, EndKind(deck.DeckWorld()));
     return;
   }
   if (!recording_) return;
   recording_ = false;
   SetSeedHook({});
-  tape_.endState = EndState(m.world);
+  tape_.endState = EndState(deck.DeckWorld());
   Write();
 }
 
-bool TGameTape::BeforeTick(TMain& m) {
+bool TGameTape::BeforeTick(TTapeDeck& deck) {
   if (holding_) {
     // The frame the replay ended on, whole, and the line over it.
-    m.DXDraw.Surface = heldFrame_;
-    DrawReplayEnd(m.DXDraw);
-    m.DXDraw.Flip();
+    TDXDraw& display = deck.DeckDisplay();
+    display.Surface = heldFrame_;
+    DrawReplayEnd(display);
+    display.Flip();
     return false;
   }
   if (!replaying_) return true;
   while (replaying_ && Ahead() && Ahead()->kind == TRecord::Key) {
-    uint16_t key = uint16_t(NextRecord(TRecord::Key)->value);
-    m.DXDrawKeyDown(key, false);
+    deck.PlayKey(uint16_t(NextRecord(TRecord::Key)->value));
   }
-  if (!replaying_) return m.DXTimer.Enabled();
+  if (!replaying_) return deck.InPlay();
   // A game that went astray, or one cut off while it was played (the
   // program closed), ends here.
   if (outcome_.message.empty() && Ahead()) return true;
-  EndReplay(m, EndKind(m.world));
+  EndReplay(deck, EndKind(deck.DeckWorld()));
   holding_ = true;
-  heldFrame_ = m.DXDraw.LastFrame();
-  return BeforeTick(m);
+  heldFrame_ = deck.DeckDisplay().LastFrame();
+  return BeforeTick(deck);
 }
 
 void TGameTape::RoomCompleted() {
   if (replaying_) completedAt_ = ticksRead_;
 }
 
-void TGameTape::Finish(TMain& m) {
+void TGameTape::Finish(TTapeDeck& deck) {
   holding_ = false;
   heldFrame_ = TSurface();
-  if (replaying_) EndReplay(m, TReplayOutcome::Stopped);
-  GameEnds(m);
+  if (replaying_) EndReplay(deck, TReplayOutcome::Stopped);
+  GameEnds(deck);
 }
 
-void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::string& name) {
-  World& w = m.world;
+void TGameTape::StartReplay(TTapeDeck& deck, const TRecording& recording, const std::string& name) {
+  World& w = deck.DeckWorld();
   playerSettings_ = w.settings;
   playerRooms_.clear();
   const TRoomNames& names = w.roomFiles;
@@ -238,24 +237,19 @@ void TGameTape::StartReplay(TMain& m, const TRecording& recording, const std::st
   w.settings = recording.settings;
   for (size_t i = 0; i < recording.rooms.size(); ++i) w.roomFiles[i + 1] = recording.rooms[i].name;
   w.roomCount = uint16_t(recording.rooms.size());
-  m.titleScreen = 0;
-  ChooseScreen(TScreen::Play);
-  FreshWorld(w);
-  w.lives = recording.lives;
-  w.roomNumber = recording.roomNumber;
-  m.i_zaidima();
+  deck.StartGame(recording.lives, recording.roomNumber);
 }
 
-void TGameTape::StopReplay(TMain& m) {
+void TGameTape::StopReplay(TTapeDeck& deck) {
   if (holding_) {
     holding_ = false;
     heldFrame_ = TSurface();
-    if (m.DXTimer.Enabled()) m.WalpaperAct(true);
+    if (deck.InPlay()) deck.LeaveGame();
     return;
   }
   if (!replaying_) return;
-  EndReplay(m, TReplayOutcome::Stopped);
-  m.WalpaperAct(true);
+  EndReplay(deck, TReplayOutcome::Stopped);
+  deck.LeaveGame();
 }
 
 const TRecord* TGameTape::Ahead() {
@@ -310,12 +304,12 @@ TReplayOutcome::Kind TGameTape::EndKind(const World& w) const {
   return EndState(w) == tape_.endState ? TReplayOutcome::SameEnd : TReplayOutcome::OtherEnd;
 }
 
-void TGameTape::EndReplay(TMain& m, TReplayOutcome::Kind kind) {
+void TGameTape::EndReplay(TTapeDeck& deck, TReplayOutcome::Kind kind) {
   replaying_ = false;
   SetSeedHook({});
   reader_.reset();
   ahead_.reset();
-  World& w = m.world;
+  World& w = deck.DeckWorld();
   w.settings = playerSettings_;
   for (size_t i = 0; i < playerRooms_.size(); ++i) w.roomFiles[i + 1] = playerRooms_[i];
   w.roomCount = uint16_t(playerRooms_.size());

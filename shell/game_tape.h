@@ -13,9 +13,10 @@
 // A replay that reaches its end while the game plays holds its last frame,
 // with a line saying so, until a key is pressed.
 //
-// A replay drives the real play screen: the keys go through the key handler,
-// the seeds and the input states come from the recording, and everything else
-// is the game's own. A key the player presses stops it.
+// A replay drives the real play screen through its deck (TTapeDeck, which the
+// play screen is): the keys go to the play screen's key handler, the seeds and
+// the input states come from the recording, and everything else is the
+// game's own. A key the player presses stops it.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -29,7 +30,26 @@
 #include "platform/surface.h"
 #include "shell/recording.h"
 
-class TMain;
+class TDXDraw;
+
+// What the tape needs of the play screen, and nothing else of the program.
+class TTapeDeck {
+ public:
+  virtual ~TTapeDeck() = default;
+  // The game being played, and the display its frames are on.
+  virtual World& DeckWorld() = 0;
+  virtual TDXDraw& DeckDisplay() = 0;
+  // Whether the play screen runs.
+  virtual bool InPlay() const = 0;
+  // A recorded key, taken as the play screen takes the player's key.
+  virtual void PlayKey(uint16_t key) = 0;
+  // A new game as the title menu starts one (the title back at its menu for
+  // when it ends), with `lives` and the room after `roomNumber` first; the
+  // world's settings and room list are the ones it is played with.
+  virtual void StartGame(uint8_t lives, uint16_t roomNumber) = 0;
+  // The game is left for the title, as Esc and a Yes leave it.
+  virtual void LeaveGame() = 0;
+};
 
 constexpr size_t kRecordingsKept = 10;
 
@@ -64,25 +84,25 @@ class TGameTape {
   void ReadInput(TDXInput& input);
   void KeyInPlay(uint16_t key);
   TDialogAnswer::Button QuitAnswer(const std::function<TDialogAnswer::Button()>& ask);
-  void GameEnds(TMain& m);
+  void GameEnds(TTapeDeck& deck);
   // False when the replay ended there, or has ended and holds its last
   // frame: the tick does not run.
-  bool BeforeTick(TMain& m);
+  bool BeforeTick(TTapeDeck& deck);
   // A tick of play completed its room.
   void RoomCompleted();
   // The program ends: a game still in play is kept as it stands, a replay
   // gives the player's settings and list back.
-  void Finish(TMain& m);
+  void Finish(TTapeDeck& deck);
 
   // ---- replay ------------------------------------------------------------------
   // Starts the game of a checked recording as the title menu starts one; the
   // player's settings and room list come back when it ends. `name` names the
   // recording in the outcome's message. A recording loaded from a file is
   // read from it again record by record as the replay goes.
-  void StartReplay(TMain& m, const TRecording& recording, const std::string& name);
+  void StartReplay(TTapeDeck& deck, const TRecording& recording, const std::string& name);
   // A key during a replay, or over its last frame: it stops, and the title
   // comes back.
-  void StopReplay(TMain& m);
+  void StopReplay(TTapeDeck& deck);
   const TReplayOutcome& Outcome() const { return outcome_; }
   // Told how every replay ended.
   std::function<void(const TReplayOutcome&)> onReplayEnd;
@@ -93,7 +113,7 @@ class TGameTape {
   void Astray(const char* wanted);
   void Write();
   TReplayOutcome::Kind EndKind(const World& w) const;
-  void EndReplay(TMain& m, TReplayOutcome::Kind kind);
+  void EndReplay(TTapeDeck& deck, TReplayOutcome::Kind kind);
 
   std::string folder_, version_;
   bool recording_ = false, replaying_ = false;

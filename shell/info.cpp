@@ -1,13 +1,11 @@
-// The info screen: six pages of help (credits, keys, characters, weapons,
-// blocks, collectibles), one shown at a time. The animated pages share the
-// title's tick counter, so an animation goes on where it stopped when its
-// page shows again.
+#include "shell/info.h"
+
 #include <cstdint>
 #include <initializer_list>
 
 #include "asset_names.h"
 #include "platform/draw.h"
-#include "shell/main_form.h"
+#include "shell/form_parts.h"
 
 namespace {
 
@@ -54,14 +52,18 @@ void Keys(TDXDraw& draw) {
 
 }  // namespace
 
-void TMain::info_clockTimer() {
-  LoopMusic();
+void TInfoScreen::Tick() {
+  TFormParts& m = parts_;
+  TDXDraw& DXDraw = m.DXDraw;
+  const TPictureList &Zmogai = m.Zmogai, &Ginklai = m.Ginklai, &Siena = m.Siena, &Rinkimui = m.Rinkimui;
+  int32_t& animCounter = ticks_;
+  m.LoopMusic();
   DXDraw.Fill(colours::Black);
   DXDraw.FontSize = 15;
   TSurface& screen = DXDraw.Surface;
   const int32_t t = animCounter;
 
-  switch (world.selection) {
+  switch (page) {
     case 0:
       Credits(DXDraw);
       break;
@@ -121,9 +123,16 @@ void TMain::info_clockTimer() {
       break;
   }
   // The animated pages move their pictures on by one tick.
-  if (world.selection >= 2 && world.selection <= 5) animCounter = int32_t(uint32_t(animCounter) + 1u);
+  if (page >= 2 && page <= 5) animCounter = int32_t(uint32_t(animCounter) + 1u);
 
   DXDraw.FontColor = colours::Red;
   DXDraw.TextOut(175, 540, "Spausk <`> arba <Enter> tęsti; <ESC> išeiti");
   DXDraw.Flip();
+}
+
+bool TInfoScreen::Key(uint16_t key) {
+  if (key == vk::Escape) moves_.Switch(TScreen::Title);
+  // Enter or the backquote key steps to the next page.
+  if (key == vk::Return || key == vk::Backquote) page = (page + 1) % kPages;
+  return false;
 }

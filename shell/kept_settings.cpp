@@ -1,10 +1,10 @@
 #include "shell/kept_settings.h"
 
 #include "platform/dialogs.h"
-#include "shell/main_form.h"
+#include "shell/form_parts.h"
 #include "shell/settings_file.h"
 
-void RestoreSettings(TMain& main) {
+void RestoreSettings(TFormParts& main) {
   const TSettingsLoad load = SettingsKeeper().Load();
   TSettings& settings = main.world.settings;
   const uint8_t showBackground = settings.showBackground;
@@ -13,7 +13,7 @@ void RestoreSettings(TMain& main) {
   if (load.source == TSettingsSource::Broken) ErrorBox(load.problem);
 }
 
-void KeepSettings(const TMain& main) {
+void KeepSettings(const TFormParts& main) {
   // A replay plays with the recording's settings: what its keys change (F)
   // lives in memory for the replay only and never reaches the player's file.
   if (main.tape.Replaying()) return;

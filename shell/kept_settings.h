@@ -1,13 +1,13 @@
 #pragma once
 // The game's settings to and from the settings file: read once at start-up,
 // written whenever the player changes one.
-class TMain;
+struct TFormParts;
 
 // At start-up: the kept settings, or the start values when none are kept. A
 // broken file is reported once and the start values stand. The background
 // switch is taken only when there are background pictures to show.
-void RestoreSettings(TMain& main);
+void RestoreSettings(TFormParts& main);
 
 // After the options screen or the F key: the file follows the settings. A
 // file that cannot be written is reported once a run. A replay writes nothing.
-void KeepSettings(const TMain& main);
+void KeepSettings(const TFormParts& main);

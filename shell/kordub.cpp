@@ -142,12 +142,12 @@ int Run(const char* argv0, const TCommandLine& line) {
     return kUsageStatus;
   }
   if (!line.replay.empty())
-    Application.Guard([&] { Main.tape.StartReplay(Main, replay.recording, line.replay); });
+    Application.Guard([&] { Main.tape.StartReplay(Main.play, replay.recording, line.replay); });
   // The replay has what it needs of the check: its room list is not held twice.
   replay = TRecordingCheck{};
   Application.Run(Main);
   // A game still in play is recorded as it stands.
-  Main.tape.Finish(Main);
+  Main.tape.Finish(Main.play);
   Platform = nullptr;
   return 0;
 }

@@ -1,129 +1,113 @@
 #pragma once
-// The main form: its components (display, screen timers, input, picture
-// lists, sound, media player), the world of the game it owns, the state of
-// its screens, and the methods that are the program's event handlers and the
-// flows between screens. Each method is implemented with its screen:
-//   startup.cpp        start-up, resources, music
-//   title.cpp          title screen, WalpaperAct
-//   play_screen.cpp    play tick, room start, map
-//   editor_screen.cpp  editor tick, its dialogs and the save
-//   keyboard.cpp, options.cpp, info.cpp
-// The rules of play are in world/, creatures/, weapons/, play/ and rooms/;
-// the drawing of play and of the editor in view/.
+// The main form, at the top of the shell: the parts the screens share
+// (TFormParts, shell/form_parts.h), each screen's clock, and the screens
+// themselves, each a unit of its own with its state and handlers:
+//   title.h          title screen (menu, end pictures)
+//   play_screen.h    play tick and keys, room start, the way out of a game
+//   editor_screen.h  editor tick and keys, its dialogs and the save
+//   options.h, info.h
+// The screens table (shell/screens.cpp) gives each screen its clock, music
+// and pointer, sends the keys, the mouse and the ticks to the screen that
+// runs, and makes the moves between screens the screens ask for
+// (TScreenMoves, shell/screen.h). Start-up is shell/startup.cpp. The rules of
+// play are in world/, creatures/, weapons/, play/ and rooms/; the drawing of
+// play and of the editor in view/.
 #include <cstdint>
 #include <string>
 
 #include "platform/app.h"
-#include "platform/display.h"
-#include "platform/input.h"
-#include "platform/media_player.h"
-#include "platform/picture_list.h"
-#include "platform/platform.h"
-#include "platform/sound_list.h"
-#include "shell/editor_session.h"
-#include "shell/game_tape.h"
-#include "view/pictures.h"
-#include "world/world.h"
+#include "shell/editor_screen.h"
+#include "shell/form_parts.h"
+#include "shell/info.h"
+#include "shell/keyboard.h"
+#include "shell/options.h"
+#include "shell/play_screen.h"
+#include "shell/screen.h"
+#include "shell/title.h"
+#include "world/place.h"
 
-class TMain : public TForm {
+class TMain : public TForm, public TFormParts, public TScreenMoves {
  public:
-  // ---- components --------------------------------------------------------
-  TDXDraw DXDraw;
-  TTimer DXTimer;           // play screen
-  TDXInput DXInput;
-  TPictureList Zmogai, Siena, Ginklai;
-  TTimer Walpaper{true};    // title screen; fires only while the program is active
-  TPictureList Pradziai;
-  TTimer DXTimer1;          // editor screen
-  TPictureList Rinkimui;
-  TTimer info_clock;        // info screen
-  TSoundList DXWaveList1;
-  TDXSound DXSound1;
-  TPictureList fonai;
-  TTimer OPTIONS;           // options screen
-  TMediaPlayer MediaPlayer;
-  TPictureList desk;
-  TGameTape tape;           // every game recorded; a recording played back
+  // ---- the screens' clocks -------------------------------------------------
+  TTimer DXTimer;         // play screen
+  TTimer Walpaper{true};  // title screen; fires only while the program is active
+  TTimer DXTimer1;        // editor screen
+  TTimer info_clock;      // info screen
+  TTimer OPTIONS;         // options screen
 
-  // ---- the game and the screens ---------------------------------------------
-  World world;
-  int32_t animCounter = 0;  // ticks of the title, options and info screens
-  int32_t hoverItem = 0;    // title menu item under the pointer, 0 none
-  uint8_t titleScreen = 0;  // 0 the menu, 1 game over, 2 all rooms done
-  TEditSession edit;        // the editor's room name, last save, grid and try
-
-  // The picture lists a frame of play or of the editor is drawn from.
-  TPictures Pictures() const { return {Zmogai, Siena, Ginklai, Rinkimui, fonai}; }
+  // ---- the screens -----------------------------------------------------------
+  TTitleScreen title{*this, *this};
+  TPlayScreen play{*this, *this};
+  TEditorScreen editor{*this, *this};
+  TOptionsScreen options{*this, *this, title.animCounter};
+  TInfoScreen info{*this, *this, title.animCounter};
 
   // ---- program start (shell/startup.cpp) -----------------------------------
-  // Loads the components: sound device, timers' handlers. Then FormCreate.
+  // Gives each screen's clock its tick, and loads the sound device. Then FormCreate.
   void CreateComponents();
   void FormCreate();
   void FormActivate() override;
-  void Close();  // closing the form ends the program
-  // Closing the window: the editor (or its try) with unsaved changes asks
-  // whether to save first (shell/editor_screen.cpp).
-  bool CloseQuery() override;
-  void SetPointer(TPointer pointer);
-  void PlayMusic(const std::string& name);
-  void LoopMusic();
+  // Each screen's clock ticks its screen (shell/screens.cpp).
+  void ConnectClocks();
 
-  // ---- events ------------------------------------------------------------
+  // ---- events, sent to the screen that runs (shell/screens.cpp) -------------
   // A key the player presses during a replay only stops it; Alt+Enter only
   // switches full screen there too.
   void KeyDown(uint16_t key, bool alt) override {
-    if (tape.OnScreen() && !FullScreenKey(key, alt)) tape.StopReplay(*this);
+    if (tape.OnScreen() && !FullScreenKey(key, alt)) tape.StopReplay(play);
     else DXDrawKeyDown(key, alt);
   }
-  static bool FullScreenKey(uint16_t key, bool alt) { return key == vk::Return && alt; }
   // A key tapped between two refreshes of the input states still counts.
   void KeyPressed(uint16_t key) override { DXInput.Pressed(key); }
   void MouseMove(int32_t x, int32_t y) override { DXDrawMouseMove(x, y); }
   void MouseDown(int32_t x, int32_t y) override { DXDrawMouseDown(x, y); }
-  void DXDrawKeyDown(uint16_t& key, bool alt);     // shell/keyboard.cpp
-  void DXDrawMouseMove(int32_t x, int32_t y);      // shell/title.cpp
-  void DXDrawMouseDown(int32_t x, int32_t y);      // shell/title.cpp (title part)
-  void OptionsMouseDown(int32_t x, int32_t y);     // shell/options.cpp (options part)
+  // Closing the window: the editor (or its try) with unsaved changes asks
+  // whether to save first.
+  bool CloseQuery() override;
+  void DXDrawKeyDown(uint16_t& key, bool alt);
+  void DXDrawMouseMove(int32_t x, int32_t y);
+  void DXDrawMouseDown(int32_t x, int32_t y);
 
-  // ---- screen ticks ------------------------------------------------------
-  void WalpaperTimer();    // shell/title.cpp
-  void DXTimerTimer();     // shell/play_screen.cpp
-  void DXTimer1Timer();    // shell/editor_screen.cpp
-  void OPTIONSTimer();     // shell/options.cpp
-  void info_clockTimer();  // shell/info.cpp
+  // ---- the moves between screens (shell/screens.cpp) -----------------------
+  TScreen Running() const override;
+  bool Runs(TScreen screen) const override;
+  void Switch(TScreen screen) override;
+  void Choose(TScreen screen) override;
+  void Start(TScreen screen) override;
+  void ShowOnTitle(TTitleShows::Kind shows) override { title.Show(shows); }
+  void StartNextRoom() override { play.StartNextRoom(); }
+  void EndGame(bool toTitle) override { play.EndGame(toTitle); }
+  void OpenEditor() override { editor.Open(); }
+  bool MayClose() override { return CloseQuery(); }
 
-  // ---- operations --------------------------------------------------------
-  void WalpaperAct(bool toTitle);                   // shell/title.cpp
-  void i_zaidima();                                 // shell/play_screen.cpp
-  void MAPAS(bool showHero);
-  void taskas(int32_t x, int32_t y, TColor16 colour);
-  void random_ka(bool toGame);
-  // The sounds the rules reported, played in their order and taken off the list.
-  void PlayEventSounds();
-  // A death the rules recorded, acted on once: WalpaperAct(false). False
-  // when there was none.
-  bool ActOnDeath();
-  bool ar_jau_yra_kas(int32_t x, int32_t y);        // shell/editor_screen.cpp
-  void i_kurima();
-  void tikrink(int32_t x, int32_t y);
-  void kurti_nauja_kambari(const std::string& name);
-  void redaguoti(const std::string& name);
-  // The editor's own keys (grid, open, save, try) and Esc in a try; true when
-  // the key was taken (shell/editor_screen.cpp).
-  bool EditorKey(uint16_t key);
-  // The editor's room played as the only room of a list, its start again
-  // after a death (shell/play_screen.cpp), and the way back (EndTry switches
-  // to the editor, whose next tick or key puts its world back).
-  void NextTry();
-  void EndTry();
-  void ReturnFromTry();
+  // The recorder is handed the form as its deck: the play screen.
+  operator TTapeDeck&() { return play; }
 
-  // The cell a pixel position lies in.
-  TCell& CellAt(int32_t x, int32_t y) { return world.CellAt(x, y); }
+  // ---- the old names, for the tests and benchmarks outside the shell --------
+  // (the rename retires them)
+  const TTitleShows::Kind& titleScreen = title.shows;
+  int32_t& animCounter = title.animCounter;
+  int32_t& hoverItem = title.hoverItem;
+  void WalpaperTimer() { title.Tick(); }
+  void DXTimerTimer() { play.Tick(); }
+  void DXTimer1Timer() { editor.Tick(); }
+  void OPTIONSTimer() { options.Tick(); }
+  void info_clockTimer() { info.Tick(); }
+  void WalpaperAct(bool toTitle) { play.EndGame(toTitle); }
+  void i_zaidima() { play.StartNextRoom(); }
+  void random_ka(bool toGame) { play.MakeRandomRoom(toGame); }
+  void MAPAS(bool showHero) { play.DrawMapNow(showHero); }
+  void taskas(int32_t x, int32_t y, TColor16 colour) { play.MapDotNow(x, y, colour); }
+  void PlayEventSounds() { play.PlayEventSounds(); }
+  bool ActOnDeath() { return play.ActOnDeath(); }
+  void NextTry() { play.NextTry(); }
+  void EndTry() { Switch(TScreen::Editor); }
+  void ReturnFromTry() { editor.ReturnFromTry(); }
+  void i_kurima() { editor.NewRoom(); }
+  void kurti_nauja_kambari(const std::string& name) { editor.SaveRoomAs(name); }
+  void redaguoti(const std::string& name) { editor.AddToRoomList(name); }
+  bool ar_jau_yra_kas(int32_t x, int32_t y) { return ::ar_jau_yra_kas(world, x, y); }
+  void tikrink(int32_t x, int32_t y) { ::tikrink(world, x, y); }
 };
 
 inline TMain Main;
-
-// cos(2 pi (i mod 256) / 256) from a table of 256 values; only the lowest 8
-// bits of i are used, so -1 gives the same as 255.
-double turnCos(int32_t i);

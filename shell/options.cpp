@@ -1,12 +1,11 @@
-// The options screen: four difficulty presets, the three values they set
-// (changeable by hand under the custom preset) and the switches for music,
-// background pictures and random rooms, kept in the settings file.
+#include "shell/options.h"
+
 #include <string>
 
 #include "asset_names.h"
 #include "platform/draw.h"
 #include "shell/kept_settings.h"
-#include "shell/main_form.h"
+#include "shell/form_parts.h"
 
 namespace {
 
@@ -44,36 +43,40 @@ uint8_t Toggled(uint8_t value) { return uint8_t(1 - value); }
 
 }  // namespace
 
-void TMain::OPTIONSTimer() {
+void TOptionsScreen::Tick() {
+  TFormParts& m = parts_;
+  TDXDraw& DXDraw = m.DXDraw;
+  const TSettings& settings = m.world.settings;
+  int32_t& animCounter = ticks_;
   ++animCounter;
-  LoopMusic();
+  m.LoopMusic();
   DXDraw.Fill(colours::Black);
   DXDraw.FontSize = 15;
   TSurface& screen = DXDraw.Surface;
 
   DXDraw.FontColor = colours::Green;
   for (int32_t i = 0; i < 4; ++i) DXDraw.TextOut(100, 20 + 30 * i, kPresets[i].label);
-  DXDraw.TextOut(90, 30 * world.settings.difficulty + 20, "+");
+  DXDraw.TextOut(90, 30 * settings.difficulty + 20, "+");
 
   // The values follow the preset unless it is the custom one; red says so.
-  if (world.settings.difficulty != kCustom) DXDraw.FontColor = colours::Red;
-  DrawPicture(screen, Zmogai, Zmogai::HeroDown1 + (animCounter / 4) % 3, 170, 160);
-  DXDraw.TextOut(130, 180, std::to_string(world.settings.startLives));
-  DrawPicture(screen, Zmogai, Zmogai::CupLeft1 + (animCounter / 5) % 4, 130, 240);
-  DrawPicture(screen, Zmogai, Zmogai::CupRight1 + (animCounter / 5) % 4, 250, 240);
-  DXDraw.TextOut(200, 260, "-->" + std::to_string(world.settings.respawnPerKill));
-  DrawPicture(screen, Ginklai, Ginklai::Cork, 180, 350);
-  DXDraw.TextOut(140, 340, world.settings.corkAllowed != 0 ? "+" : "-");
-  if (world.settings.difficulty != kCustom) DXDraw.FontColor = colours::Green;
+  if (settings.difficulty != kCustom) DXDraw.FontColor = colours::Red;
+  DrawPicture(screen, m.Zmogai, Zmogai::HeroDown1 + (animCounter / 4) % 3, 170, 160);
+  DXDraw.TextOut(130, 180, std::to_string(settings.startLives));
+  DrawPicture(screen, m.Zmogai, Zmogai::CupLeft1 + (animCounter / 5) % 4, 130, 240);
+  DrawPicture(screen, m.Zmogai, Zmogai::CupRight1 + (animCounter / 5) % 4, 250, 240);
+  DXDraw.TextOut(200, 260, "-->" + std::to_string(settings.respawnPerKill));
+  DrawPicture(screen, m.Ginklai, Ginklai::Cork, 180, 350);
+  DXDraw.TextOut(140, 340, settings.corkAllowed != 0 ? "+" : "-");
+  if (settings.difficulty != kCustom) DXDraw.FontColor = colours::Green;
 
   const struct {
     int32_t y;
     const char* label;
     uint8_t on;
   } switches[] = {
-      {420, "Ar yra muzika?:", world.settings.musicOn},
-      {460, "Ar yra fonas?:", world.settings.showBackground},
-      {500, "Kambariai atsitiktiniai:", world.settings.randomRooms},
+      {420, "Ar yra muzika?:", settings.musicOn},
+      {460, "Ar yra fonas?:", settings.showBackground},
+      {500, "Kambariai atsitiktiniai:", settings.randomRooms},
   };
   for (const auto& s : switches) {
     DXDraw.TextOut(130, s.y, s.label);
@@ -85,37 +88,43 @@ void TMain::OPTIONSTimer() {
   DXDraw.Flip();
 }
 
-void TMain::OptionsMouseDown(int32_t x, int32_t y) {
-  if (!OPTIONS.Enabled()) return;
+bool TOptionsScreen::Key(uint16_t key) {
+  if (key == vk::Escape) moves_.Switch(TScreen::Title);
+  return false;
+}
+
+void TOptionsScreen::MouseDown(int32_t x, int32_t y) {
+  TFormParts& m = parts_;
+  TSettings& settings = m.world.settings;
 
   if (OnSwitchRow(x, y, 420)) {
-    world.settings.musicOn = Toggled(world.settings.musicOn);
-    if (!MediaPlayer.FileName.empty()) {
+    settings.musicOn = Toggled(settings.musicOn);
+    if (!m.MediaPlayer.FileName.empty()) {
       // Off stops the track at once; on leaves it at its end, so the next
       // tick's LoopMusic starts it again from the beginning.
-      if (world.settings.musicOn == 0)
-        MediaPlayer.Stop();
+      if (settings.musicOn == 0)
+        m.MediaPlayer.Stop();
       else
-        MediaPlayer.Seek(MediaPlayer.Length());
+        m.MediaPlayer.Seek(m.MediaPlayer.Length());
     }
   }
-  if (fonai.Count() >= 1 && OnSwitchRow(x, y, 460)) world.settings.showBackground = Toggled(world.settings.showBackground);
-  if (OnSwitchRow(x, y, 500)) world.settings.randomRooms = Toggled(world.settings.randomRooms);
+  if (m.fonai.Count() >= 1 && OnSwitchRow(x, y, 460)) settings.showBackground = Toggled(settings.showBackground);
+  if (OnSwitchRow(x, y, 500)) settings.randomRooms = Toggled(settings.randomRooms);
 
   if (Within(x, 100, 280)) {
     const int32_t preset = PresetAt(y);
     if (preset >= 0) {
-      world.settings.difficulty = uint8_t(preset);
-      world.settings.startLives = kPresets[preset].lives;
-      world.settings.respawnPerKill = kPresets[preset].respawn;
-      world.settings.corkAllowed = kPresets[preset].cork;
+      settings.difficulty = uint8_t(preset);
+      settings.startLives = kPresets[preset].lives;
+      settings.respawnPerKill = kPresets[preset].respawn;
+      settings.corkAllowed = kPresets[preset].cork;
     }
   }
 
-  if (world.settings.difficulty == kCustom) {
-    if (Within(x, 130, 160) && Within(y, 180, 200)) ++world.settings.startLives;  // 255 wraps to 0
-    if (Within(x, 200, 240) && Within(y, 260, 280)) world.settings.respawnPerKill = uint8_t((world.settings.respawnPerKill + 1) % 5);
-    if (Within(x, 130, 160) && Within(y, 340, 360)) world.settings.corkAllowed = Toggled(world.settings.corkAllowed);
+  if (settings.difficulty == kCustom) {
+    if (Within(x, 130, 160) && Within(y, 180, 200)) ++settings.startLives;  // 255 wraps to 0
+    if (Within(x, 200, 240) && Within(y, 260, 280)) settings.respawnPerKill = uint8_t((settings.respawnPerKill + 1) % 5);
+    if (Within(x, 130, 160) && Within(y, 340, 360)) settings.corkAllowed = Toggled(settings.corkAllowed);
   }
-  KeepSettings(*this);
+  KeepSettings(m);
 }

@@ -1,24 +1,28 @@
-// The play screen: its tick (the rule step, its events, the frame), the way
-// every room starts (i_zaidima) and the generated room (random_ka).
+#include "shell/play_screen.h"
+
+#include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "play/game_step.h"
 #include "rooms/room_file.h"
 #include "rooms/room_store.h"
 #include "shell/editor_tools.h"
-#include "shell/main_form.h"
-#include "shell/screens.h"
+#include "shell/form_parts.h"
+#include "shell/keyboard.h"
 #include "view/map_view.h"
 #include "view/play_frame.h"
 #include "view/side_column.h"
 #include "world/room_generator.h"
+#include "weapons/weapon_table.h"
 #include "world/room_start.h"
 
 namespace {
 
+constexpr int32_t kSoundSelect = Sound::Blip;
+
 // The background is drawn at random from fonai, and the view is covered by
 // its tiles: auxX across and auxY down, one more each way for the scroll.
-void ChooseBackground(TMain& m) {
+void ChooseBackground(TFormParts& m) {
   World& w = m.world;
   if (m.fonai.Count() < 1) {
     w.backgroundIndex = -1;
@@ -31,22 +35,24 @@ void ChooseBackground(TMain& m) {
 
 }  // namespace
 
-void TMain::DXTimerTimer() {
-  if (!tape.BeforeTick(*this)) return;  // a replay ended there and left for the title
-  LoopMusic();
+void TPlayScreen::Tick() {
+  TFormParts& m = parts_;
+  World& world = m.world;
+  if (!m.tape.BeforeTick(*this)) return;  // a replay ended there and left for the title
+  m.LoopMusic();
   if (world.paused == 1) {
-    DXDraw.Fill(colours::Black);
-    DrawPause(DXDraw);
-    DXDraw.Flip();
+    m.DXDraw.Fill(colours::Black);
+    DrawPause(m.DXDraw);
+    m.DXDraw.Flip();
     return;
   }
-  const TPictures pictures = Pictures();
-  TDrawList& frame = DXDraw.StartFrame();
+  const TPictures pictures = m.Pictures();
+  TDrawList& frame = m.DXDraw.StartFrame();
   frame.Fill(colours::Black);
   world.events.Clear();
   // A found run shown over the editor's room plays its own input.
-  if (!FeedShownRun(*this)) tape.ReadInput(DXInput);
-  PlayStep(world, DXInput);
+  if (!FeedShownRun(m)) m.tape.ReadInput(m.DXInput);
+  PlayStep(world, m.DXInput);
   DrawPlayField(frame, pictures, world);
   PlayEventSounds();
   // A blast, a laser or a creature that reached the hero has recorded the
@@ -63,51 +69,115 @@ void TMain::DXTimerTimer() {
 
   // The next room starts only while the play screen still runs: a game lost
   // in this same tick has left for the title, and its last item taken must
-  // not start the game again from the first room.
+  // not start the game again from the first room. No screen runs while the
+  // next room is read.
   EndPlayStep(world);
-  if (DXTimer.Enabled() && world.events.Has(TEventKind::RoomCompleted)) {
-    tape.RoomCompleted();
-    DXTimer.SetEnabled(false);
-    i_zaidima();
+  if (InPlay() && world.events.Has(TEventKind::RoomCompleted)) {
+    m.tape.RoomCompleted();
+    moves_.Start(TScreen::None);
+    StartNextRoom();
   }
   EarnNets(world);
   DrawMap(frame, world, true);
   DrawNumbers(frame, world);
   world.events.Clear();
-  DXDraw.FlipFrame();
+  m.DXDraw.FlipFrame();
 }
 
-void TMain::PlayEventSounds() {
-  std::vector<TGameEvent>& list = world.events.list;
+bool TPlayScreen::Key(uint16_t key) {
+  TFormParts& m = parts_;
+  World& world = m.world;
+  // Esc in a try goes straight back to the editor: nothing of the try is
+  // kept. The editor does not take the same Esc as its own, which would ask
+  // whether to leave.
+  if (m.edit.beforeTry && key == vk::Escape) {
+    m.DXInput.TakePress(vk::Escape);
+    moves_.Switch(TScreen::Editor);
+    return true;
+  }
+  m.tape.KeyInPlay(key);
+  if (key == vk::Escape) {
+    // The game stands still behind the question, and goes on unpaused after a
+    // No even when P had paused it before. "Ne" is focused, so that Esc and
+    // then Enter, the next-weapon key, out of habit keeps the game.
+    world.paused = 1;
+    if (m.tape.QuitAnswer([] { return WarningBox("Ar tikrai išeinate?", TDialogAnswer::No); }) == TDialogAnswer::Yes)
+      EndGame(true);
+    world.paused = 0;
+  }
+  // Enter or the backquote key steps to the next weapon.
+  if (key == vk::Return || key == vk::Backquote) {
+    m.DXSound1.Play(kSoundSelect);
+    world.selection = (world.selection + 1) % kWeaponCount;
+  }
+  // Backspace: a player stuck in a room gives up this life. It goes exactly
+  // as a death: the room starts again with one life less, or, with no life
+  // left, the game is over.
+  if (key == vk::Back) EndGame(false);
+  return false;
+}
+
+bool TPlayScreen::CloseQuery() {
+  // A try with changes to the editor's room not saved: the try ends first,
+  // so that Atšaukti leaves the player in the editor with the room as it was,
+  // and the editor asks.
+  const TEditSession& edit = parts_.edit;
+  if (!edit.beforeTry || !UnsavedChanges(edit, *edit.beforeTry)) return true;
+  moves_.Switch(TScreen::Editor);
+  return moves_.MayClose();
+}
+
+void TPlayScreen::PlayEventSounds() {
+  std::vector<TGameEvent>& list = parts_.world.events.list;
   size_t kept = 0;
   for (const TGameEvent& e : list) {
     if (e.kind == TEventKind::Sound)
-      DXSound1.Play(e.sound);
+      parts_.DXSound1.Play(e.sound);
     else
       list[kept++] = e;
   }
   list.resize(kept);
 }
 
-bool TMain::ActOnDeath() {
+bool TPlayScreen::ActOnDeath() {
+  World& world = parts_.world;
   if (!world.events.Has(TEventKind::HeroDied)) return false;
   std::erase_if(world.events.list, [](const TGameEvent& e) { return e.kind == TEventKind::HeroDied; });
-  WalpaperAct(false);
+  EndGame(false);
   return true;
 }
 
-// Starts the next room of the list: from the title menu, after a completed
-// room, or again after a death (the death stepped roomNumber back first).
-void TMain::i_zaidima() {
-  if (edit.beforeTry) {
+void TPlayScreen::EndGame(bool toTitle) {
+  TFormParts& m = parts_;
+  if (!toTitle && LoseLife(m.world)) {
+    // A life is lost and the same room starts again at once; the screen,
+    // the music and the pointer stay as they are.
+    StartNextRoom();
+    return;
+  }
+  // A try of the editor's room ends in the editor, never on the title.
+  if (m.edit.beforeTry) {
+    moves_.Switch(TScreen::Editor);
+    return;
+  }
+  m.tape.GameEnds(*this);
+  if (!toTitle) moves_.ShowOnTitle(TTitleShows::GameOver);
+  moves_.Switch(TScreen::Title);
+  LeaveRoom(m.world);
+}
+
+void TPlayScreen::StartNextRoom() {
+  TFormParts& m = parts_;
+  World& world = m.world;
+  if (m.edit.beforeTry) {
     NextTry();
     return;
   }
-  tape.RoomStarts(world);
+  m.tape.RoomStarts(world);
   Randomize();
   StartRoom(world);
-  if (world.settings.randomRooms == 1) random_ka(true);
-  ChooseBackground(*this);
+  if (world.settings.randomRooms == 1) MakeRandomRoom(true);
+  ChooseBackground(m);
   if (world.roomCount == 0 || world.settings.randomRooms == 1) return;
 
   // The room after the last of the list is the end of it; counted before
@@ -115,8 +185,8 @@ void TMain::i_zaidima() {
   // highest) does not wrap round to room 0.
   if (world.roomNumber >= world.roomCount) {
     world.roomNumber = 0;
-    titleScreen = 2;  // every room of the list is done
-    WalpaperAct(true);
+    moves_.ShowOnTitle(TTitleShows::AllRoomsDone);
+    EndGame(true);
     return;
   }
   ++world.roomNumber;
@@ -129,50 +199,72 @@ void TMain::i_zaidima() {
   try {
     ReadListedRoom(world.roomFiles[world.roomNumber], room);
   } catch (const EGameError&) {
-    WalpaperAct(true);  // also puts roomNumber back to 0, so the next game starts at room 1
+    EndGame(true);  // also puts roomNumber back to 0, so the next game starts at room 1
     throw;
   }
   ApplyRoom(world, room);
-  StartScreen(TScreen::Play);
+  moves_.Start(TScreen::Play);
 }
 
 // A try plays the editor's room as the only room of a list: a death with
 // lives left has stepped roomNumber back to 0 and starts it again; after it
 // is completed the try ends.
-void TMain::NextTry() {
+void TPlayScreen::NextTry() {
+  TFormParts& m = parts_;
+  World& world = m.world;
   if (world.roomNumber >= 1) {
-    EndTry();
+    moves_.Switch(TScreen::Editor);
     return;
   }
   Randomize();
   StartRoom(world);
-  ChooseBackground(*this);
-  const std::string text = RoomFileText(*edit.beforeTry);
+  ChooseBackground(m);
+  const std::string text = RoomFileText(*m.edit.beforeTry);
   TRoom room;
   try {
-    ReadRoomBytes(std::vector<uint8_t>(text.begin(), text.end()), edit.fileName, room);
+    ReadRoomBytes(std::vector<uint8_t>(text.begin(), text.end()), m.edit.fileName, room);
   } catch (const EGameError&) {
-    EndTry();
+    moves_.Switch(TScreen::Editor);
     throw;
   }
   ApplyRoom(world, room);
   world.roomNumber = 1;
-  StartScreen(TScreen::Play);
+  moves_.Start(TScreen::Play);
 }
 
-void TMain::random_ka(bool toGame) {
-  RandomRoom(world);
-  StartScreen(toGame ? TScreen::Play : TScreen::Editor);
+void TPlayScreen::MakeRandomRoom(bool toGame) {
+  RandomRoom(parts_.world);
+  moves_.Start(toGame ? TScreen::Play : TScreen::Editor);
 }
 
-void TMain::MAPAS(bool showHero) {
+void TPlayScreen::DrawMapNow(bool showHero) {
   TDrawList map;
-  DrawMap(map, world, showHero);
-  map.Draw(DXDraw.Surface);
+  DrawMap(map, parts_.world, showHero);
+  map.Draw(parts_.DXDraw.Surface);
 }
 
-void TMain::taskas(int32_t x, int32_t y, TColor16 colour) {
+void TPlayScreen::MapDotNow(int32_t x, int32_t y, TColor16 colour) {
   TDrawList dot;
-  MapDot(dot, world, x, y, colour);
-  dot.Draw(DXDraw.Surface);
+  MapDot(dot, parts_.world, x, y, colour);
+  dot.Draw(parts_.DXDraw.Surface);
+}
+
+World& TPlayScreen::DeckWorld() { return parts_.world; }
+
+TDXDraw& TPlayScreen::DeckDisplay() { return parts_.DXDraw; }
+
+bool TPlayScreen::InPlay() const { return moves_.Runs(TScreen::Play); }
+
+void TPlayScreen::PlayKey(uint16_t key) {
+  if (!Key(key)) KeyOfEveryScreen(parts_, key);
+}
+
+void TPlayScreen::StartGame(uint8_t lives, uint16_t roomNumber) {
+  World& w = parts_.world;
+  moves_.ShowOnTitle(TTitleShows::Menu);
+  moves_.Choose(TScreen::Play);
+  FreshWorld(w);
+  w.lives = lives;
+  w.roomNumber = roomNumber;
+  StartNextRoom();
 }

@@ -1,25 +1,34 @@
+// The screens table: each row a screen with its clock, music, pointer and
+// unit. The one place that knows which screen runs: the keys, the mouse, the
+// ticks and the window's close go to that screen's unit, and the switches
+// call the units' Leave and Enter.
 #include "shell/screens.h"
 
 #include <optional>
 
 #include "shell/main_form.h"
-#include "shell/title_pictures.h"
 
 namespace {
 
 struct TScreenKind {
   TScreen screen;
   TTimer TMain::*timer;
+  TScreenUnit& (*unit)(TMain&);
   const char* music;
   std::optional<TPointer> pointer;  // none: the screen keeps the pointer it finds
 };
 
 const TScreenKind kScreens[] = {
-    {TScreen::Title, &TMain::Walpaper, "Music\\Desktop.mid", TPointer::Hand},
-    {TScreen::Play, &TMain::DXTimer, "Music\\Game1.mid", TPointer::Hidden},
-    {TScreen::Editor, &TMain::DXTimer1, "Music\\Game2.mid", TPointer::Hidden},
-    {TScreen::Options, &TMain::OPTIONS, "Music\\Options.mid", std::nullopt},
-    {TScreen::Info, &TMain::info_clock, "Music\\Info.mid", TPointer::Hidden},
+    {TScreen::Title, &TMain::Walpaper, [](TMain& m) -> TScreenUnit& { return m.title; }, "Music\\Desktop.mid",
+     TPointer::Hand},
+    {TScreen::Play, &TMain::DXTimer, [](TMain& m) -> TScreenUnit& { return m.play; }, "Music\\Game1.mid",
+     TPointer::Hidden},
+    {TScreen::Editor, &TMain::DXTimer1, [](TMain& m) -> TScreenUnit& { return m.editor; }, "Music\\Game2.mid",
+     TPointer::Hidden},
+    {TScreen::Options, &TMain::OPTIONS, [](TMain& m) -> TScreenUnit& { return m.options; }, "Music\\Options.mid",
+     std::nullopt},
+    {TScreen::Info, &TMain::info_clock, [](TMain& m) -> TScreenUnit& { return m.info; }, "Music\\Info.mid",
+     TPointer::Hidden},
 };
 
 const TScreenKind* KindOf(TScreen screen) {
@@ -28,39 +37,100 @@ const TScreenKind* KindOf(TScreen screen) {
   return nullptr;
 }
 
-// The music and pointer of `to`, leaving `from`.
-void ShowLook(TScreen from, TScreen to) {
-  const TScreenKind* kind = KindOf(to);
-  if (!kind) return;
-  // The title's pictures go before the new screen gathers its own.
-  if (from == TScreen::Title && to != TScreen::Title) LeaveTitlePictures(Main);
-  Main.PlayMusic(kind->music);
-  const TScreenKind* left = KindOf(from);
-  const bool leftKeepsPointer = left && !left->pointer;
-  if (kind->pointer && !leftKeepsPointer) Main.SetPointer(*kind->pointer);
+// The unit of the screen that runs, or none.
+TScreenUnit* RunningUnit(TMain& m) {
+  const TScreenKind* kind = KindOf(m.Running());
+  return kind ? &kind->unit(m) : nullptr;
 }
 
 }  // namespace
 
-TScreen RunningScreen() {
+// ---- the moves ---------------------------------------------------------------
+
+TScreen TMain::Running() const {
   for (const TScreenKind& kind : kScreens)
-    if ((Main.*kind.timer).Enabled()) return kind.screen;
+    if ((this->*kind.timer).Enabled()) return kind.screen;
   return TScreen::None;
 }
 
-void StartScreen(TScreen screen) {
-  const bool fromTitle = RunningScreen() == TScreen::Title;
+bool TMain::Runs(TScreen screen) const {
+  const TScreenKind* kind = KindOf(screen);
+  return kind && (this->*kind->timer).Enabled();
+}
+
+// The music and pointer of `screen`; the screen left goes first, before the
+// new screen gathers what it needs.
+void TMain::Choose(TScreen screen) {
+  const TScreen from = Running();
+  const TScreenKind* kind = KindOf(screen);
+  if (!kind) return;
+  const TScreenKind* left = KindOf(from);
+  if (left && from != screen) left->unit(*this).Leave();
+  PlayMusic(kind->music);
+  const bool leftKeepsPointer = left && !left->pointer;
+  if (kind->pointer && !leftKeepsPointer) SetPointer(*kind->pointer);
+}
+
+void TMain::Start(TScreen screen) {
+  const TScreen from = Running();
   for (const TScreenKind& kind : kScreens)
-    if (kind.screen != screen) (Main.*kind.timer).SetEnabled(false);
-  // The title's own pictures are held only while it shows.
-  if (screen == TScreen::Title) ShowTitlePictures(Main);
-  else if (fromTitle) LeaveTitlePictures(Main);
-  if (const TScreenKind* kind = KindOf(screen)) (Main.*kind->timer).SetEnabled(true);
+    if (kind.screen != screen) (this->*kind.timer).SetEnabled(false);
+  const TScreenKind* left = KindOf(from);
+  if (left && from != screen) left->unit(*this).Leave();
+  if (const TScreenKind* kind = KindOf(screen)) {
+    kind->unit(*this).Enter();
+    (this->*kind->timer).SetEnabled(true);
+  }
 }
 
-void ChooseScreen(TScreen screen) { ShowLook(RunningScreen(), screen); }
-
-void SwitchScreen(TScreen screen) {
-  ShowLook(RunningScreen(), screen);
-  StartScreen(screen);
+void TMain::Switch(TScreen screen) {
+  Choose(screen);
+  Start(screen);
 }
+
+void TMain::ConnectClocks() {
+  for (const TScreenKind& kind : kScreens) {
+    TScreenUnit& unit = kind.unit(*this);
+    (this->*kind.timer).OnTimer = [&unit] { unit.Tick(); };
+  }
+}
+
+// ---- the events, to the screen that runs ---------------------------------------
+
+void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
+  // Alt+Enter switches full screen and is no other key on any screen: not
+  // the next weapon, tool or page, nor the key that leaves an end picture.
+  if (FullScreenKey(key, alt)) {
+    DXDraw.ToggleFullScreen();
+    return;
+  }
+  TScreenUnit* unit = RunningUnit(*this);
+  if (unit && unit->Key(key)) return;
+  KeyOfEveryScreen(*this, key);
+}
+
+void TMain::DXDrawMouseMove(int32_t x, int32_t y) {
+  // The title forgets the item it highlighted whenever the pointer moves
+  // over another screen.
+  if (Running() != TScreen::Title) title.hoverItem = 0;
+  if (TScreenUnit* unit = RunningUnit(*this)) unit->MouseMove(x, y);
+}
+
+void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
+  if (TScreenUnit* unit = RunningUnit(*this)) unit->MouseDown(x, y);
+}
+
+bool TMain::CloseQuery() {
+  TScreenUnit* unit = RunningUnit(*this);
+  return unit ? unit->CloseQuery() : true;
+}
+
+// ---- for the code without a screen ------------------------------------------
+
+TScreen RunningScreen() { return Main.Running(); }
+
+void SwitchScreen(TScreen screen) { Main.Switch(screen); }
+
+void ChooseScreen(TScreen screen) { Main.Choose(screen); }
+
+void StartScreen(TScreen screen) { Main.Start(screen); }

@@ -1,17 +1,20 @@
 #pragma once
 // The screens of the program and the one place that switches between them:
-// each screen has a timer that draws it, a track of music and a pointer, and
-// exactly one screen's timer runs at a time.
+// each screen has a clock (a timer) that ticks it, a track of music and a
+// pointer, and exactly one screen's clock runs at a time. The keys, the mouse
+// and the ticks go to the screen that runs (shell/screens.cpp). These are
+// Main's moves (TScreenMoves, shell/screen.h) for the code that has no screen
+// of its own: start-up, the command line, the tests.
 #include <cstdint>
 
-enum class TScreen : uint8_t { None, Title, Play, Editor, Options, Info };
+#include "shell/screen.h"
 
-// The screen whose timer runs; None before the first screen shows (or when
-// every screen timer is off).
+// The screen whose clock runs; None before the first screen shows (or when
+// every screen clock is off).
 TScreen RunningScreen();
 
 // Leaves the running screen for `screen`: the new screen's music starts, its
-// pointer shows, and then its timer alone runs. The options screen keeps the
+// pointer shows, and then its clock alone runs. The options screen keeps the
 // pointer it finds and hands it back unchanged, because it is opened over the
 // title and shares its hand.
 void SwitchScreen(TScreen screen);

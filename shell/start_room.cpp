@@ -1,7 +1,6 @@
 #include "shell/start_room.h"
 
 #include "shell/main_form.h"
-#include "shell/screens.h"
 
 namespace {
 
@@ -33,9 +32,9 @@ std::string NoSuchRoomMessage(const TMain& m, const std::string& name) {
 }
 
 void StartGameAtRoom(TMain& m, uint16_t number) {
-  ChooseScreen(TScreen::Play);
+  m.Choose(TScreen::Play);
   m.world.lives = m.world.settings.startLives;
   // A room start reads the room after roomNumber.
   m.world.roomNumber = uint16_t(number - 1);
-  m.i_zaidima();
+  m.StartNextRoom();
 }

@@ -1,9 +1,6 @@
 // The program's start: the components, the resources (the title's own held
-// until the title is left), the settings' start values, the room list read
-// at every activation, and the music every screen plays.
-#include <array>
-#include <cmath>
-#include <numbers>
+// until the title is left), the settings' start values, and the room list
+// read at every activation.
 #include <vector>
 
 #include "asset_names.h"
@@ -15,7 +12,6 @@
 #include "rooms/room_store.h"
 #include "shell/kept_settings.h"
 #include "shell/main_form.h"
-#include "shell/screens.h"
 #include "shell/title_pictures.h"
 
 namespace {
@@ -37,31 +33,15 @@ bool LoadRequired(List& list, const char* relative, const auto&... keep) {
   }
 }
 
-std::array<double, 256> MakeTurnTable() {
-  std::array<double, 256> table{};
-  for (size_t i = 0; i < table.size(); ++i) table[i] = std::cos(2 * std::numbers::pi * double(i) / 256.0);
-  return table;
-}
-
-// Filled once when the program starts; every screen's swinging and pulsing
-// reads it.
-const std::array<double, 256> turnTable = MakeTurnTable();
-
 }  // namespace
 
-double turnCos(int32_t i) { return turnTable[size_t(i & 255)]; }
-
 void TMain::CreateComponents() {
-  Walpaper.OnTimer = [this] { WalpaperTimer(); };
-  DXTimer.OnTimer = [this] { DXTimerTimer(); };
-  DXTimer1.OnTimer = [this] { DXTimer1Timer(); };
-  OPTIONS.OnTimer = [this] { OPTIONSTimer(); };
-  info_clock.OnTimer = [this] { info_clockTimer(); };
+  ConnectClocks();
   DXSound1.Initialize();
 }
 
 void TMain::FormCreate() {
-  titleScreen = 0;
+  title.shows = TTitleShows::Menu;
   // The window is 800 x 600 from the platform's side; nothing to size here.
 
   if (!LoadRequired(DXWaveList1, "Music\\garsas.dxw")) return;
@@ -70,7 +50,7 @@ void TMain::FormCreate() {
   // copies they are made in are let go before the other lists take memory.
   if (!LoadRequired(Pradziai, "Image\\pradziai.dxg")) return;
   LayGlowFrames(Pradziai);
-  if (!LoadRequired(desk, "Image\\desk.dxg", TitleDeskPictures(*this))) return;
+  if (!LoadRequired(desk, "Image\\desk.dxg", TitleDeskPictures(title.shows))) return;
   if (!LoadRequired(Zmogai, "Image\\zmogai.dxg")) return;
   if (!LoadRequired(Siena, "Image\\siena.dxg")) return;
   if (!LoadRequired(Ginklai, "Image\\ginklai.dxg")) return;
@@ -100,7 +80,7 @@ void TMain::FormCreate() {
   // list is read.
   RecoverRoomStore();
 
-  SwitchScreen(TScreen::Title);
+  Switch(TScreen::Title);
 }
 
 void TMain::FormActivate() {
@@ -118,41 +98,6 @@ void TMain::FormActivate() {
   try {
     KeepRoomList(world, ReadRoomList(ReadRoomStoreFile("info.MG", kMaxRoomListBytes)));
   } catch (const EGameError& error) {
-    ErrorBox(error.what());
-  }
-}
-
-void TMain::Close() { Application.Terminate(); }
-
-void TMain::SetPointer(TPointer pointer) { Platform->SetPointer(pointer); }
-
-void TMain::PlayMusic(const std::string& name) {
-  const std::string path = GamePath(name);
-  if (!FileExists(path) || world.settings.musicOn != 1) {
-    // A track already playing plays on to its end and is not repeated.
-    MediaPlayer.FileName.clear();
-    return;
-  }
-  MediaPlayer.FileName = path;
-  try {
-    MediaPlayer.Open();
-    MediaPlayer.Play();
-  } catch (const EGameError& error) {
-    // The screen goes on in silence; with no file name LoopMusic leaves the
-    // player alone until the next screen asks for its music.
-    MediaPlayer.FileName.clear();
-    ErrorBox(error.what());
-  }
-}
-
-void TMain::LoopMusic() {
-  if (MediaPlayer.FileName.empty() || !MediaPlayer.IsOpen() || world.settings.musicOn != 1) return;
-  if (MediaPlayer.Position() < MediaPlayer.Length()) return;
-  try {
-    MediaPlayer.Rewind();
-    MediaPlayer.Play();
-  } catch (const EGameError& error) {
-    MediaPlayer.FileName.clear();
     ErrorBox(error.what());
   }
 }

@@ -1,5 +1,5 @@
-// The title screen: its tick, the menu under the pointer, the clicks that
-// leave for the other screens, and WalpaperAct, the one way back to it.
+#include "shell/title.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -9,8 +9,8 @@
 #include "platform/dialogs.h"
 #include "platform/draw.h"
 #include "platform/first_frame.h"
-#include "shell/main_form.h"
-#include "shell/screens.h"
+#include "shell/form_parts.h"
+#include "shell/kept_settings.h"
 #include "shell/title_pictures.h"
 #include "world/room_start.h"
 
@@ -44,18 +44,6 @@ int32_t Opacity(int32_t phase) { return int32_t(126 * turnCos(phase) + 127); }
 // either way at (151, 5).
 constexpr int32_t kEmblemX = 145, kEmblemY = 360, kEmblemW = 220, kEmblemH = 70;
 constexpr int32_t kLogoX = 151, kLogoY = 5, kLogoSwing = 20;
-
-// What the last menu tick left on the back surface: the flip it ended with,
-// the lists it drew from and the item it highlighted. While nothing else has
-// drawn since, the next tick puts the backdrop back only under the parts
-// that change (the same pictures lay out the same parts) and draws the same
-// frame a whole redraw would.
-struct TMenuFrame {
-  bool kept = false;
-  uint32_t flips = 0, deskChanges = 0, pictureChanges = 0;
-  int32_t hover = 0;
-};
-TMenuFrame lastMenu;
 
 TRect BoxOf(const TPictureList& list, int32_t index, int32_t x, int32_t y) {
   if (!list.Has(index)) return {x, y, x, y};
@@ -94,144 +82,137 @@ std::vector<bool> PartsToRedraw(const std::vector<TRect>& parts, int32_t hover, 
 
 }  // namespace
 
-void TMain::WalpaperAct(bool toTitle) {
-  if (!toTitle && LoseLife(world)) {
-    // A life is lost and the same room starts again at once; the screen,
-    // the music and the pointer stay as they are.
-    i_zaidima();
-    return;
-  }
-  // A try of the editor's room ends in the editor, never on the title.
-  if (edit.beforeTry) {
-    EndTry();
-    return;
-  }
-  tape.GameEnds(*this);
-  if (!toTitle) {
-    titleScreen = 1;
-    animCounter = 0;
-  }
-  SwitchScreen(TScreen::Title);
-  LeaveRoom(world);
+void TTitleScreen::Show(TTitleShows::Kind kind) {
+  shows = kind;
+  if (kind == TTitleShows::GameOver) animCounter = 0;
 }
 
-void TMain::WalpaperTimer() {
+void TTitleScreen::Enter() { ShowTitlePictures(parts_, shows); }
+
+void TTitleScreen::Leave() { LeaveTitlePictures(parts_); }
+
+void TTitleScreen::Tick() {
+  TFormParts& m = parts_;
   ++animCounter;
-  LoopMusic();
+  m.LoopMusic();
   // A choice of another screen lets the pictures go even when that screen
   // never starts (the editor's room size is not a number): the title left
   // running reads them again.
-  ShowTitlePictures(*this);
-  if (titleScreen == 0 && hoverItem != 0) MakeItemGlow(*this, hoverItem);
-  TSurface& screen = DXDraw.Surface;
+  ShowTitlePictures(m, shows);
+  const bool menu = shows == TTitleShows::Menu;
+  if (menu && hoverItem != 0) MakeItemGlow(m, hoverItem);
+  TSurface& screen = m.DXDraw.Surface;
   std::vector<TRect> parts;
-  if (titleScreen == 0) parts = MenuParts(Pradziai);
-  const bool kept = titleScreen == 0 && lastMenu.kept && lastMenu.flips == DXDraw.Flips() &&
-                    lastMenu.deskChanges == desk.Changes() && lastMenu.pictureChanges == Pradziai.Changes();
+  if (menu) parts = MenuParts(m.Pradziai);
+  const bool kept = menu && lastMenu.kept && lastMenu.flips == m.DXDraw.Flips() &&
+                    lastMenu.deskChanges == m.desk.Changes() && lastMenu.pictureChanges == m.Pradziai.Changes();
   std::vector<bool> redraw(parts.size(), true);
   std::vector<TRect> drawn;  // where a kept frame changed
   if (kept) {
     redraw = PartsToRedraw(parts, hoverItem, lastMenu.hover);
     for (size_t i = 0; i < parts.size(); ++i)
       if (redraw[i]) {
-        DrawPictureIn(screen, desk, titleScreen, 0, 0, parts[i]);
+        DrawPictureIn(screen, m.desk, shows, 0, 0, parts[i]);
         drawn.push_back(parts[i]);
       }
   } else {
-    DrawPicture(screen, desk, titleScreen, 0, 0);
+    DrawPicture(screen, m.desk, shows, 0, 0);
   }
   // The game-over picture shows alone for 4 s before its overlay joins it.
-  if (titleScreen == 1 && animCounter >= 100) DrawPicture(screen, desk, Desk::PressAKey, 0, 0);
-  if (titleScreen == 0) {
+  if (shows == TTitleShows::GameOver && animCounter >= 100) DrawPicture(screen, m.desk, Desk::PressAKey, 0, 0);
+  if (menu) {
     // The glows follow the system clock, so they jump to their new phase
     // when the program becomes active again.
     const int32_t now = int32_t(Platform->Milliseconds());
-    DrawRotatedAlpha(screen, Pradziai, Pradziai::Emblem, kEmblemX, kEmblemY, kEmblemW, kEmblemH, 0.5, 0.5,
+    DrawRotatedAlpha(screen, m.Pradziai, Pradziai::Emblem, kEmblemX, kEmblemY, kEmblemW, kEmblemH, 0.5, 0.5,
                      animCounter, Opacity(animCounter));
     const int32_t wave = int32_t(uint32_t(animCounter) * 5u);
-    DrawWavy(screen, Pradziai, 7 + GlowStep(now / 25), kLogoX, kLogoY, Pradziai.Width(Pradziai::Logo),
-             Pradziai.Height(Pradziai::Logo), kLogoSwing, 73, wave);
+    DrawWavy(screen, m.Pradziai, 7 + GlowStep(now / 25), kLogoX, kLogoY, m.Pradziai.Width(Pradziai::Logo),
+             m.Pradziai.Height(Pradziai::Logo), kLogoSwing, 73, wave);
     for (int32_t item = 1; item <= kItems; ++item) {
       if (!redraw[kFirstItemPart + size_t(item - 1)]) continue;
       if (item != hoverItem)
-        DrawPicture(screen, Pradziai, item, kMenuLeft, ItemTop(item));
+        DrawPicture(screen, m.Pradziai, item, kMenuLeft, ItemTop(item));
       else
-        DrawPicture(screen, Pradziai, 7 + 10 * item + GlowStep(now / 10),
+        DrawPicture(screen, m.Pradziai, 7 + 10 * item + GlowStep(now / 10),
                     kMenuLeft + kHighlightShift, ItemTop(item));
     }
   }
   // A kept frame was drawn only within its parts: nothing else needs to be
   // compared or sent.
   if (kept)
-    DXDraw.FlipChanged(drawn);
+    m.DXDraw.FlipChanged(drawn);
   else
-    DXDraw.Flip();
+    m.DXDraw.Flip();
   MarkFirstFrame();
-  lastMenu = {titleScreen == 0, DXDraw.Flips(), desk.Changes(), Pradziai.Changes(), hoverItem};
+  lastMenu = {menu, m.DXDraw.Flips(), m.desk.Changes(), m.Pradziai.Changes(), hoverItem};
 }
 
-void TMain::DXDrawMouseMove(int32_t x, int32_t y) {
+bool TTitleScreen::Key(uint16_t key) {
+  // The game-over and all-rooms-done pictures give way to the menu at any key.
+  if (shows != TTitleShows::Menu) {
+    shows = TTitleShows::Menu;
+    return true;
+  }
+  if (key == vk::Escape) parts_.Close();
+  return false;
+}
+
+void TTitleScreen::MouseMove(int32_t x, int32_t y) {
   const int32_t previous = hoverItem;
   hoverItem = 0;
   // Leaving the menu's column sideways drops the highlight without a sound.
-  if (!Walpaper.Enabled() || titleScreen != 0 || x < kMenuLeft || x > kMenuRight) return;
+  if (shows != TTitleShows::Menu || x < kMenuLeft || x > kMenuRight) return;
   hoverItem = ItemAt(y);
-  if (hoverItem != previous) DXSound1.Play(Sound::Blip);
+  if (hoverItem != previous) parts_.DXSound1.Play(Sound::Blip);
 }
 
-void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
-  if (Walpaper.Enabled()) {
-    if (titleScreen != 0) {
-      // Any click leaves the game-over or all-done picture for the menu.
-      titleScreen = 0;
-      return;
-    }
-    DXSound1.Play(Sound::SmallBlast);
-    // The click acts on the item the last pointer movement highlighted.
-    switch (hoverItem) {
-      case 1:
-        if (world.roomCount == 0 && world.settings.randomRooms == 0) {
-          // Nothing to play: the menu stays, with its pointer, and says how to
-          // get a room.
-          ErrorBox(kNoRooms);
-          break;
-        }
-        ChooseScreen(TScreen::Play);
-        FreshWorld(world);
-        world.lives = world.settings.startLives;
-        i_zaidima();
-        break;
-      case 2:
-        ChooseScreen(TScreen::Editor);
-        edit = {};
-        world.mapScale = 0;
-        world.selection = 0;
-        if (QuestionBox("Ar kambarį daryti random?") == TDialogAnswer::Yes) {
-          random_ka(false);
-          return;
-        }
-        try {
-          i_kurima();
-        } catch (...) {
-          // A size that is not a number keeps the title menu, which the mouse
-          // works: its pointer comes back.
-          SetPointer(TPointer::Hand);
-          throw;
-        }
-        break;
-      case 3:
-        SwitchScreen(TScreen::Options);
-        break;
-      case 4:
-        SwitchScreen(TScreen::Info);
-        world.selection = 0;
-        break;
-      case 5:
-        Close();
-        break;
-      default:
-        break;
-    }
+void TTitleScreen::MouseDown(int32_t x, int32_t y) {
+  (void)x, (void)y;
+  TFormParts& m = parts_;
+  World& world = m.world;
+  if (shows != TTitleShows::Menu) {
+    // Any click leaves the game-over or all-done picture for the menu.
+    shows = TTitleShows::Menu;
+    return;
   }
-  OptionsMouseDown(x, y);
+  m.DXSound1.Play(Sound::SmallBlast);
+  // The click acts on the item the last pointer movement highlighted.
+  switch (hoverItem) {
+    case 1:
+      if (world.roomCount == 0 && world.settings.randomRooms == 0) {
+        // Nothing to play: the menu stays, with its pointer, and says how to
+        // get a room.
+        ErrorBox(kNoRooms);
+        break;
+      }
+      moves_.Choose(TScreen::Play);
+      FreshWorld(world);
+      world.lives = world.settings.startLives;
+      moves_.StartNextRoom();
+      break;
+    case 2:
+      try {
+        moves_.OpenEditor();
+      } catch (...) {
+        // A size that is not a number keeps the title menu, which the mouse
+        // works: its pointer comes back.
+        m.SetPointer(TPointer::Hand);
+        throw;
+      }
+      break;
+    case 3:
+      moves_.Switch(TScreen::Options);
+      // The settings file is brought up to date as the options open.
+      KeepSettings(m);
+      break;
+    case 4:
+      moves_.Switch(TScreen::Info);
+      break;
+    case 5:
+      m.Close();
+      break;
+    default:
+      break;
+  }
 }

@@ -8,7 +8,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/free_memory.h"
-#include "shell/main_form.h"
+#include "shell/form_parts.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ int32_t GlowFrame(int32_t source, int32_t step) { return kFirstGlowFrame + kGlow
 // now (bit i for picture i); only those are read and held, and `holding`
 // says which were.
 struct TTitleList {
-  TPictureList TMain::*list;
+  TPictureList TFormParts::*list;
   const char* file;
   void (*afterReading)(TPictureList&);
-  uint32_t (*wanted)(const TMain&);
+  uint32_t (*wanted)(TTitleShows::Kind);
   bool held = false, letGo = false;
   uint32_t changes = 0;
   uint32_t holding = 0;
@@ -38,14 +38,14 @@ constexpr uint32_t Bit(int32_t i) { return uint32_t(1) << i; }
 
 // The backdrop of the title screen showing, and on the game-over screen the
 // overlay that joins it.
-uint32_t DeskWanted(const TMain& main) {
-  const int32_t screen = std::clamp<int32_t>(main.titleScreen, 0, Desk::kCount - 1);
+uint32_t DeskWanted(TTitleShows::Kind shows) {
+  const int32_t screen = std::clamp<int32_t>(shows, 0, Desk::kCount - 1);
   return Bit(screen) | (screen == Desk::GameOver ? Bit(Desk::PressAKey) : 0);
 }
 
 TTitleList titleLists[] = {
-    {&TMain::desk, "Image\\desk.dxg", nullptr, DeskWanted},
-    {&TMain::Pradziai, "Image\\pradziai.dxg", LayGlowFrames, nullptr},
+    {&TFormParts::desk, "Image\\desk.dxg", nullptr, DeskWanted},
+    {&TFormParts::Pradziai, "Image\\pradziai.dxg", LayGlowFrames, nullptr},
 };
 
 // Which pictures of the list are held: those with pixels.
@@ -56,11 +56,11 @@ uint32_t Holding(const TPictureList& list) {
   return holding;
 }
 
-bool Untouched(const TTitleList& kept, const TMain& main) {
+bool Untouched(const TTitleList& kept, const TFormParts& main) {
   return kept.held && (main.*kept.list).Changes() == kept.changes;
 }
 
-TTitleList& TitleList(TPictureList TMain::*list) {
+TTitleList& TitleList(TPictureList TFormParts::*list) {
   return *std::find_if(std::begin(titleLists), std::end(titleLists),
                        [&](const TTitleList& kept) { return kept.list == list; });
 }
@@ -83,19 +83,19 @@ void LayGlowFrames(TPictureList& pictures) {
   MakeGlowFrames(pictures, Pradziai::Logo);
 }
 
-void MakeItemGlow(TMain& main, int32_t item) {
-  TTitleList& kept = TitleList(&TMain::Pradziai);
+void MakeItemGlow(TFormParts& main, int32_t item) {
+  TTitleList& kept = TitleList(&TFormParts::Pradziai);
   const bool ours = Untouched(kept, main);
   MakeGlowFrames(main.Pradziai, item);
   if (ours) kept.changes = main.Pradziai.Changes();
 }
 
-std::function<bool(int32_t)> TitleDeskPictures(const TMain& main) {
-  const uint32_t wanted = DeskWanted(main);
+std::function<bool(int32_t)> TitleDeskPictures(TTitleShows::Kind shows) {
+  const uint32_t wanted = DeskWanted(shows);
   return [wanted](int32_t i) { return i < 32 && (wanted & Bit(i)) != 0; };
 }
 
-void HoldTitlePictures(TMain& main) {
+void HoldTitlePictures(TFormParts& main) {
   for (TTitleList& kept : titleLists) {
     kept.held = true;
     kept.letGo = false;
@@ -104,7 +104,7 @@ void HoldTitlePictures(TMain& main) {
   }
 }
 
-void LeaveTitlePictures(TMain& main) {
+void LeaveTitlePictures(TFormParts& main) {
   bool freed = false;
   for (TTitleList& kept : titleLists) {
     if (!Untouched(kept, main) || kept.letGo) continue;
@@ -115,10 +115,10 @@ void LeaveTitlePictures(TMain& main) {
   if (freed) ReturnFreedMemory();
 }
 
-void ShowTitlePictures(TMain& main) {
+void ShowTitlePictures(TFormParts& main, TTitleShows::Kind shows) {
   for (TTitleList& kept : titleLists) {
     if (!Untouched(kept, main)) continue;
-    const uint32_t wanted = kept.wanted ? kept.wanted(main) : 0;
+    const uint32_t wanted = kept.wanted ? kept.wanted(shows) : 0;
     // A list held whole is read again only after it was let go; one held in
     // part also when the title comes to draw other pictures of it.
     if (!kept.letGo && (!kept.wanted || kept.holding == wanted)) continue;

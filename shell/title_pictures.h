@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <functional>
 
-class TMain;
+#include "shell/screen.h"
+
+struct TFormParts;
 class TPictureList;
 
 // The glow frames after the seven pictures of a freshly read Pradziai: the
@@ -21,17 +23,18 @@ void LayGlowFrames(TPictureList& pictures);
 void MakeGlowFrames(TPictureList& pictures, int32_t source);
 
 // The glow frames of a highlighted menu item, made the first time.
-void MakeItemGlow(TMain& main, int32_t item);
+void MakeItemGlow(TFormParts& main, int32_t item);
 
-// Which pictures of the backdrops (desk) the title draws now: start-up reads
-// only those, and the title reads the others when it comes to draw them.
-std::function<bool(int32_t)> TitleDeskPictures(const TMain& main);
+// Which pictures of the backdrops (desk) the title draws showing `shows`:
+// start-up reads only those, and the title reads the others when it comes to
+// draw them.
+std::function<bool(int32_t)> TitleDeskPictures(TTitleShows::Kind shows);
 // Start-up has read the lists: they are the title's to let go and read again.
-void HoldTitlePictures(TMain& main);
-// The title shows or ticks: lists it let go are read again (a file that cannot be
+void HoldTitlePictures(TFormParts& main);
+// The title shows or ticks, showing `shows`: lists it let go are read again (a file that cannot be
 // read any more is reported, and the title shows without it).
-void ShowTitlePictures(TMain& main);
+void ShowTitlePictures(TFormParts& main, TTitleShows::Kind shows);
 // The title is left, or another screen chosen: lists as the title read them
 // are let go. Lists put
 // together otherwise (as a test does) stay.
-void LeaveTitlePictures(TMain& main);
+void LeaveTitlePictures(TFormParts& main);

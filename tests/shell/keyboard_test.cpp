@@ -6,8 +6,6 @@
 
 namespace {
 
-enum class TScreen { Title, Play, Editor, Options, Info };
-
 const char* Name(TScreen s) {
   switch (s) {
     case TScreen::Title: return "title";
@@ -15,6 +13,7 @@ const char* Name(TScreen s) {
     case TScreen::Editor: return "editor";
     case TScreen::Options: return "options";
     case TScreen::Info: return "info";
+    case TScreen::None: break;
   }
   return "?";
 }
@@ -205,7 +204,7 @@ TEST_F(Keyboard, EnterStepsToTheNextWeaponToolOrPage) {
   const struct {
     TScreen screen;
     int32_t start;
-    std::vector<int32_t> after;  // selection after each of six presses
+    std::vector<int32_t> after;  // weapon, tool or page after each of six presses
     size_t sounds;
   } cases[] = {
       {TScreen::Play, 2, {3, 4, 0, 1, 2, 3}, 6},
@@ -218,12 +217,14 @@ TEST_F(Keyboard, EnterStepsToTheNextWeaponToolOrPage) {
     for (uint16_t key : {vk::Return, vk::Backquote}) {
       SCOPED_TRACE(testing::Message() << Name(c.screen) << " key " << key);
       Show(c.screen);
-      Main.world.selection = c.start;
+      // The info screen's page is its own; the others step the world's weapon or tool.
+      int32_t& selected = c.screen == TScreen::Info ? Main.info.page : Main.world.selection;
+      selected = c.start;
       h.ClearRecord();
       std::vector<int32_t> after;
       for (int k = 0; k < 6; ++k) {
         Press(key);
-        after.push_back(Main.world.selection);
+        after.push_back(selected);
       }
       EXPECT_EQ(after, c.after);
       EXPECT_EQ(h.soundsPlayed, std::vector<int32_t>(c.sounds, 0));

@@ -121,3 +121,83 @@ TEST_F(Screens, WithEveryTimerOffNoScreenRuns) {
   EXPECT_EQ(RunningScreen(), TScreen::Info);
   EXPECT_EQ(TimersOn(), 1);
 }
+
+// The keys go to the screen that runs and to no other: Enter steps the
+// weapon in play, the tool in the editor and the page on the info screen,
+// each without touching the others' choice.
+TEST_F(Screens, AKeyGoesToTheRunningScreenOnly) {
+  const struct {
+    TScreen screen;
+    int32_t selectionAfter, pageAfter;
+  } cases[] = {
+      {TScreen::Play, 3, 4},
+      {TScreen::Editor, 3, 4},
+      {TScreen::Info, 2, 5},
+      {TScreen::Options, 2, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.screen));
+    SwitchScreen(c.screen);
+    Main.world.selection = 2;
+    Main.info.page = 4;
+    uint16_t key = vk::Return;
+    Main.DXDrawKeyDown(key, false);
+    EXPECT_EQ(RunningScreen(), c.screen);
+    EXPECT_EQ(Main.world.selection, c.selectionAfter);
+    EXPECT_EQ(Main.info.page, c.pageAfter);
+  }
+}
+
+// Each clock ticks its own screen: the info screen's tick draws its page and
+// moves the shared counter only on an animated page; the options screen's
+// moves it every tick.
+TEST_F(Screens, EachClockTicksItsOwnScreen) {
+  SwitchScreen(TScreen::Info);
+  ASSERT_EQ(Application.Hook(), &Main.info_clock);
+  Main.title.animCounter = 10;
+  Application.Hook()->OnTimer();  // the credits page stands still
+  EXPECT_EQ(Main.title.animCounter, 10);
+  Main.info.page = 2;
+  Application.Hook()->OnTimer();
+  EXPECT_EQ(Main.title.animCounter, 11);
+
+  SwitchScreen(TScreen::Options);
+  ASSERT_EQ(Application.Hook(), &Main.OPTIONS);
+  Application.Hook()->OnTimer();
+  EXPECT_EQ(Main.title.animCounter, 12);
+}
+
+// A switch leaves the screen that ran and then enters the new one: the
+// title lets its own pictures go when it is left and reads them when it is
+// entered; the info screen starts at its first page on every visit.
+TEST_F(Screens, ASwitchLeavesTheOldScreenAndEntersTheNew) {
+  ASSERT_EQ(Main.desk.Count(), 4);
+  Main.info.page = 3;
+  SwitchScreen(TScreen::Info);
+  EXPECT_EQ(Main.desk.Count(), 0);
+  EXPECT_EQ(Main.info.page, 0);
+  Main.info.page = 3;
+  SwitchScreen(TScreen::Title);
+  EXPECT_EQ(Main.desk.Count(), 4);
+  EXPECT_EQ(Main.info.page, 3);  // the info screen was left, not entered
+}
+
+// A click goes to the screen that runs: an item the title highlighted
+// before it was left does nothing on the options screen, and an options row
+// means nothing on the title.
+TEST_F(Screens, AClickGoesToTheRunningScreenOnly) {
+  Main.DXDrawMouseMove(400, 195);  // title item 1, a new game
+  ASSERT_EQ(Main.title.hoverItem, 1);
+  SwitchScreen(TScreen::Options);
+  Main.title.hoverItem = 1;
+  Main.DXDrawMouseDown(400, 195);
+  EXPECT_EQ(RunningScreen(), TScreen::Options);
+  EXPECT_TRUE(h.dialogsAsked.empty());
+
+  SwitchScreen(TScreen::Title);
+  Main.title.hoverItem = 0;  // no item under the pointer
+  Main.world.settings.difficulty = 1;
+  Main.DXDrawMouseDown(150, 30);  // the first preset's row on the options screen
+  EXPECT_EQ(Main.world.settings.difficulty, 1);
+  EXPECT_EQ(RunningScreen(), TScreen::Title);
+}

@@ -72,7 +72,7 @@ TEST_F(TitlePictures, OnlyTheBackdropsTheTitleDrawsAreHeld) {
   } cases[] = {{1, 10, "0101"}, {2, 10, "0010"}, {0, 10, "1000"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.screen));
-    Main.titleScreen = c.screen;
+    Main.title.shows = TTitleShows::Kind(c.screen);
     const TSurface frame = TitleFrame(50000, c.counter, 0);
     EXPECT_EQ(held(), c.held);
     if (c.screen != 0) EXPECT_TRUE(Same(frame, whole[c.screen].image));

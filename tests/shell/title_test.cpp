@@ -149,12 +149,12 @@ TEST_F(Title, AClickActsOnTheLastHighlightedItem) {
 }
 
 TEST_F(Title, TheInfoItemOpensThePagesFromTheFirst) {
-  Main.world.selection = 4;
+  Main.info.page = 4;
   Main.DXDrawMouseMove(300, 470);
   Main.DXDrawMouseDown(300, 470);
   EXPECT_TRUE(Main.info_clock.Enabled());
   EXPECT_FALSE(Main.Walpaper.Enabled());
-  EXPECT_EQ(Main.world.selection, 0);
+  EXPECT_EQ(Main.info.page, 0);
   EXPECT_EQ(h.pointer, TPointer::Hidden);
   EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Info.mid")});
 }

@@ -65,8 +65,9 @@ void ResetWorld() {
   for (int s = 0; s < isStateCount; ++s) Main.DXInput.Set(TInputState(s), false);
   Main.DXInput = TDXInput();  // no press left over from the test before
   Main.MediaPlayer.FileName.clear();
-  Main.animCounter = Main.hoverItem = 0;
-  Main.titleScreen = 0;
+  Main.title.animCounter = Main.title.hoverItem = 0;
+  Main.title.shows = TTitleShows::Menu;
+  Main.info.page = 0;
   Main.edit = {};
   // A new game's world with no room list and every setting at zero.
   for (std::string& name : Main.world.roomFiles) name.clear();

@@ -22,7 +22,15 @@ inline uint8_t& roomWidth = Main.world.roomWidth;
 inline uint8_t& roomHeight = Main.world.roomHeight;
 inline uint8_t& netsEarned = Main.world.netsEarned;
 inline int32_t& backgroundIndex = Main.world.backgroundIndex;
-inline uint8_t& titleScreen = Main.titleScreen;
+// What the title shows by its number: 0 the menu, 1 game over, 2 all rooms done.
+struct TTitleShowsNumber {
+  TTitleShowsNumber& operator=(int shows) {
+    Main.title.shows = TTitleShows::Kind(shows);
+    return *this;
+  }
+  operator int() const { return Main.title.shows; }
+};
+inline TTitleShowsNumber titleScreen;
 inline uint8_t& startLives = Main.world.settings.startLives;
 inline uint8_t& respawnPerKill = Main.world.settings.respawnPerKill;
 inline uint8_t& corkAllowed = Main.world.settings.corkAllowed;

@@ -1,0 +1,52 @@
+#pragma once
+// The play screen: its tick (the rule step, its events, the frame), its keys,
+// the way every room starts (StartNextRoom), the way out of a game (EndGame),
+// and the deck the game tape records and replays through.
+#include <cstdint>
+
+#include "shell/game_tape.h"
+#include "shell/screen.h"
+#include "world/world.h"
+
+struct TFormParts;
+
+class TPlayScreen : public TScreenUnit, public TTapeDeck {
+ public:
+  TPlayScreen(TFormParts& parts, TScreenMoves& moves) : parts_(parts), moves_(moves) {}
+
+  void Tick() override;
+  bool Key(uint16_t key) override;
+  bool CloseQuery() override;
+
+  // Starts the next room of the list: from the title menu, after a completed
+  // room, or again after a death (the death stepped roomNumber back first).
+  void StartNextRoom();
+  // A life lost (toTitle false): the same room again, or game over. Or the
+  // game left for the title (toTitle true). A try of the editor's room ends
+  // in the editor instead.
+  void EndGame(bool toTitle);
+  // A room made at random in place of the list's, played at once or edited.
+  void MakeRandomRoom(bool toGame);
+  // The editor's room played as the only room of a list, its start again
+  // after a death.
+  void NextTry();
+  // The sounds the rules reported, played in their order and taken off the list.
+  void PlayEventSounds();
+  // A death the rules recorded, acted on once: EndGame(false). False when
+  // there was none.
+  bool ActOnDeath();
+  void DrawMapNow(bool showHero);
+  void MapDotNow(int32_t x, int32_t y, TColor16 colour);
+
+  // ---- the deck of the game tape ------------------------------------------
+  World& DeckWorld() override;
+  TDXDraw& DeckDisplay() override;
+  bool InPlay() const override;
+  void PlayKey(uint16_t key) override;
+  void StartGame(uint8_t lives, uint16_t roomNumber) override;
+  void LeaveGame() override { EndGame(true); }
+
+ private:
+  TFormParts& parts_;
+  TScreenMoves& moves_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The title screen: the menu under the pointer, the game-over and
+// all-rooms-done pictures, and the clicks that leave for the other screens.
+#include <cstdint>
+
+#include "shell/screen.h"
+
+struct TFormParts;
+
+class TTitleScreen : public TScreenUnit {
+ public:
+  TTitleScreen(TFormParts& parts, TScreenMoves& moves) : parts_(parts), moves_(moves) {}
+
+  void Enter() override;
+  void Leave() override;
+  void Tick() override;
+  bool Key(uint16_t key) override;
+  void MouseMove(int32_t x, int32_t y) override;
+  void MouseDown(int32_t x, int32_t y) override;
+
+  // What the title shows when it comes back; the game-over picture waits
+  // for its overlay from here.
+  void Show(TTitleShows::Kind kind);
+
+  TTitleShows::Kind shows = TTitleShows::Menu;
+  int32_t hoverItem = 0;    // menu item under the pointer, 0 none
+  // Ticks of the title; the options and info screens count on with it, so
+  // that an animation goes on where it stopped.
+  int32_t animCounter = 0;
+
+  // What the last menu tick left on the back surface: the flip it ended
+  // with, the lists it drew from and the item it highlighted. While nothing
+  // else has drawn since, the next tick puts the backdrop back only under the
+  // parts that change (the same pictures lay out the same parts) and draws
+  // the same frame a whole redraw would.
+  struct TMenuFrame {
+    bool kept = false;
+    uint32_t flips = 0, deskChanges = 0, pictureChanges = 0;
+    int32_t hover = 0;
+  };
+  TMenuFrame lastMenu;
+
+ private:
+  TFormParts& parts_;
+  TScreenMoves& moves_;
+};
