@@ -1,28 +1,11 @@
 // The options screen: four difficulty presets, the three values they set
 // (changeable by hand under the custom preset) and the switches for music,
 // background pictures and random rooms, kept in the settings file.
-#include <string>
-
-#include "asset_names.h"
-#include "platform/draw.h"
 #include "shell/kept_settings.h"
 #include "shell/main_form.h"
+#include "shell/options_frame.h"
 
 namespace {
-
-constexpr uint8_t kCustom = 3;
-
-struct TPreset {
-  const char* label;
-  uint8_t lives, respawn, cork;
-};
-
-constexpr TPreset kPresets[4] = {
-    {"Lengva", 25, 0, 1},
-    {"Normalu", 10, 1, 1},
-    {"Neįmanoma", 2, 2, 0},
-    {"Pasirenkamas", 255, 0, 1},
-};
 
 bool Within(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
@@ -47,42 +30,8 @@ uint8_t Toggled(uint8_t value) { return uint8_t(1 - value); }
 void TMain::OPTIONSTimer() {
   ++animCounter;
   LoopMusic();
-  DXDraw.Fill(colours::Black);
-  DXDraw.FontSize = 15;
-  TSurface& screen = DXDraw.Surface;
-
-  DXDraw.FontColor = colours::Green;
-  for (int32_t i = 0; i < 4; ++i) DXDraw.TextOut(100, 20 + 30 * i, kPresets[i].label);
-  DXDraw.TextOut(90, 30 * world.settings.difficulty + 20, "+");
-
-  // The values follow the preset unless it is the custom one; red says so.
-  if (world.settings.difficulty != kCustom) DXDraw.FontColor = colours::Red;
-  DrawPicture(screen, Zmogai, Zmogai::HeroDown1 + (animCounter / 4) % 3, 170, 160);
-  DXDraw.TextOut(130, 180, std::to_string(world.settings.startLives));
-  DrawPicture(screen, Zmogai, Zmogai::CupLeft1 + (animCounter / 5) % 4, 130, 240);
-  DrawPicture(screen, Zmogai, Zmogai::CupRight1 + (animCounter / 5) % 4, 250, 240);
-  DXDraw.TextOut(200, 260, "-->" + std::to_string(world.settings.respawnPerKill));
-  DrawPicture(screen, Ginklai, Ginklai::Cork, 180, 350);
-  DXDraw.TextOut(140, 340, world.settings.corkAllowed != 0 ? "+" : "-");
-  if (world.settings.difficulty != kCustom) DXDraw.FontColor = colours::Green;
-
-  const struct {
-    int32_t y;
-    const char* label;
-    uint8_t on;
-  } switches[] = {
-      {420, "Ar yra muzika?:", world.settings.musicOn},
-      {460, "Ar yra fonas?:", world.settings.showBackground},
-      {500, "Kambariai atsitiktiniai:", world.settings.randomRooms},
-  };
-  for (const auto& s : switches) {
-    DXDraw.TextOut(130, s.y, s.label);
-    if (s.on != 0)
-      DXDraw.TextOut(330, s.y, "TAIP");
-    else
-      DXDraw.TextOut(340, s.y, "NE");
-  }
-  DXDraw.Flip();
+  DrawOptionsFrame(DXDraw.StartFrame(), {world.settings, animCounter}, {Zmogai, Ginklai});
+  DXDraw.FlipFrame();
 }
 
 void TMain::OptionsMouseDown(int32_t x, int32_t y) {
@@ -112,7 +61,7 @@ void TMain::OptionsMouseDown(int32_t x, int32_t y) {
     }
   }
 
-  if (world.settings.difficulty == kCustom) {
+  if (world.settings.difficulty == kCustomPreset) {
     if (Within(x, 130, 160) && Within(y, 180, 200)) ++world.settings.startLives;  // 255 wraps to 0
     if (Within(x, 200, 240) && Within(y, 260, 280)) world.settings.respawnPerKill = uint8_t((world.settings.respawnPerKill + 1) % 5);
     if (Within(x, 130, 160) && Within(y, 340, 360)) world.settings.corkAllowed = Toggled(world.settings.corkAllowed);
