@@ -68,7 +68,7 @@ bool TDrawList::TEntry::operator==(const TEntry& o) const {
   return kind == o.kind && box == o.box && colour == o.colour && list == o.list &&
          listChanges == o.listChanges && index == o.index && x == o.x && y == o.y && w == o.w && h == o.h &&
          cx == o.cx && cy == o.cy && turn == o.turn && amplitude == o.amplitude && length == o.length &&
-         alpha == o.alpha && mix == o.mix && text == o.text;
+         alpha == o.alpha && mix == o.mix && covers == o.covers && text == o.text;
 }
 
 void TDrawList::Fill(TColor16 colour) {
@@ -103,6 +103,16 @@ void TDrawList::Picture(const TPictureList& list, int32_t index, int32_t x, int3
   e.index = index;
   e.x = x;
   e.y = y;
+}
+
+void TDrawList::Backdrop(const TPictureList& list, int32_t index, int32_t width, int32_t height) {
+  if (!list.Has(index)) return;
+  Picture(list, index, 0, 0);
+  if (!CoversSurface(list, index, width, height)) return;
+  TEntry& e = entries_.back();
+  e.covers = true;
+  e.w = width;
+  e.h = height;
 }
 
 void TDrawList::Text(int32_t x, int32_t y, const std::string& utf8, int32_t size, TColor16 colour) {
@@ -202,8 +212,13 @@ std::vector<TRect> TDrawList::ChangedSince(const TDrawList& before, int32_t widt
   const TRect whole{0, 0, width, height};
   const std::vector<TEntry>& a = before.entries_;
   const std::vector<TEntry>& b = entries_;
+  // The first entry covers every pixel: a fill of the whole surface, or a
+  // backdrop with no hole over it.
   auto grounded = [&](const std::vector<TEntry>& list) {
-    return !list.empty() && list[0].kind == TEntry::Fill && Inside(whole, list[0].box);
+    if (list.empty()) return false;
+    const TEntry& first = list[0];
+    if (first.kind == TEntry::Fill) return Inside(whole, first.box);
+    return first.kind == TEntry::Picture && first.covers && width <= first.w && height <= first.h;
   };
   if (!grounded(a) || !grounded(b)) return {whole};
   std::vector<TRect> boxes;

@@ -25,6 +25,11 @@ class TDrawList {
     FrameRect(r, pen);
   }
   void Picture(const TPictureList& list, int32_t index, int32_t x, int32_t y);
+  // Picture `index` with its top-left corner at (0, 0), under everything
+  // else. Where it covers a `width` x `height` surface with pixels of its own
+  // (CoversSurface), the list begins with it as with a fill of the whole
+  // surface; where it has holes, the pixels before show through them.
+  void Backdrop(const TPictureList& list, int32_t index, int32_t width, int32_t height);
   // Text in the game's font, as TPlatform::DrawText draws it.
   void Text(int32_t x, int32_t y, const std::string& utf8, int32_t size, TColor16 colour);
   // A turned picture as DrawRotatedAlpha draws it (alpha 255: DrawRotated).
@@ -68,6 +73,7 @@ class TDrawList {
     int32_t turn = 0;                    // Rotated: the angle; Wavy: the phase
     int32_t amplitude = 0, length = 0;   // Wavy
     int32_t alpha = 255;                 // Rotated, Wavy
+    bool covers = false;                 // Picture: a backdrop with no hole over the w x h surface
     std::string text;                    // Text
     bool operator==(const TEntry& other) const;
   };

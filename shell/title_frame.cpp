@@ -25,11 +25,8 @@ constexpr int32_t kLogoX = 151, kLogoY = 5, kLogoSwing = 20;
 void DrawTitleFrame(TDrawList& list, const TTitleFrame& frame, const TTitlePictures& pictures) {
   const TPictureList& desk = pictures.desk;
   const TPictureList& menu = pictures.menu;
-  // A backdrop that covers the screen hides whatever was below it: the list
-  // says so with a fill below it. One with holes, or none, shows the frame
-  // before through them, as it always did.
-  if (CoversSurface(desk, frame.screen, TDXDraw::kWidth, TDXDraw::kHeight)) list.Fill(colours::Black);
-  list.Picture(desk, frame.screen, 0, 0);
+  // A backdrop with holes, or none, shows the frame before through them.
+  list.Backdrop(desk, frame.screen, TDXDraw::kWidth, TDXDraw::kHeight);
   // The game-over picture shows alone for 4 s before its overlay joins it.
   if (frame.screen == 1 && frame.ticks >= 100) list.Picture(desk, Desk::PressAKey, 0, 0);
   if (frame.screen != 0) return;

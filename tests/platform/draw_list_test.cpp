@@ -317,3 +317,35 @@ TEST_F(DrawListTest, RandomChangesWithTurnedAndWavingPicturesGiveTheWholeFrame) 
     puts = next;
   }
 }
+
+// A backdrop with no hole stands for a fill of the whole surface: only what
+// changed over it is drawn again. One with a hole lets the pixels before
+// show through, so a list beginning with it changes everywhere.
+TEST_F(DrawListTest, ABackdropWithoutHolesGroundsTheListLikeAFill) {
+  TPictureList backdrops;
+  TPicture whole{TSurface(kW, kH, colours::Grey), colours::Black};
+  whole.image.FillRect({10, 10, 50, 30}, colours::Yellow);
+  backdrops.Add(whole);
+  whole.image.SetPixel(kW - 1, kH - 1, colours::Black);  // a hole in the corner
+  backdrops.Add(whole);
+  TPicture small{TSurface(kW - 1, kH, colours::Grey), colours::Black};
+  backdrops.Add(small);
+  const struct {
+    int32_t backdrop;
+    bool grounds;
+  } cases[] = {{0, true}, {1, false}, {2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.backdrop);
+    TDrawList before, after;
+    before.Backdrop(backdrops, c.backdrop, kW, kH);
+    before.Picture(pictures, 1, 20, 20);
+    after.Backdrop(backdrops, c.backdrop, kW, kH);
+    after.Picture(pictures, 1, 22, 20);  // 18 x 14
+    const std::vector<TRect> boxes = after.ChangedSince(before, kW, kH);
+    if (c.grounds)
+      EXPECT_EQ(boxes, (std::vector<TRect>{{20, 20, 40, 34}}));
+    else
+      EXPECT_EQ(boxes, (std::vector<TRect>{{0, 0, kW, kH}}));
+    EXPECT_TRUE(Same(Changed(before, after), Whole(after)));
+  }
+}
