@@ -49,18 +49,22 @@ int32_t WaveShift(int32_t amplitude, int32_t length, int32_t phase, int32_t r) {
 
 // Draws the picture scaled to w x h (nearest pixel) with its top-left corner
 // at (x, y), row r shifted right by shift(r).
+// Only pixels within `clip`, a box inside the surface, are drawn; each comes
+// out as it would with the whole picture drawn.
 template <typename Op, typename Shift>
 void DrawScaled(TSurface& dst, const TPicture& picture, int32_t x, int32_t y, int32_t w, int32_t h,
-                Shift shift, Op op) {
+                Shift shift, Op op, const TRect& clip) {
   const TSurface& src = picture.image;
   const int32_t sw = src.Width(), sh = src.Height();
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
   const TColor16 key = picture.transparent;
   const int32_t stepWhole = sw / w, stepPart = sw % w;
-  const int32_t top = std::max(0, -y), bottom = std::min(h, dst.Height() - y);
+  const int32_t top = std::max({0, -y, clip.top - y});
+  const int32_t bottom = std::min({h, dst.Height() - y, clip.bottom - y});
   for (int32_t r = top; r < bottom; ++r) {
     const int32_t left = x + shift(r);
-    const int32_t c0 = std::max(0, -left), c1 = std::min(w, dst.Width() - left);
+    const int32_t c0 = std::max({0, -left, clip.left - left});
+    const int32_t c1 = std::min({w, dst.Width() - left, clip.right - left});
     if (c0 >= c1) continue;
     const TColor16* in = src.Row(int32_t(int64_t(r) * sh / h));
     TColor16* out = dst.Row(y + r) + left;
@@ -82,11 +86,15 @@ void DrawScaled(TSurface& dst, const TPicture& picture, int32_t x, int32_t y, in
 
 template <typename Op>
 void DrawWavyWith(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
-                  int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase, Op op) {
+                  int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase, Op op,
+                  const TRect& clip) {
   if (!list.Has(index)) return;
   DrawScaled(
-      dst, list[index], x, y, w, h, [=](int32_t r) { return WaveShift(amplitude, length, phase, r); }, op);
+      dst, list[index], x, y, w, h, [=](int32_t r) { return WaveShift(amplitude, length, phase, r); }, op,
+      clip);
 }
+
+TRect Whole(const TSurface& dst) { return {0, 0, dst.Width(), dst.Height()}; }
 
 // ---- the turned pictures -----------------------------------------------------
 
@@ -109,9 +117,29 @@ constexpr double kFixed = 65536.0;  // source positions in 16.16 fixed point
 
 // Each screen pixel whose centre falls on the turned picture takes the
 // picture's pixel found by turning the centre back.
+// The box of the turned picture about its turning point, in screen pixels.
+struct TTurnedExtent {
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+};
+TTurnedExtent TurnedExtent(int32_t w, int32_t h, double px, double py, double c, double s) {
+  TTurnedExtent e;
+  const double cornersU[4] = {-px, w - px, -px, w - px}, cornersV[4] = {-py, -py, h - py, h - py};
+  for (int k = 0; k < 4; ++k) {
+    const double sx = cornersU[k] * c - cornersV[k] * s, sy = cornersU[k] * s + cornersV[k] * c;
+    e.minX = k ? std::min(e.minX, sx) : sx;
+    e.maxX = k ? std::max(e.maxX, sx) : sx;
+    e.minY = k ? std::min(e.minY, sy) : sy;
+    e.maxY = k ? std::max(e.maxY, sy) : sy;
+  }
+  return e;
+}
+
+// Only pixels within `clip`, a box inside the surface, are drawn; each comes
+// out as it would with the whole picture drawn (a row's source position is
+// stepped from the same first column either way).
 template <typename Op>
 void DrawTurned(TSurface& dst, const TPicture& picture, int32_t x, int32_t y, int32_t w, int32_t h,
-                double cx, double cy, int32_t angle, Op op) {
+                double cx, double cy, int32_t angle, Op op, const TRect& clip) {
   const TSurface& src = picture.image;
   const int32_t sw = src.Width(), sh = src.Height();
   if (w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return;
@@ -120,15 +148,7 @@ void DrawTurned(TSurface& dst, const TPicture& picture, int32_t x, int32_t y, in
   const double px = cx * w, py = cy * h;  // the turning point in the scaled picture
 
   // The screen box of the turned picture.
-  double minX = 0, maxX = 0, minY = 0, maxY = 0;
-  const double cornersU[4] = {-px, w - px, -px, w - px}, cornersV[4] = {-py, -py, h - py, h - py};
-  for (int k = 0; k < 4; ++k) {
-    const double sx = cornersU[k] * c - cornersV[k] * s, sy = cornersU[k] * s + cornersV[k] * c;
-    minX = k ? std::min(minX, sx) : sx;
-    maxX = k ? std::max(maxX, sx) : sx;
-    minY = k ? std::min(minY, sy) : sy;
-    maxY = k ? std::max(maxY, sy) : sy;
-  }
+  const auto [minX, maxX, minY, maxY] = TurnedExtent(w, h, px, py, c, s);
   // Clamped while still real numbers, so that a huge picture cannot overflow.
   auto clamped = [](double v, int32_t limit) { return int32_t(std::clamp(v, 0.0, double(limit))); };
   const int32_t x0 = clamped(std::floor(x + minX), dst.Width());
@@ -136,18 +156,21 @@ void DrawTurned(TSurface& dst, const TPicture& picture, int32_t x, int32_t y, in
   const int32_t y0 = clamped(std::floor(y + minY), dst.Height());
   const int32_t y1 = clamped(std::ceil(y + maxY), dst.Height());
   if (x0 >= x1 || y0 >= y1) return;
+  const int32_t from = std::max(x0, clip.left), to = std::min(x1, clip.right);
+  const int32_t rowFrom = std::max(y0, clip.top), rowTo = std::min(y1, clip.bottom);
+  if (from >= to) return;
 
   // Source pixel per scaled-picture pixel, and the steps along a screen row.
   const double kx = double(sw) / w, ky = double(sh) / h;
   const int64_t stepX = std::llround(c * kx * kFixed), stepY = std::llround(-s * ky * kFixed);
   const int64_t limitX = int64_t(sw) << 16, limitY = int64_t(sh) << 16;
   const TColor16 key = picture.transparent;
-  for (int32_t row = y0; row < y1; ++row) {
+  for (int32_t row = rowFrom; row < rowTo; ++row) {
     const double du = x0 + 0.5 - x, dv = row + 0.5 - y;
-    int64_t fx = std::llround(((du * c + dv * s) + px) * kx * kFixed);
-    int64_t fy = std::llround(((-du * s + dv * c) + py) * ky * kFixed);
+    int64_t fx = std::llround(((du * c + dv * s) + px) * kx * kFixed) + stepX * (from - x0);
+    int64_t fy = std::llround(((-du * s + dv * c) + py) * ky * kFixed) + stepY * (from - x0);
     TColor16* out = dst.Row(row);
-    for (int32_t col = x0; col < x1; ++col, fx += stepX, fy += stepY) {
+    for (int32_t col = from; col < to; ++col, fx += stepX, fy += stepY) {
       if (fx < 0 || fy < 0 || fx >= limitX || fy >= limitY) continue;
       const TColor16 p = src.Row(int32_t(fy >> 16))[fx >> 16];
       if (p != key) out[col] = op(p, out[col]);
@@ -199,37 +222,95 @@ void DrawPictureIn(TSurface& dst, const TPictureList& list, int32_t index, int32
 
 void DrawRotated(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
                  int32_t w, int32_t h, double cx, double cy, int32_t angle) {
-  if (list.Has(index)) DrawTurned(dst, list[index], x, y, w, h, cx, cy, angle, TCopy{});
+  DrawRotatedIn(dst, list, index, x, y, w, h, cx, cy, angle, 255, Whole(dst));
 }
 
 void DrawRotatedAlpha(TSurface& dst, const TPictureList& list, int32_t index, int32_t x,
                       int32_t y, int32_t w, int32_t h, double cx, double cy, int32_t angle,
                       int32_t alpha) {
+  DrawRotatedIn(dst, list, index, x, y, w, h, cx, cy, angle, alpha, Whole(dst));
+}
+
+void DrawRotatedIn(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                   int32_t w, int32_t h, double cx, double cy, int32_t angle, int32_t alpha,
+                   const TRect& clip) {
   if (alpha <= 0 || !list.Has(index)) return;
   if (alpha >= 255)
-    DrawTurned(dst, list[index], x, y, w, h, cx, cy, angle, TCopy{});
+    DrawTurned(dst, list[index], x, y, w, h, cx, cy, angle, TCopy{}, clip);
   else
-    DrawTurned(dst, list[index], x, y, w, h, cx, cy, angle, TBlend{uint32_t(alpha)});
+    DrawTurned(dst, list[index], x, y, w, h, cx, cy, angle, TBlend{uint32_t(alpha)}, clip);
+}
+
+TRect RotatedBox(int32_t x, int32_t y, int32_t w, int32_t h, double cx, double cy, int32_t angle) {
+  if (w <= 0 || h <= 0) return {x, y, x, y};
+  double c, s;
+  TurnOf(angle, c, s);
+  const auto [minX, maxX, minY, maxY] = TurnedExtent(w, h, cx * w, cy * h, c, s);
+  auto whole = [](double v) { return int32_t(std::clamp(v, -double(1 << 30), double(1 << 30))); };
+  return {whole(std::floor(x + minX)), whole(std::floor(y + minY)), whole(std::ceil(x + maxX)),
+          whole(std::ceil(y + maxY))};
 }
 
 void DrawWavy(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
               int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase) {
-  DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TCopy{});
+  DrawWavyIn(dst, list, index, x, y, w, h, amplitude, length, phase, TWaveMix::Copy, 255, Whole(dst));
 }
 
 void DrawWavyAdd(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
                  int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase,
                  int32_t alpha) {
-  if (alpha <= 0) return;
-  DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TAdd{uint32_t(std::min(alpha, 255))});
+  DrawWavyIn(dst, list, index, x, y, w, h, amplitude, length, phase, TWaveMix::Add, alpha, Whole(dst));
 }
 
 void DrawWavyAlpha(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
                    int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase,
                    int32_t alpha) {
+  DrawWavyIn(dst, list, index, x, y, w, h, amplitude, length, phase, TWaveMix::Blend, alpha, Whole(dst));
+}
+
+void DrawWavyIn(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase, TWaveMix mix,
+                int32_t alpha, const TRect& clip) {
+  if (mix == TWaveMix::Copy) alpha = 255;
   if (alpha <= 0) return;
-  if (alpha >= 255)
-    DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TCopy{});
+  if (mix == TWaveMix::Add)
+    DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TAdd{uint32_t(std::min(alpha, 255))},
+                 clip);
+  else if (alpha >= 255)
+    DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TCopy{}, clip);
   else
-    DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TBlend{uint32_t(alpha)});
+    DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TBlend{uint32_t(alpha)}, clip);
+}
+
+TRect WavyBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase) {
+  if (w <= 0 || h <= 0) return {x, y, x, y};
+  int32_t least = WaveShift(amplitude, length, phase, 0), most = least;
+  for (int32_t r = 1; r < h; ++r) {
+    const int32_t shift = WaveShift(amplitude, length, phase, r);
+    least = std::min(least, shift);
+    most = std::max(most, shift);
+  }
+  return {x + least, y, x + w + most, y + h};
+}
+
+bool CoversSurface(const TPictureList& list, int32_t index, int32_t width, int32_t height) {
+  struct TAsked {
+    const TPictureList* list = nullptr;
+    uint32_t changes = 0;
+    int32_t index = 0, width = 0, height = 0;
+    bool covers = false;
+  };
+  static TAsked last;
+  if (last.list == &list && last.changes == list.Changes() && last.index == index && last.width == width &&
+      last.height == height)
+    return last.covers;
+  bool covers = list.Has(index) && list.Width(index) >= width && list.Height(index) >= height;
+  if (covers) {
+    const TPicture& picture = list[index];
+    for (int32_t r = 0; r < height && covers; ++r)
+      covers = std::find(picture.image.Row(r), picture.image.Row(r) + width, picture.transparent) ==
+               picture.image.Row(r) + width;
+  }
+  last = {&list, list.Changes(), index, width, height, covers};
+  return covers;
 }

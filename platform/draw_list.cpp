@@ -66,7 +66,9 @@ bool Inside(const TRect& inner, const TRect& outer) {
 
 bool TDrawList::TEntry::operator==(const TEntry& o) const {
   return kind == o.kind && box == o.box && colour == o.colour && list == o.list &&
-         listChanges == o.listChanges && index == o.index && x == o.x && y == o.y && text == o.text;
+         listChanges == o.listChanges && index == o.index && x == o.x && y == o.y && w == o.w && h == o.h &&
+         cx == o.cx && cy == o.cy && turn == o.turn && amplitude == o.amplitude && length == o.length &&
+         alpha == o.alpha && mix == o.mix && covers == o.covers && text == o.text;
 }
 
 void TDrawList::Fill(TColor16 colour) {
@@ -103,6 +105,16 @@ void TDrawList::Picture(const TPictureList& list, int32_t index, int32_t x, int3
   e.y = y;
 }
 
+void TDrawList::Backdrop(const TPictureList& list, int32_t index, int32_t width, int32_t height) {
+  if (!list.Has(index)) return;
+  Picture(list, index, 0, 0);
+  if (!CoversSurface(list, index, width, height)) return;
+  TEntry& e = entries_.back();
+  e.covers = true;
+  e.w = width;
+  e.h = height;
+}
+
 void TDrawList::Text(int32_t x, int32_t y, const std::string& utf8, int32_t size, TColor16 colour) {
   TEntry& e = entries_.emplace_back();
   e.kind = TEntry::Text;
@@ -113,6 +125,46 @@ void TDrawList::Text(int32_t x, int32_t y, const std::string& utf8, int32_t size
   e.x = x;
   e.y = y;
   e.text = utf8;
+}
+
+void TDrawList::Rotated(const TPictureList& list, int32_t index, int32_t x, int32_t y, int32_t w, int32_t h,
+                        double cx, double cy, int32_t angle, int32_t alpha) {
+  if (alpha <= 0 || !list.Has(index)) return;
+  TEntry& e = entries_.emplace_back();
+  e.kind = TEntry::Rotated;
+  e.box = RotatedBox(x, y, w, h, cx, cy, angle);
+  e.list = &list;
+  e.listChanges = list.Changes();
+  e.index = index;
+  e.x = x;
+  e.y = y;
+  e.w = w;
+  e.h = h;
+  e.cx = cx;
+  e.cy = cy;
+  e.turn = angle;
+  e.alpha = std::min(alpha, 255);
+}
+
+void TDrawList::Wavy(const TPictureList& list, int32_t index, int32_t x, int32_t y, int32_t w, int32_t h,
+                     int32_t amplitude, int32_t length, int32_t phase, TWaveMix mix, int32_t alpha) {
+  if (mix == TWaveMix::Copy) alpha = 255;
+  if (alpha <= 0 || !list.Has(index)) return;
+  TEntry& e = entries_.emplace_back();
+  e.kind = TEntry::Wavy;
+  e.mix = mix;
+  e.box = WavyBox(x, y, w, h, amplitude, length, phase);
+  e.list = &list;
+  e.listChanges = list.Changes();
+  e.index = index;
+  e.x = x;
+  e.y = y;
+  e.w = w;
+  e.h = h;
+  e.turn = phase;
+  e.amplitude = amplitude;
+  e.length = length;
+  e.alpha = std::min(alpha, 255);
 }
 
 void TDrawList::DrawEntry(TSurface& dst, const TEntry& e, const TRect& clip) const {
@@ -132,6 +184,12 @@ void TDrawList::DrawEntry(TSurface& dst, const TEntry& e, const TRect& clip) con
         Platform->DrawText(dst, e.x, e.y, e.text, e.index, e.colour);
       else
         DrawTextIn(dst, e.x, e.y, e.text, e.index, e.colour, clip);
+      return;
+    case TEntry::Rotated:
+      DrawRotatedIn(dst, *e.list, e.index, e.x, e.y, e.w, e.h, e.cx, e.cy, e.turn, e.alpha, clip);
+      return;
+    case TEntry::Wavy:
+      DrawWavyIn(dst, *e.list, e.index, e.x, e.y, e.w, e.h, e.amplitude, e.length, e.turn, e.mix, e.alpha, clip);
       return;
   }
 }
@@ -154,8 +212,13 @@ std::vector<TRect> TDrawList::ChangedSince(const TDrawList& before, int32_t widt
   const TRect whole{0, 0, width, height};
   const std::vector<TEntry>& a = before.entries_;
   const std::vector<TEntry>& b = entries_;
+  // The first entry covers every pixel: a fill of the whole surface, or a
+  // backdrop with no hole over it.
   auto grounded = [&](const std::vector<TEntry>& list) {
-    return !list.empty() && list[0].kind == TEntry::Fill && Inside(whole, list[0].box);
+    if (list.empty()) return false;
+    const TEntry& first = list[0];
+    if (first.kind == TEntry::Fill) return Inside(whole, first.box);
+    return first.kind == TEntry::Picture && first.covers && width <= first.w && height <= first.h;
   };
   if (!grounded(a) || !grounded(b)) return {whole};
   std::vector<TRect> boxes;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/draw.h"
 #include "platform/picture_list.h"
 #include "platform/surface.h"
 
@@ -24,8 +25,20 @@ class TDrawList {
     FrameRect(r, pen);
   }
   void Picture(const TPictureList& list, int32_t index, int32_t x, int32_t y);
+  // Picture `index` with its top-left corner at (0, 0), under everything
+  // else. Where it covers a `width` x `height` surface with pixels of its own
+  // (CoversSurface), the list begins with it as with a fill of the whole
+  // surface; where it has holes, the pixels before show through them.
+  void Backdrop(const TPictureList& list, int32_t index, int32_t width, int32_t height);
   // Text in the game's font, as TPlatform::DrawText draws it.
   void Text(int32_t x, int32_t y, const std::string& utf8, int32_t size, TColor16 colour);
+  // A turned picture as DrawRotatedAlpha draws it (alpha 255: DrawRotated).
+  void Rotated(const TPictureList& list, int32_t index, int32_t x, int32_t y, int32_t w, int32_t h, double cx,
+               double cy, int32_t angle, int32_t alpha = 255);
+  // A waving picture as DrawWavy, DrawWavyAdd or DrawWavyAlpha draws it
+  // (alpha is the strength of the last two).
+  void Wavy(const TPictureList& list, int32_t index, int32_t x, int32_t y, int32_t w, int32_t h,
+            int32_t amplitude, int32_t length, int32_t phase, TWaveMix mix = TWaveMix::Copy, int32_t alpha = 255);
 
   // Draws every entry onto `dst`, in order.
   void Draw(TSurface& dst) const;
@@ -46,14 +59,21 @@ class TDrawList {
 
  private:
   struct TEntry {
-    enum Kind : uint8_t { Fill, Picture, Text };
+    enum Kind : uint8_t { Fill, Picture, Text, Rotated, Wavy };
     Kind kind = Fill;
+    TWaveMix mix = TWaveMix::Copy;       // Wavy
     TRect box{};            // every pixel the entry may touch
     TColor16 colour = 0;    // Fill, Text
-    const TPictureList* list = nullptr;  // Picture
-    uint32_t listChanges = 0;            // Picture: the list as it was when recorded
-    int32_t index = 0;                   // Picture: picture index; Text: size
-    int32_t x = 0, y = 0;                // Picture, Text: where it is placed
+    const TPictureList* list = nullptr;  // the pictures' kinds
+    uint32_t listChanges = 0;            // the pictures' kinds: the list as it was when recorded
+    int32_t index = 0;                   // the pictures' kinds: picture index; Text: size
+    int32_t x = 0, y = 0;                // Picture, Text, Rotated, Wavy: where it is placed
+    int32_t w = 0, h = 0;                // Rotated, Wavy: the size it is scaled to
+    double cx = 0, cy = 0;               // Rotated: the turning point, in parts of w and h
+    int32_t turn = 0;                    // Rotated: the angle; Wavy: the phase
+    int32_t amplitude = 0, length = 0;   // Wavy
+    int32_t alpha = 255;                 // Rotated, Wavy
+    bool covers = false;                 // Picture: a backdrop with no hole over the w x h surface
     std::string text;                    // Text
     bool operator==(const TEntry& other) const;
   };

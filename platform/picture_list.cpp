@@ -1,6 +1,7 @@
 #include "platform/picture_list.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/byte_stream.h"
 #include "platform/errors.h"
@@ -98,22 +99,27 @@ std::vector<TPicture> ReadPictures(TSource& source, const std::string& name,
 }
 }  // namespace
 
+void TPictureList::Changed() {
+  static std::atomic<uint32_t> lastMark{0};
+  changes_ = ++lastMark;
+}
+
 void TPictureList::LoadFromFile(const std::string& path) {
   TFileSource source(path);
   items_ = ReadPictures(source, path);
-  ++changes_;
+  Changed();
 }
 
 void TPictureList::LoadFromFile(const std::string& path, const std::function<bool(int32_t)>& keep) {
   TFileSource source(path);
   items_ = ReadPictures(source, path, keep);
-  ++changes_;
+  Changed();
 }
 
 void TPictureList::LoadFromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
   TMemorySource source(bytes);
   items_ = ReadPictures(source, name);
-  ++changes_;
+  Changed();
 }
 
 std::vector<uint8_t> TPictureList::SaveToBytes() const {

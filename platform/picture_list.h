@@ -52,12 +52,12 @@ class TPictureList {
 
   void Add(TPicture picture) {
     items_.push_back(std::move(picture));
-    ++changes_;
+    Changed();
   }
   // Puts a picture in place of picture i.
   void Set(int32_t i, TPicture picture) {
     items_[size_t(i)] = std::move(picture);
-    ++changes_;
+    Changed();
   }
   // A 24-bit copy of picture i; its transparent pixels are black in the copy.
   TBitmap24 Bitmap24(int32_t i) const;
@@ -65,16 +65,19 @@ class TPictureList {
   void AddBitmap24(const TBitmap24& bitmap) { Add(PictureOf(bitmap)); }
   void Clear() {
     items_.clear();
-    ++changes_;
+    Changed();
   }
-  // Counts every change of the list: a screen that keeps what it drew from
-  // it can tell when that is out of date.
+  // A mark that every change of the list renews, with a number no list has
+  // had before: a screen that keeps what it drew from it can tell when that
+  // is out of date, even when another list comes to lie where it lay.
   uint32_t Changes() const { return changes_; }
 
   // The bytes of a ".dxg" file holding this list (used by the asset compiler).
   std::vector<uint8_t> SaveToBytes() const;
 
  private:
+  void Changed();
+
   std::vector<TPicture> items_;
   uint32_t changes_ = 0;
 };

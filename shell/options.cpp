@@ -1,27 +1,10 @@
 #include "shell/options.h"
 
-#include <string>
-
-#include "asset_names.h"
-#include "platform/draw.h"
-#include "shell/kept_settings.h"
 #include "shell/form_parts.h"
+#include "shell/kept_settings.h"
+#include "shell/options_frame.h"
 
 namespace {
-
-constexpr uint8_t kCustom = 3;
-
-struct TPreset {
-  const char* label;
-  uint8_t lives, respawn, cork;
-};
-
-constexpr TPreset kPresets[4] = {
-    {"Lengva", 25, 0, 1},
-    {"Normalu", 10, 1, 1},
-    {"Neįmanoma", 2, 2, 0},
-    {"Pasirenkamas", 255, 0, 1},
-};
 
 bool Within(int32_t v, int32_t low, int32_t high) { return v >= low && v <= high; }
 
@@ -45,47 +28,10 @@ uint8_t Toggled(uint8_t value) { return uint8_t(1 - value); }
 
 void TOptionsScreen::Tick() {
   TFormParts& m = parts_;
-  TDXDraw& DXDraw = m.DXDraw;
-  const TSettings& settings = m.world.settings;
-  int32_t& animCounter = ticks_;
-  ++animCounter;
+  ++ticks_;
   m.LoopMusic();
-  DXDraw.Fill(colours::Black);
-  DXDraw.FontSize = 15;
-  TSurface& screen = DXDraw.Surface;
-
-  DXDraw.FontColor = colours::Green;
-  for (int32_t i = 0; i < 4; ++i) DXDraw.TextOut(100, 20 + 30 * i, kPresets[i].label);
-  DXDraw.TextOut(90, 30 * settings.difficulty + 20, "+");
-
-  // The values follow the preset unless it is the custom one; red says so.
-  if (settings.difficulty != kCustom) DXDraw.FontColor = colours::Red;
-  DrawPicture(screen, m.Zmogai, Zmogai::HeroDown1 + (animCounter / 4) % 3, 170, 160);
-  DXDraw.TextOut(130, 180, std::to_string(settings.startLives));
-  DrawPicture(screen, m.Zmogai, Zmogai::CupLeft1 + (animCounter / 5) % 4, 130, 240);
-  DrawPicture(screen, m.Zmogai, Zmogai::CupRight1 + (animCounter / 5) % 4, 250, 240);
-  DXDraw.TextOut(200, 260, "-->" + std::to_string(settings.respawnPerKill));
-  DrawPicture(screen, m.Ginklai, Ginklai::Cork, 180, 350);
-  DXDraw.TextOut(140, 340, settings.corkAllowed != 0 ? "+" : "-");
-  if (settings.difficulty != kCustom) DXDraw.FontColor = colours::Green;
-
-  const struct {
-    int32_t y;
-    const char* label;
-    uint8_t on;
-  } switches[] = {
-      {420, "Ar yra muzika?:", settings.musicOn},
-      {460, "Ar yra fonas?:", settings.showBackground},
-      {500, "Kambariai atsitiktiniai:", settings.randomRooms},
-  };
-  for (const auto& s : switches) {
-    DXDraw.TextOut(130, s.y, s.label);
-    if (s.on != 0)
-      DXDraw.TextOut(330, s.y, "TAIP");
-    else
-      DXDraw.TextOut(340, s.y, "NE");
-  }
-  DXDraw.Flip();
+  DrawOptionsFrame(m.DXDraw.StartFrame(), {m.world.settings, ticks_}, {m.Zmogai, m.Ginklai});
+  m.DXDraw.FlipFrame();
 }
 
 bool TOptionsScreen::Key(uint16_t key) {
@@ -121,7 +67,7 @@ void TOptionsScreen::MouseDown(int32_t x, int32_t y) {
     }
   }
 
-  if (settings.difficulty == kCustom) {
+  if (settings.difficulty == kCustomPreset) {
     if (Within(x, 130, 160) && Within(y, 180, 200)) ++settings.startLives;  // 255 wraps to 0
     if (Within(x, 200, 240) && Within(y, 260, 280)) settings.respawnPerKill = uint8_t((settings.respawnPerKill + 1) % 5);
     if (Within(x, 130, 160) && Within(y, 340, 360)) settings.corkAllowed = Toggled(settings.corkAllowed);

@@ -28,18 +28,6 @@ class TTitleScreen : public TScreenUnit {
   // that an animation goes on where it stopped.
   int32_t animCounter = 0;
 
-  // What the last menu tick left on the back surface: the flip it ended
-  // with, the lists it drew from and the item it highlighted. While nothing
-  // else has drawn since, the next tick puts the backdrop back only under the
-  // parts that change (the same pictures lay out the same parts) and draws
-  // the same frame a whole redraw would.
-  struct TMenuFrame {
-    bool kept = false;
-    uint32_t flips = 0, deskChanges = 0, pictureChanges = 0;
-    int32_t hover = 0;
-  };
-  TMenuFrame lastMenu;
-
  private:
   TFormParts& parts_;
   TScreenMoves& moves_;

@@ -75,9 +75,25 @@ class DrawListTest : public ::testing::Test {
 };
 
 struct TPut {
-  char kind;  // 'f' fill, 'p' picture, 't' text
-  int32_t a, x, y;  // fill: colour index, picture: index, text: size
+  char kind;  // 'f' fill, 'p' picture, 't' text, 'r' turned picture, 'w' waving picture
+  int32_t a, x, y;  // fill: colour index, picture: index, text: size; turned, waving: index and look
+  int32_t turn = 0;  // turned: angle; waving: phase
 };
+
+// A turned picture's look: picture a % 4, scaled and turned about a point
+// that depends on a, see-through for odd a.
+void PutTurned(TDrawList& list, const TPictureList& pictures, const TPut& p) {
+  const int32_t scale = 16 + 4 * (p.a % 5);
+  list.Rotated(pictures, p.a % 4, p.x, p.y, scale + 6, scale, 0.25 * (p.a % 3), 0.5, p.turn,
+               p.a % 2 ? 40 + 50 * (p.a % 4) : 255);
+}
+
+// A waving picture's look: picture a % 4, each of the three mixes.
+void PutWaving(TDrawList& list, const TPictureList& pictures, const TPut& p) {
+  const TWaveMix mixes[] = {TWaveMix::Copy, TWaveMix::Add, TWaveMix::Blend};
+  list.Wavy(pictures, p.a % 4, p.x, p.y, 20 + 3 * (p.a % 4), 18, 3 + p.a % 6, 20 + 7 * (p.a % 3), p.turn,
+            mixes[p.a % 3], 90 + 40 * (p.a % 4));
+}
 
 // A frame: the whole surface filled, then the entries.
 void Build(TDrawList& list, const TPictureList& pictures, const std::vector<TPut>& puts) {
@@ -87,6 +103,8 @@ void Build(TDrawList& list, const TPictureList& pictures, const std::vector<TPut
     if (p.kind == 'f') list.FillRect({p.x, p.y, p.x + 30, p.y + 20}, shades[p.a % 4]);
     if (p.kind == 'p') list.Picture(pictures, p.a, p.x, p.y);
     if (p.kind == 't') list.Text(p.x, p.y, "12", p.a, colours::Red);
+    if (p.kind == 'r') PutTurned(list, pictures, p);
+    if (p.kind == 'w') PutWaving(list, pictures, p);
   }
 }
 
@@ -204,5 +222,130 @@ TEST_F(DrawListTest, RandomChangesAlwaysGiveTheWholeFrame) {
     Build(after, pictures, next);
     ASSERT_TRUE(Same(Changed(before, after), Whole(after))) << "round " << round;
     puts = next;
+  }
+}
+
+// Turned and waving pictures among the others: each kind of change of them
+// drawn as its boxes equals the whole frame.
+TEST_F(DrawListTest, EachChangeOfATurnedOrWavingPictureIsDrawnAsTheWholeFrameWouldBe) {
+  const std::vector<TPut> base = {{'p', 0, 10, 10},       {'r', 1, 30, 30, 20},  {'t', 12, 40, 30},
+                                  {'w', 0, 60, 50, 7},    {'r', 2, 100, 60, 64}, {'w', 1, 90, 80, 100},
+                                  {'w', 2, 20, 90, 200},  {'r', 4, 140, 100, 3}, {'t', 9, 120, 40}};
+  const struct {
+    const char* name;
+    std::function<void(std::vector<TPut>&)> change;
+  } cases[] = {
+      {"nothing", [](std::vector<TPut>&) {}},
+      {"a picture turns on", [](std::vector<TPut>& p) { p[1].turn += 3; }},
+      {"a picture turns by a quarter", [](std::vector<TPut>& p) { p[4].turn += 64; }},
+      {"a turned picture fades", [](std::vector<TPut>& p) { p[1].a = 3; }},
+      {"a turned picture moves", [](std::vector<TPut>& p) { p[7].x -= 5; }},
+      {"a wave moves on", [](std::vector<TPut>& p) { p[3].turn += 9; }},
+      {"a wave changes its mix", [](std::vector<TPut>& p) { p[5].a = 2; }},
+      {"a waving picture under text moves", [](std::vector<TPut>& p) { p[3].y -= 20; }},
+      {"a turned picture goes", [](std::vector<TPut>& p) { p.erase(p.begin() + 1); }},
+      {"a waving picture comes", [](std::vector<TPut>& p) { p.insert(p.begin() + 2, {'w', 5, 50, 20, 40}); }},
+      {"a turned and a waving picture swap", [](std::vector<TPut>& p) { std::swap(p[3], p[4]); }},
+      {"pictures leave the surface", [](std::vector<TPut>& p) {
+         p[4].x = kW - 3;
+         p[6].y = kH - 2;
+         p[7].x = -15;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<TPut> changed = base;
+    c.change(changed);
+    TDrawList before, after;
+    Build(before, pictures, base);
+    Build(after, pictures, changed);
+    EXPECT_TRUE(Same(Changed(before, after), Whole(after)));
+  }
+}
+
+// A turned or waving picture's box holds every pixel it draws, at every
+// angle and phase: drawn within its box alone, it gives the whole drawing.
+TEST_F(DrawListTest, TurnedAndWavingPicturesDrawOnlyWithinTheirBoxes) {
+  for (int32_t step = 0; step < 256; step += 5) {
+    for (const char kind : {'r', 'w'}) {
+      SCOPED_TRACE(std::string(1, kind) + " at " + std::to_string(step));
+      const TPut put{kind, step % 7, 40, 30, step};
+      TDrawList alone, moved;
+      alone.FillRect({0, 0, kW, kH}, colours::Maroon);
+      moved.FillRect({0, 0, kW, kH}, colours::Maroon);
+      Build(alone, pictures, {put});
+      alone.Picture(pictures, 0, 0, 0);  // the list's end, the same in both
+      moved.Picture(pictures, 0, 0, 0);
+      // Only the picture's box changes from the first list to the second.
+      TSurface s = Whole(alone);
+      moved.DrawIn(s, moved.ChangedSince(alone, kW, kH));
+      ASSERT_TRUE(Same(s, Whole(moved)));
+    }
+  }
+}
+
+// Lists of every kind changed at random: every change drawn as its boxes
+// must equal the whole frame.
+TEST_F(DrawListTest, RandomChangesWithTurnedAndWavingPicturesGiveTheWholeFrame) {
+  std::mt19937 random(11);
+  auto any = [&](int32_t below) { return int32_t(random() % uint32_t(below)); };
+  auto anyPut = [&]() -> TPut {
+    const char kinds[] = {'f', 'p', 'r', 'r', 'w', 'w', 't'};
+    const char kind = kinds[any(7)];
+    return {kind, kind == 't' ? 8 + any(8) : any(12), any(kW + 40) - 20, any(kH + 40) - 20, any(256)};
+  };
+  std::vector<TPut> puts;
+  for (int32_t k = 0; k < 24; ++k) puts.push_back(anyPut());
+  for (int32_t round = 0; round < 300; ++round) {
+    std::vector<TPut> next = puts;
+    for (int32_t n = any(4); n >= 0; --n) {
+      const size_t at = size_t(any(int32_t(next.size())));
+      switch (any(6)) {
+        case 0: next[at].x += any(7) - 3, next[at].y += any(7) - 3; break;
+        case 1: next.erase(next.begin() + std::ptrdiff_t(at)); break;
+        case 2: next.insert(next.begin() + std::ptrdiff_t(at), anyPut()); break;
+        case 3: std::swap(next[at], next[size_t(any(int32_t(next.size())))]); break;
+        case 4: next[at].turn += any(9) - 4; break;
+        default: next[at].a = any(12); break;
+      }
+    }
+    if (next.empty()) next.push_back(anyPut());
+    TDrawList before, after;
+    Build(before, pictures, puts);
+    Build(after, pictures, next);
+    ASSERT_TRUE(Same(Changed(before, after), Whole(after))) << "round " << round;
+    puts = next;
+  }
+}
+
+// A backdrop with no hole stands for a fill of the whole surface: only what
+// changed over it is drawn again. One with a hole lets the pixels before
+// show through, so a list beginning with it changes everywhere.
+TEST_F(DrawListTest, ABackdropWithoutHolesGroundsTheListLikeAFill) {
+  TPictureList backdrops;
+  TPicture whole{TSurface(kW, kH, colours::Grey), colours::Black};
+  whole.image.FillRect({10, 10, 50, 30}, colours::Yellow);
+  backdrops.Add(whole);
+  whole.image.SetPixel(kW - 1, kH - 1, colours::Black);  // a hole in the corner
+  backdrops.Add(whole);
+  TPicture small{TSurface(kW - 1, kH, colours::Grey), colours::Black};
+  backdrops.Add(small);
+  const struct {
+    int32_t backdrop;
+    bool grounds;
+  } cases[] = {{0, true}, {1, false}, {2, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.backdrop);
+    TDrawList before, after;
+    before.Backdrop(backdrops, c.backdrop, kW, kH);
+    before.Picture(pictures, 1, 20, 20);
+    after.Backdrop(backdrops, c.backdrop, kW, kH);
+    after.Picture(pictures, 1, 22, 20);  // 18 x 14
+    const std::vector<TRect> boxes = after.ChangedSince(before, kW, kH);
+    if (c.grounds)
+      EXPECT_EQ(boxes, (std::vector<TRect>{{20, 20, 40, 34}}));
+    else
+      EXPECT_EQ(boxes, (std::vector<TRect>{{0, 0, kW, kH}}));
+    EXPECT_TRUE(Same(Changed(before, after), Whole(after)));
   }
 }

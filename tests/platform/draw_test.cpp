@@ -268,3 +268,32 @@ TEST(DrawWavyAdd, AddsScaledColoursAndSaturatesPerChannel) {
     EXPECT_EQ(screen.Pixel(1, 0), below) << c.what << ": the key is left out";
   }
 }
+
+// A backdrop hides what is below it only where it has pixels of its own over
+// the whole surface; a change of its list is seen at once.
+TEST(CoversSurface, OnlyAPictureWithoutHolesOverTheWholeSurface) {
+  const struct {
+    const char* name;
+    TGrid picture;
+    bool covers;
+  } cases[] = {
+      {"opaque, the surface's size", {"AB", "CD", "EF"}, true},
+      {"larger than the surface", {"ABC", "DEF", "ABC", "DEF"}, true},
+      {"a transparent pixel", {"AB", "CD", "xF"}, false},
+      {"a transparent pixel outside the surface", {"ABx", "CDx", "EFx"}, true},
+      {"narrower", {"A", "C", "E"}, false},
+      {"shorter", {"AB", "CD"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPictureList list;
+    list.Add({FromGrid(c.picture), kKey});
+    EXPECT_EQ(CoversSurface(list, 0, 2, 3), c.covers);
+    EXPECT_FALSE(CoversSurface(list, 1, 2, 3)) << "a picture the list does not hold";
+  }
+  TPictureList list;
+  list.Add({FromGrid({"AB", "CD", "EF"}), kKey});
+  EXPECT_TRUE(CoversSurface(list, 0, 2, 3));
+  list.Set(0, {FromGrid({"AB", "xD", "EF"}), kKey});
+  EXPECT_FALSE(CoversSurface(list, 0, 2, 3));
+}

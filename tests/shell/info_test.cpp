@@ -31,9 +31,11 @@ class Info : public ::testing::Test {
     h.ClearRecord();
   }
 
-  // One tick of the page; the texts it wrote.
+  // One tick of the page; the texts it wrote. A frame drawn as a list after
+  // a flip of another kind is drawn whole, every text of it written.
   std::vector<TTextRecord> Page(int32_t page) {
     Main.info.page = page;
+    Main.DXDraw.Flip();
     h.ClearRecord();
     Ticks(1);
     return h.texts;

@@ -207,6 +207,7 @@ TEST_F(Options, TheScreenWritesThePresetAndItsValues) {
     showBackground = 0;
     randomRooms = 1;
     Main.DXDrawMouseDown(150, c.clickY);
+    Main.DXDraw.Flip();  // the frame after it is drawn whole, every text written
     h.ClearRecord();
     Ticks(1);
     EXPECT_EQ(Describe(h.texts), Describe(c.texts));

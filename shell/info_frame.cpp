@@ -1,0 +1,141 @@
+#include "shell/info_frame.h"
+
+#include <initializer_list>
+
+#include "asset_names.h"
+#include "platform/draw_list.h"
+#include "shell/main_form.h"
+
+namespace {
+
+// Multiples of the tick counter wrap as 32-bit values do; only their place
+// in a turn or a wave (a multiple of 256 apart) matters.
+int32_t Times(int32_t t, int32_t k) { return int32_t(uint32_t(t) * uint32_t(k)); }
+
+// Opacity that swings between 1 and 253.
+int32_t Swing(int32_t phase) { return int32_t(126 * turnCos(phase) + 127); }
+
+// The page's writing: the size and colour it writes in, kept from line to
+// line until the page changes them. The footer keeps the size the page left.
+struct TPen {
+  TDrawList& list;
+  int32_t size = 15;
+  TColor16 colour = colours::Black;
+  void Write(int32_t x, int32_t y, const char* text) const { list.Text(x, y, text, size, colour); }
+};
+
+struct TLine {
+  int32_t x, y;
+  const char* text;
+};
+
+void WriteLines(const TPen& pen, std::initializer_list<TLine> lines) {
+  for (const TLine& line : lines) pen.Write(line.x, line.y, line.text);
+}
+
+void Credits(TPen& pen) {
+  pen.size = 20;
+  pen.colour = colours::Lime;
+  // The game is the work of its team, named as a team: what it programmed
+  // and what it drew, each with the work below it.
+  WriteLines(pen, {{283, 240, "Programavo: Pelnorat komanda"},
+                   {290, 270, "taisyklės, ekranai, redaktorius"},
+                   {304, 340, "Piešė: Pelnorat komanda"},
+                   {260, 370, "paveikslėliai, fonai ir kambariai"}});
+}
+
+void Keys(TPen& pen) {
+  pen.size = 20;
+  pen.colour = colours::Green;
+  pen.Write(100, 70, "Mygtukai:");
+  pen.size = 15;
+  pen.colour = colours::Grey;
+  WriteLines(pen, {{100, 160, "Valdymo mygtukai - kairėn, dešinėn, aukštyn, žemyn"},
+                   {100, 220, " <`> arba <Enter>  - keisti ginklus"},
+                   {100, 280, " <Space>(tarpas)  - numesti pasirinktą ginklą"},
+                   {100, 340, " <M>   arba   <m>  - map`as (kitaip sakant žemėlapis)"},
+                   {100, 400, "  <P>   arba   <p>   - pauzė"},
+                   {100, 460, "  <F>   arba    <f>   - fonas"}});
+}
+
+void Characters(TPen& pen, const TPictureList& zmogai, int32_t t) {
+  TDrawList& list = pen.list;
+  pen.colour = colours::Yellow;
+  list.Rotated(zmogai, Zmogai::HeroDown1 + (t / 4) % 3, 60, 90, 60, 60, 0.5, 0.5, Times(t, 2), Swing(Times(t, 3)));
+  pen.Write(100, 80, "DROMAS, t.y. Jūs.");
+  list.Rotated(zmogai, Zmogai::CakeRight1 + (t / 2) % 2, 60, 210, 60, 60, 0.5, 0.5, Times(t, -1), Swing(t / 2));
+  pen.Write(100, 200, "Tortas. Blogietis. Kvailas kaip batų aulas...");
+  list.Rotated(zmogai, Zmogai::FakeHeroRight1 + (t / 4) % 2, 60, 330, 60, 60, 0.5, 0.5, Times(t, -2), Swing(t));
+  pen.Write(100, 320, "DROMAS apsimetelis, t.y. NE Jūs.");
+  list.Rotated(zmogai, Zmogai::CupLeft1 + (t / 4) % 4, 60, 450, 60, 60, 0.5, 0.5, t, Swing(Times(t, 3) / 2));
+  pen.Write(100, 440, "Puodukas. Ne visiškas idiotas, bet ir ne proto bokštas.");
+}
+
+void Weapons(TPen& pen, const TPictureList& ginklai, int32_t t) {
+  TDrawList& list = pen.list;
+  pen.colour = colours::Olive;
+  list.Wavy(ginklai, Ginklai::Bomb1 + t % 2, 30, 40, 60, 60, 20, 100, t);
+  pen.Write(100, 60, "Bomba. Sprogimo galia - maža.");
+  list.Wavy(ginklai, Ginklai::Dynamite1 + t % 2, 30, 140, 60, 60, 20, 50, Times(t, -1), TWaveMix::Add,
+            Swing(Times(t, 2)));
+  pen.Write(100, 160, "Dinamitas. Sprogimo galia - didelė.");
+  list.Wavy(ginklai, Ginklai::Super, 30, 240, 60, 60, 20, 75, Times(t, 2), TWaveMix::Blend, Swing(t / 2));
+  pen.Write(100, 260, "Super ginklas. Šauna į abi puses lazerį.");
+  // The cork is small: squeezed to 15 x 10.
+  list.Wavy(ginklai, Ginklai::Cork, 47, 365, 15, 10, 20, 25, Times(t, -3), TWaveMix::Add, Swing(Times(t, 2) / 3));
+  pen.Write(100, 360, "Korka. Naudojama vietoj kulkos.");
+  list.Wavy(ginklai, Ginklai::Net + (t / 50) % 2, 30, 440, 60, 60, 20, 60, Times(t, -2));
+  pen.Write(100, 460, "Tinklas. Sugauna ir laiko priešą.");
+}
+
+void Blocks(TPen& pen, const TPictureList& siena, int32_t t) {
+  TDrawList& list = pen.list;
+  pen.colour = colours::Silver;
+  list.Wavy(siena, Siena::GreenMetal, 30, 60, 60, 60, 20, 50, t, TWaveMix::Blend, Swing(t));
+  pen.Write(100, 80, "Siena. Iš žalio metalo (arba tik žaliai nudažyta).");
+  list.Rotated(siena, Siena::Ice, 60, 210, 60, 60, 0.5, 0.5, t);
+  pen.Write(100, 200, "Siena. Su varvekliais. Nukarusiais.");
+  list.Wavy(siena, Siena::Bricks, 30, 300, 60, 60, 20, 73, t);
+  pen.Write(100, 320, "Siena. Iš plytų. Rudų.");
+  list.Picture(siena, Siena::Ladder, 30, 420);
+  pen.Write(100, 440, "Kopėčios. Skirtos lipimui.");
+}
+
+void Collectibles(TPen& pen, const TPictureList& rinkimui, int32_t t) {
+  pen.colour = colours::White;
+  // The beer mug swings about a point two thirds down its picture.
+  pen.list.Rotated(rinkimui, Rinkimui::Mug, 60, 270, 60, 60, 0.5, 2.0 / 3.0, Times(t, 5), Swing(Times(t, 5)));
+  pen.Write(100, 260, "Bokalas. Alaus bokalas.");
+}
+
+}  // namespace
+
+void DrawInfoFrame(TDrawList& list, const TInfoFrame& frame, const TInfoPictures& pictures) {
+  list.Fill(colours::Black);
+  TPen pen{list};
+  const int32_t t = frame.ticks;
+  switch (frame.page) {
+    case 0:
+      Credits(pen);
+      break;
+    case 1:
+      Keys(pen);
+      break;
+    case 2:
+      Characters(pen, pictures.characters, t);
+      break;
+    case 3:
+      Weapons(pen, pictures.weapons, t);
+      break;
+    case 4:
+      Blocks(pen, pictures.blocks, t);
+      break;
+    case 5:
+      Collectibles(pen, pictures.collectibles, t);
+      break;
+    default:
+      break;
+  }
+  pen.colour = colours::Red;
+  pen.Write(175, 540, "Spausk <`> arba <Enter> tęsti; <ESC> išeiti");
+}

@@ -1,0 +1,45 @@
+#include "shell/options_frame.h"
+
+#include <string>
+
+#include "asset_names.h"
+#include "platform/draw_list.h"
+
+void DrawOptionsFrame(TDrawList& list, const TOptionsFrame& frame, const TOptionsPictures& pictures) {
+  const TSettings& settings = frame.settings;
+  const int32_t t = frame.ticks;
+  constexpr int32_t kSize = 15;
+  list.Fill(colours::Black);
+
+  TColor16 colour = colours::Green;
+  for (int32_t i = 0; i < 4; ++i) list.Text(100, 20 + 30 * i, kPresets[i].label, kSize, colour);
+  list.Text(90, 30 * settings.difficulty + 20, "+", kSize, colour);
+
+  // The values follow the preset unless it is the custom one; red says so.
+  if (settings.difficulty != kCustomPreset) colour = colours::Red;
+  list.Picture(pictures.characters, Zmogai::HeroDown1 + (t / 4) % 3, 170, 160);
+  list.Text(130, 180, std::to_string(settings.startLives), kSize, colour);
+  list.Picture(pictures.characters, Zmogai::CupLeft1 + (t / 5) % 4, 130, 240);
+  list.Picture(pictures.characters, Zmogai::CupRight1 + (t / 5) % 4, 250, 240);
+  list.Text(200, 260, "-->" + std::to_string(settings.respawnPerKill), kSize, colour);
+  list.Picture(pictures.weapons, Ginklai::Cork, 180, 350);
+  list.Text(140, 340, settings.corkAllowed != 0 ? "+" : "-", kSize, colour);
+  colour = colours::Green;
+
+  const struct {
+    int32_t y;
+    const char* label;
+    uint8_t on;
+  } switches[] = {
+      {420, "Ar yra muzika?:", settings.musicOn},
+      {460, "Ar yra fonas?:", settings.showBackground},
+      {500, "Kambariai atsitiktiniai:", settings.randomRooms},
+  };
+  for (const auto& s : switches) {
+    list.Text(130, s.y, s.label, kSize, colour);
+    if (s.on != 0)
+      list.Text(330, s.y, "TAIP", kSize, colour);
+    else
+      list.Text(340, s.y, "NE", kSize, colour);
+  }
+}
