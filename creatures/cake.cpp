@@ -1,7 +1,6 @@
 // The cake: it never climbs. It walks at the hero when the hero is on its
 // row band and otherwise picks left or right at random, one block at a time.
 #include "creatures/creature_list.h"
-#include "platform/random.h"
 #include "world/grid_move.h"
 
 namespace {
@@ -35,7 +34,7 @@ void CakeDecide(World& w, TCreatureList& list, uint8_t i) {
   TCreature& c = list.slots[i];
   bool left;
   if ((c.y - w.hero.y) / kBlock != 0)
-    left = Random(2) == 0;  // the hero is a block or more above or below
+    left = w.random.Below(2) == 0;  // the hero is a block or more above or below
   else
     left = c.x > w.hero.x;
   if (left)

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "platform/random.h"
 #include "world/grid_move.h"
 
 namespace {
@@ -18,12 +17,12 @@ bool IsFreeCell(const World& w, int32_t column, int32_t row) {
 
 // A cell (0-based column a, row b) that is neither a block nor reserved by a
 // walker; false when the whole room has none.
-bool FindFreeCell(const World& w, int32_t& a, int32_t& b) {
+bool FindFreeCell(World& w, int32_t& a, int32_t& b) {
   const int32_t width = w.roomWidth, h = w.roomHeight;
   if (width == 0 || h == 0) return false;
   for (int32_t t = 0; t < kRandomCellTries; ++t) {
-    a = Random(width);
-    b = Random(h);
+    a = w.random.Below(width);
+    b = w.random.Below(h);
     if (IsFreeCell(w, a + 1, b + 1)) return true;
   }
   for (b = 0; b < h; ++b)

@@ -10,7 +10,7 @@ namespace {
 
 void FireSelectedWeapon(World& w) {
   const THero& hero = w.hero;
-  switch (w.selection % 5) {
+  switch (w.weapon % 5) {
     case 0: Place(w, w.Bombs, hero.x, hero.y); break;
     case 1: Place(w, w.Dynamites, hero.x, hero.y); break;
     case 2: Place(w, w.SuperWeapons, hero.x, hero.y); break;
@@ -64,12 +64,13 @@ void PlaceCamera(World& w) {
   w.cameraY = uint16_t(y);
 }
 
-void HeroStep(World& w, const TDXInput& in) {
-  if (in.Held(isButton1)) FireSelectedWeapon(w);
+void HeroStep(World& w, const TTickInput& in) {
+  for (int32_t k = 0; k < in.weaponSteps; ++k) w.weapon = (w.weapon + 1) % 5;
+  if (in.fire) FireSelectedWeapon(w);
   UpdateHero(w, in);
 }
 
-void PlayStep(World& w, const TDXInput& in) {
+void PlayStep(World& w, const TTickInput& in) {
   HeroStep(w, in);
   PlaceCamera(w);
   WalkFrom(w, TWalkPoint{kNets, 0, 0});

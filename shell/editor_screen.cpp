@@ -232,7 +232,7 @@ void TMain::DXTimer1Timer() {
   if (DialogOpen()) return;
   if (edit.beforeTry) ReturnFromTry();
   DXInput.Update();
-  EditStep(world, DXInput);
+  EditStep(world, TickInputOf(DXInput));
   if (DXInput.Held(isButton32)) {
     AskToSave(*this);
     return;

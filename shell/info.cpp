@@ -61,7 +61,7 @@ void TMain::info_clockTimer() {
   TSurface& screen = DXDraw.Surface;
   const int32_t t = animCounter;
 
-  switch (world.selection) {
+  switch (infoPage) {
     case 0:
       Credits(DXDraw);
       break;
@@ -121,7 +121,7 @@ void TMain::info_clockTimer() {
       break;
   }
   // The animated pages move their pictures on by one tick.
-  if (world.selection >= 2 && world.selection <= 5) animCounter = int32_t(uint32_t(animCounter) + 1u);
+  if (infoPage >= 2 && infoPage <= 5) animCounter = int32_t(uint32_t(animCounter) + 1u);
 
   DXDraw.FontColor = colours::Red;
   DXDraw.TextOut(175, 540, "Spausk <`> arba <Enter> tęsti; <ESC> išeiti");

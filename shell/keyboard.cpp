@@ -27,12 +27,12 @@ void Escape(TMain& m) {
 
 // Enter or the backquote key steps through the tools, the weapons or the pages.
 void Next(TMain& m) {
-  if (m.DXTimer1.Enabled()) m.world.selection = (m.world.selection + 1) % kToolCount;
+  if (m.DXTimer1.Enabled()) m.world.tool = (m.world.tool + 1) % kToolCount;
   if (m.DXTimer.Enabled()) {
     m.DXSound1.Play(kSoundSelect);
-    m.world.selection = (m.world.selection + 1) % 5;
+    m.world.weapon = (m.world.weapon + 1) % 5;
   }
-  if (m.info_clock.Enabled()) m.world.selection = (m.world.selection + 1) % 6;
+  if (m.info_clock.Enabled()) m.infoPage = (m.infoPage + 1) % 6;
 }
 
 // Backspace in play: a player stuck in a room gives up this life. It goes

@@ -48,6 +48,7 @@ class TMain : public TForm {
   // ---- the game and the screens ---------------------------------------------
   World world;
   int32_t animCounter = 0;  // ticks of the title, options and info screens
+  int32_t infoPage = 0;     // the page the info screen shows, 0..5
   int32_t hoverItem = 0;    // title menu item under the pointer, 0 none
   uint8_t titleScreen = 0;  // 0 the menu, 1 game over, 2 all rooms done
   TEditSession edit;        // the editor's room name, last save, grid and try

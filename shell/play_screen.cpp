@@ -16,16 +16,17 @@
 namespace {
 
 // The background is drawn at random from fonai, and the view is covered by
-// its tiles: auxX across and auxY down, one more each way for the scroll.
+// its tiles: backgroundTilesX across and backgroundTilesY down, one more each
+// way for the scroll.
 void ChooseBackground(TMain& m) {
   World& w = m.world;
   if (m.fonai.Count() < 1) {
     w.backgroundIndex = -1;
     return;
   }
-  w.backgroundIndex = Random(m.fonai.Count());
-  w.auxX = 780 / m.fonai.Width(w.backgroundIndex);
-  w.auxY = 600 / m.fonai.Height(w.backgroundIndex);
+  w.backgroundIndex = w.random.Below(m.fonai.Count());
+  w.backgroundTilesX = 780 / m.fonai.Width(w.backgroundIndex);
+  w.backgroundTilesY = 600 / m.fonai.Height(w.backgroundIndex);
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void TMain::DXTimerTimer() {
   world.events.Clear();
   // A found run shown over the editor's room plays its own input.
   if (!FeedShownRun(*this)) tape.ReadInput(DXInput);
-  PlayStep(world, DXInput);
+  PlayStep(world, TickInputOf(DXInput));
   DrawPlayField(frame, pictures, world);
   PlayEventSounds();
   // A blast, a laser or a creature that reached the hero has recorded the
@@ -103,7 +104,7 @@ void TMain::i_zaidima() {
     return;
   }
   tape.RoomStarts(world);
-  Randomize();
+  Randomize(world.random);
   StartRoom(world);
   if (world.settings.randomRooms == 1) random_ka(true);
   ChooseBackground(*this);
@@ -143,7 +144,7 @@ void TMain::NextTry() {
     EndTry();
     return;
   }
-  Randomize();
+  Randomize(world.random);
   StartRoom(world);
   ChooseBackground(*this);
   const std::string text = RoomFileText(*edit.beforeTry);
@@ -160,7 +161,14 @@ void TMain::NextTry() {
 }
 
 void TMain::random_ka(bool toGame) {
+  Randomize(world.random);
   RandomRoom(world);
+  // The editor's cursor starts where the generator put the hero (in room
+  // pixels, with the view at the room's corner): the view scrolls on to it.
+  if (!toGame) {
+    world.cursorX = world.hero.x;
+    world.cursorY = world.hero.y;
+  }
   StartScreen(toGame ? TScreen::Play : TScreen::Editor);
 }
 

@@ -205,7 +205,7 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
         ChooseScreen(TScreen::Editor);
         edit = {};
         world.mapScale = 0;
-        world.selection = 0;
+        world.tool = 0;
         if (QuestionBox("Ar kambarį daryti random?") == TDialogAnswer::Yes) {
           random_ka(false);
           return;
@@ -224,7 +224,7 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
         break;
       case 4:
         SwitchScreen(TScreen::Info);
-        world.selection = 0;
+        infoPage = 0;
         break;
       case 5:
         Close();

@@ -11,7 +11,7 @@ void DrawSideColumn(TDrawList& d, const TPictures& p, const World& w) {
   d.Picture(p.Siena, Siena::IconSuper, 782, 480);
   d.Picture(p.Ginklai, Ginklai::Cork, 782, 440);
   d.Picture(p.Siena, Siena::IconNet, 782, 400);
-  d.Picture(p.Siena, Siena::WeaponFrame, 780, 558 - 40 * (w.selection % 5));
+  d.Picture(p.Siena, Siena::WeaponFrame, 780, 558 - 40 * (w.weapon % 5));
 }
 
 // Each later pile lies 3 pixels lower over the first, and shows the kind of

@@ -104,7 +104,7 @@ TEST_F(EditorScreen, AListedRoomOpensAndGoesBackUnderItsOwnNameByteForByte) {
 
 TEST_F(EditorScreen, AChangedRoomReplacesItsFileAndTheListStays) {
   Open("Antras");
-  Main.world.selection = 1;  // a wall at the top-left block
+  Main.world.tool = 1;  // a wall at the top-left block
   Place();
   h.answers.push_back(Answer(TDialogAnswer::Yes));
   Press(vk::Letter('S'));
@@ -126,7 +126,7 @@ TEST_F(EditorScreen, AChangedRoomReplacesItsFileAndTheListStays) {
 
 TEST_F(EditorScreen, AnOpenedRoomSavedUnderANewNameJoinsTheListAndLeavesItsFile) {
   Open("Pirmas");
-  Main.world.selection = 1;
+  Main.world.tool = 1;
   Place();
   h.answers = {Answer(TDialogAnswer::No), Answer(TDialogAnswer::Ok, "Trečias")};
   Press(vk::Letter('S'));
@@ -155,7 +155,7 @@ TEST_F(EditorScreen, OpeningAnotherRoomAsksOnlyWhenChangesWouldBeLost) {
     SCOPED_TRACE(c.name);
     Open("Pirmas");
     if (c.change) {
-      Main.world.selection = 1;
+      Main.world.tool = 1;
       Place();
     }
     const std::string edited = RoomFileText(Main.world);
@@ -180,13 +180,13 @@ TEST_F(EditorScreen, ANameNotInTheListOpensNothing) {
 // The editor as the try found it: the room, the cursor, the view and the tool.
 struct TEditorState {
   std::string room;
-  int32_t auxX, auxY, cameraX, cameraY, selection;
+  int32_t cursorX, cursorY, cameraX, cameraY, tool;
   bool operator==(const TEditorState&) const = default;
 };
 
 TEditorState EditorState() {
   const World& w = Main.world;
-  return {RoomFileText(w), w.auxX, w.auxY, w.cameraX, w.cameraY, w.selection};
+  return {RoomFileText(w), w.cursorX, w.cursorY, w.cameraX, w.cameraY, w.tool};
 }
 
 // A try ends with Esc, with the room completed, or with the last life lost;
@@ -209,7 +209,7 @@ TEST_F(EditorScreen, ATryReturnsToTheEditorAsItWasAndWritesNothing) {
     h.held.insert(vk::Down);  // the cursor one block down, the tool a cake
     Ticks(1);
     h.held.clear();
-    Main.world.selection = 5;
+    Main.world.tool = 5;
     const TEditorState before = EditorState();
     const std::string files = Files();
 
@@ -236,7 +236,7 @@ TEST_F(EditorScreen, ATryReturnsToTheEditorAsItWasAndWritesNothing) {
 }
 
 TEST_F(EditorScreen, ARoomWithNothingToTakeIsCompletedAtOnceAndTheTryEnds) {
-  Main.world.selection = 0;  // the hero's start on the empty room
+  Main.world.tool = 0;  // the hero's start on the empty room
   Place();
   const TEditorState before = EditorState();
   Press(vk::Letter('T'));
@@ -302,7 +302,7 @@ class ClosingTheWindow : public EditorScreen {
     Ticks(1);
   }
   void Change() {
-    Main.world.selection = 1;
+    Main.world.tool = 1;
     Place();
   }
 };
@@ -432,7 +432,7 @@ TEST_F(EditorScreen, KSaysWhetherTheRoomCanBeWonAndWhereTheHeroStarts) {
   Main.MouseMove(400, 270);
   Main.MouseDown(400, 270);
   Ticks(1);
-  Main.world.selection = 0;
+  Main.world.tool = 0;
   Place();
   h.ClearRecord();
   Press(vk::Letter('K'));
@@ -443,7 +443,7 @@ TEST_F(EditorScreen, KSaysWhetherTheRoomCanBeWonAndWhereTheHeroStarts) {
 // A save of a room that cannot be won goes through, and then says why the
 // room cannot be won; a room that can be won is saved without a word.
 TEST_F(EditorScreen, ASaveWarnsAfterwardsWhenTheRoomCannotBeWon) {
-  Main.world.selection = 0;  // the hero's start, in the air at the top-left block
+  Main.world.tool = 0;  // the hero's start, in the air at the top-left block
   Place();
   h.ClearRecord();
   h.answers = {Answer(TDialogAnswer::Ok, "Ore")};

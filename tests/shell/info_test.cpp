@@ -33,7 +33,7 @@ class Info : public ::testing::Test {
 
   // One tick of the page; the texts it wrote.
   std::vector<TTextRecord> Page(int32_t page) {
-    Main.world.selection = page;
+    Main.infoPage = page;
     h.ClearRecord();
     Ticks(1);
     return h.texts;

@@ -149,12 +149,12 @@ TEST_F(Title, AClickActsOnTheLastHighlightedItem) {
 }
 
 TEST_F(Title, TheInfoItemOpensThePagesFromTheFirst) {
-  Main.world.selection = 4;
+  Main.infoPage = 4;
   Main.DXDrawMouseMove(300, 470);
   Main.DXDrawMouseDown(300, 470);
   EXPECT_TRUE(Main.info_clock.Enabled());
   EXPECT_FALSE(Main.Walpaper.Enabled());
-  EXPECT_EQ(Main.world.selection, 0);
+  EXPECT_EQ(Main.infoPage, 0);
   EXPECT_EQ(h.pointer, TPointer::Hidden);
   EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Info.mid")});
 }
@@ -206,7 +206,7 @@ TEST_F(Title, TheEditorItemAsksWhetherToMakeARandomRoom) {
     StartGame();
     h.ClearRecord();
     Main.world.mapScale = 2;
-    Main.world.selection = 3;
+    Main.world.tool = 3;
     h.answers.push_back({answer, ""});
     Main.DXDrawMouseMove(400, 300);
     Main.DXDrawMouseDown(400, 300);

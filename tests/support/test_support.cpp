@@ -66,6 +66,7 @@ void ResetWorld() {
   Main.DXInput = TDXInput();  // no press left over from the test before
   Main.MediaPlayer.FileName.clear();
   Main.animCounter = Main.hoverItem = 0;
+  Main.infoPage = 0;
   Main.titleScreen = 0;
   Main.edit = {};
   // A new game's world with no room list and every setting at zero.

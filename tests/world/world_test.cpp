@@ -24,9 +24,13 @@ void PlayInto(World& w) {
   w.cameraY = 60;
   w.mapScale = 2;
   w.paused = 1;
-  w.auxX = 5;
-  w.auxY = 6;
-  w.selection = 3;
+  w.cursorX = 5;
+  w.cursorY = 6;
+  w.backgroundTilesX = 2;
+  w.backgroundTilesY = 3;
+  w.weapon = 3;
+  w.tool = 4;
+  w.random.Seed(17);
   w.lives = 7;
   w.kills = 2;
   w.netsEarned = 1;
