@@ -84,7 +84,8 @@ TEST(World, ARoomStartClearsTheRoomsCountersAndWeaponsOnly) {
   EXPECT_EQ(w->kills, 0);
   EXPECT_EQ(w->netsEarned, 0);
   EXPECT_EQ(w->paused, 0);
-  EXPECT_EQ(w->selection, 0);
+  EXPECT_EQ(w->weapon, 0);
+  EXPECT_EQ(w->tool, 4);  // the editor's tool is no part of a room start
   EXPECT_EQ(w->collected, 0);
   EXPECT_EQ(w->mapScale, 0);
   EXPECT_EQ(w->Bombs.count + w->Dynamites.count + w->SuperWeapons.count + w->Nets.count, 0);
