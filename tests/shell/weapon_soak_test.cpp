@@ -1,6 +1,8 @@
 // Long runs of the play screen's real tick with every weapon fired again and again by
 // random input: whatever the player does, the weapon lists stay within their
 // capacities and every charge and net stays inside the room.
+#include <gtest/gtest.h>
+
 #include <random>
 #include <sstream>
 #include <string>
