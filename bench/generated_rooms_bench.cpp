@@ -21,16 +21,14 @@ constexpr double kSolveSeconds = 2.0;  // of processor time
 
 // The room of the first draw from a seed, or the one kept after redraws.
 void Generated(World& w, uint32_t seed, bool redraw) {
-  SetSeedHook([seed](uint32_t) { return seed; });
+  w.random.Seed(seed);
   if (redraw) {
     RandomRoom(w);
   } else {
-    Randomize();
-    const int32_t width = Random(87) + kMinRoomWidth;
-    const int32_t height = Random(90) + kMinRoomHeight;
+    const int32_t width = w.random.Below(87) + kMinRoomWidth;
+    const int32_t height = w.random.Below(90) + kMinRoomHeight;
     LayOutRandomRoom(w, width, height);
   }
-  SetSeedHook({});
   w.settings = kStartSettings;
   w.lives = kStartSettings.startLives;
   StartRoom(w);

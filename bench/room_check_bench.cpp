@@ -13,7 +13,7 @@ namespace {
 
 void BM_RoomCheckGenerated99x99(benchmark::State& state) {
   auto w = std::make_unique<World>();
-  SetRandSeed(22);
+  w->random.Seed(22);
   LayOutRandomRoom(*w, kMaxRoomWidth, kMaxRoomHeight);
   for (auto _ : state) benchmark::DoNotOptimize(CheckRoom(*w));
 }

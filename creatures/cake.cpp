@@ -37,7 +37,7 @@ bool CakeDecide(World& w, TCreatureList& list, uint8_t i) {
   TCreature& c = list.slots[i];
   bool left;
   if ((c.y - w.hero.y) / kBlock != 0)
-    left = Random(2) == 0;  // the hero is a block or more above or below
+    left = w.random.Below(2) == 0;  // the hero is a block or more above or below
   else
     left = c.x > w.hero.x;
   if (left)

@@ -22,8 +22,8 @@ bool FindFreeCell(const World& w, int32_t& a, int32_t& b) {
   const int32_t width = w.roomWidth, h = w.roomHeight;
   if (width == 0 || h == 0) return false;
   for (int32_t t = 0; t < kRandomCellTries; ++t) {
-    a = Random(width);
-    b = Random(h);
+    a = w.random.Below(width);
+    b = w.random.Below(h);
     if (IsFreeCell(w, a + 1, b + 1)) return true;
   }
   for (b = 0; b < h; ++b)

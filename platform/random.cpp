@@ -5,11 +5,6 @@
 #include "platform/platform.h"
 
 namespace {
-std::mt19937& Generator() {
-  static std::mt19937 generator(12345u);
-  return generator;
-}
-
 TSeedHook& SeedHook() {
   static TSeedHook hook;
   return hook;
@@ -30,23 +25,17 @@ uint32_t MapUniform(std::mt19937& generator, uint32_t n) {
   return uint32_t(product >> 32);
 }
 
-int32_t Random(int32_t n) {
+int32_t TRandom::Below(int32_t n) {
   if (n <= 0) return 0;
-  return int32_t(MapUniform(Generator(), uint32_t(n)));
+  return int32_t(MapUniform(generator, uint32_t(n)));
 }
 
 // The clock alone seeds the generator, so a headless run whose clock the test
 // drives plays the same rooms the same way every time.
-void Randomize() {
+void Randomize(TRandom& random) {
   uint32_t seed = Platform ? Platform->Milliseconds() : 0;
   if (SeedHook()) seed = SeedHook()(seed);
-  Generator().seed(seed);
+  random.Seed(seed);
 }
-
-void SetRandSeed(uint32_t seed) { Generator().seed(seed); }
-
-std::mt19937 RandomState() { return Generator(); }
-
-void SetRandomState(const std::mt19937& state) { Generator() = state; }
 
 void SetSeedHook(TSeedHook hook) { SeedHook() = std::move(hook); }

@@ -1,6 +1,8 @@
 #pragma once
-// The run-time library's random numbers: Random(n) is a uniform integer
-// 0..n-1, Randomize seeds the generator from the clock. Tests seed it directly.
+// The game's random numbers: a TRandom is one generator, kept in the world so
+// that a copy of the world plays on with the same numbers; Below(n) is a
+// uniform integer 0..n-1. Randomize seeds one from the clock; tests seed it
+// directly.
 //
 // The generator is the 32-bit Mersenne Twister, and its raw numbers are mapped
 // onto 0..n-1 by the game itself rather than by a standard library's
@@ -10,13 +12,17 @@
 #include <functional>
 #include <random>
 
-int32_t Random(int32_t n);
-void Randomize();
-void SetRandSeed(uint32_t seed);
-// The generator's whole state, kept and put back by a search that tries
-// several futures of one game.
-std::mt19937 RandomState();
-void SetRandomState(const std::mt19937& state);
+struct TRandom {
+  std::mt19937 generator{12345u};
+
+  // A uniform integer 0..n-1; 0 when n < 1 (and nothing is drawn).
+  int32_t Below(int32_t n);
+  void Seed(uint32_t seed) { generator.seed(seed); }
+  bool operator==(const TRandom&) const = default;
+};
+
+// Seeds the generator from the clock (through the seed hook, when one is set).
+void Randomize(TRandom& random);
 
 // A game being recorded or played back sees every seed Randomize draws: the
 // hook is given the clock's value and returns the seed to use. Without a hook

@@ -9,7 +9,7 @@
 
 namespace {
 
-void FireSelectedWeapon(World& w) { SelectedWeapon(w.selection).use(w); }
+void FireSelectedWeapon(World& w) { SelectedWeapon(w.weapon).use(w); }
 
 // The phases of the walk: the weapons, then one phase a creature list, in the kinds' order.
 enum TPhase : uint8_t { kNets = 1, kBombs, kDynamites, kSuperWeapons, kCork, kFirstCreatures };
@@ -57,12 +57,13 @@ void PlaceCamera(World& w) {
   w.cameraY = uint16_t(y);
 }
 
-void HeroStep(World& w, const TDXInput& in) {
-  if (in.Held(isButton1)) FireSelectedWeapon(w);
+void HeroStep(World& w, const TTickInput& in) {
+  for (int32_t k = 0; k < in.weaponSteps; ++k) w.weapon = (w.weapon + 1) % kWeaponCount;
+  if (in.fire) FireSelectedWeapon(w);
   UpdateHero(w, in);
 }
 
-void PlayStep(World& w, const TDXInput& in) {
+void PlayStep(World& w, const TTickInput& in) {
   HeroStep(w, in);
   PlaceCamera(w);
   WalkFrom(w, TWalkPoint{kNets, 0, 0});

@@ -11,14 +11,12 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/random.h"
 #include "play/game_step.h"
 #include "weapons/weapon_table.h"
 #include "world/grid_move.h"
 
 namespace {
 
-constexpr uint64_t Bit(TInputState s) { return uint64_t(1) << s; }
 constexpr int32_t kFar = std::numeric_limits<int32_t>::max() / 4;
 constexpr int32_t kWaitTicks = 6;
 constexpr int32_t kMoveTickLimit = 30;
@@ -90,7 +88,7 @@ void Save(const World& w, TSnapshot& s, const std::shared_ptr<const std::mt19937
   out.Put(w.kills);
   out.Put(w.cameraX);
   out.Put(w.cameraY);
-  out.Put(w.selection);
+  out.Put(w.weapon);
   s.marks.clear();
   for (int32_t c = 0; c <= w.roomWidth + 1; ++c)
     for (int32_t r = 0; r <= w.roomHeight + 1; ++r) {
@@ -98,7 +96,7 @@ void Save(const World& w, TSnapshot& s, const std::shared_ptr<const std::mt19937
       if (cell.occupied != 0 || cell.weaponHere != 0)
         s.marks.push_back(uint32_t(MarkIndex(w, c, r)) << 2 | cell.occupied | uint32_t(cell.weaponHere) << 1);
     }
-  std::mt19937 now = RandomState();
+  const std::mt19937& now = w.random.generator;
   if (parentRandom && *parentRandom == now) s.random = parentRandom;
   else s.random = std::make_shared<const std::mt19937>(now);
 }
@@ -123,7 +121,7 @@ void Load(const TSnapshot& s, World& w) {
   in.Get(w.kills);
   in.Get(w.cameraX);
   in.Get(w.cameraY);
-  in.Get(w.selection);
+  in.Get(w.weapon);
   for (int32_t c = 0; c <= w.roomWidth + 1; ++c)
     for (int32_t r = 0; r <= w.roomHeight + 1; ++r) {
       TCell& cell = w.cells[c][r];
@@ -138,7 +136,7 @@ void Load(const TSnapshot& s, World& w) {
   }
   w.events.Clear();
   w.walkStop = TWalkPoint{};
-  SetRandomState(*s.random);
+  w.random.generator = *s.random;
 }
 
 // A digest of what decides the rest of the game, for states met twice.
@@ -153,7 +151,7 @@ struct THash {
 uint64_t Digest(const World& w) {
   THash d;
   for (int64_t v : {int64_t(w.hero.x), int64_t(w.hero.y), int64_t(w.hero.step), int64_t(w.hero.direction),
-                    int64_t(w.hero.falling), int64_t(w.collected), int64_t(w.selection), int64_t(w.netsEarned),
+                    int64_t(w.hero.falling), int64_t(w.collected), int64_t(w.weapon), int64_t(w.netsEarned),
                     int64_t(w.kills)})
     d.Add(v);
   for (int32_t i = 1; i <= w.itemCount; ++i) d.Add(w.items[i].taken);
@@ -278,7 +276,7 @@ bool NearCreature(const World& w) {
 
 std::vector<TMove> MovesAt(const World& w) {
   std::vector<TMove> moves;
-  const uint64_t steps[] = {0, Bit(isLeft), Bit(isRight), Bit(isUp), Bit(isDown)};
+  const uint64_t steps[] = {0, HeldBit(kHeldLeft), HeldBit(kHeldRight), HeldBit(kHeldUp), HeldBit(kHeldDown)};
   const int32_t x = (w.hero.x / kBlock) * kBlock, y = (w.hero.y / kBlock) * kBlock;
   const bool open[] = {true, LeftOpen(w, x, w.hero.y), RightOpen(w, x, w.hero.y), UpOpen(w, w.hero.x, y),
                        DownOpen(w, w.hero.x, y)};
@@ -291,9 +289,9 @@ std::vector<TMove> MovesAt(const World& w) {
   if (!NearCreature(w)) return moves;
   for (int32_t weapon = 0; weapon < kWeaponCount; ++weapon) {
     if (!kWeaponTable[weapon].worthTrying(w)) continue;
-    const uint8_t presses = uint8_t(((weapon - WeaponIndex(w.selection)) + kWeaponCount) % kWeaponCount);
+    const uint8_t presses = uint8_t(((weapon - WeaponIndex(w.weapon)) + kWeaponCount) % kWeaponCount);
     for (int k = 0; k < 5; ++k)
-      if (k == 0 || (open[k] && !falls)) moves.push_back(TMove{presses, steps[k] | Bit(isButton1), false});
+      if (k == 0 || (open[k] && !falls)) moves.push_back(TMove{presses, steps[k] | HeldBit(kHeldFire), false});
   }
   return moves;
 }
@@ -313,11 +311,9 @@ std::vector<TSolveTick> TicksOf(const std::vector<TNode>& nodes, int32_t last) {
 
 }  // namespace
 
-TTickEnd PlaySolveTick(World& w, TDXInput& input, const TSolveTick& tick) {
-  for (int32_t k = 0; k < tick.nextWeapon; ++k) w.selection = (w.selection + 1) % kWeaponCount;
+TTickEnd PlaySolveTick(World& w, const TSolveTick& tick) {
   w.events.Clear();
-  for (int s = 0; s < isStateCount; ++s) input.Set(TInputState(s), (tick.states >> s) & 1);
-  PlayStep(w, input);
+  PlayStep(w, TickInputOfBits(tick.states, tick.nextWeapon));
   if (w.events.Has(TEventKind::HeroDied)) return TTickEnd::Died;
   EndPlayStep(w);
   if (w.events.Has(TEventKind::RoomCompleted)) return TTickEnd::Completed;
@@ -327,9 +323,8 @@ TTickEnd PlaySolveTick(World& w, TDXInput& input, const TSolveTick& tick) {
 }
 
 bool PlaysToCompletion(World& w, const std::vector<TSolveTick>& run) {
-  TDXInput input;
   for (size_t i = 0; i < run.size(); ++i) {
-    const TTickEnd end = PlaySolveTick(w, input, run[i]);
+    const TTickEnd end = PlaySolveTick(w, run[i]);
     if (end == TTickEnd::Died) return false;
     if (end == TTickEnd::Completed) return i + 1 == run.size();
   }
@@ -353,7 +348,6 @@ TSolveResult SolveRoom(const World& start, const TSolveLimits& limits) {
     return result;
   }
   const TGuide guide = MakeGuide(start, graph, result.check);
-  const std::mt19937 startRandom = RandomState();
 
   // The world the moves are played on: the room's blocks and settings, with
   // each state put back into it in turn (the room list is not needed).
@@ -367,7 +361,6 @@ TSolveResult SolveRoom(const World& start, const TSolveLimits& limits) {
   w->settings = start.settings;
   w->roomNumber = start.roomNumber;
   w->mapScale = start.mapScale;
-  TDXInput input;
 
   std::vector<TNode> nodes(1);
   std::vector<TEntry> beam(1);
@@ -387,7 +380,8 @@ TSolveResult SolveRoom(const World& start, const TSolveLimits& limits) {
     s.kills = start.kills;
     s.cameraX = start.cameraX;
     s.cameraY = start.cameraY;
-    s.selection = start.selection;
+    s.weapon = start.weapon;
+    s.random = start.random;
     Save(s, *beam[0].state, nullptr);
   }
   std::unordered_set<uint64_t> seen;
@@ -416,11 +410,11 @@ TSolveResult SolveRoom(const World& start, const TSolveLimits& limits) {
       for (const TMove& move : moves) {
         Load(*entry.state, *w);
         ++result.states;
-        TTickEnd end = PlaySolveTick(*w, input, TSolveTick{move.presses, move.states});
+        TTickEnd end = PlaySolveTick(*w, TSolveTick{move.presses, move.states});
         int32_t ticks = 1;
         while (end == TTickEnd::Going && ticks < kMoveTickLimit &&
                (move.wait ? ticks < kWaitTicks : w->hero.step < 11)) {
-          end = PlaySolveTick(*w, input, TSolveTick{});
+          end = PlaySolveTick(*w, TSolveTick{});
           ++ticks;
         }
         if (end == TTickEnd::Died) continue;
@@ -458,13 +452,9 @@ TSolveResult SolveRoom(const World& start, const TSolveLimits& limits) {
   }
   result.seconds = elapsed();
   result.wallSeconds = wall();
-  if (found < 0) {
-    SetRandomState(startRandom);
-    return result;
-  }
+  if (found < 0) return result;
   result.run = TicksOf(nodes, found);
   // The run is played once more from the start, as a replay will play it.
-  SetRandomState(startRandom);
   auto replay = std::make_unique<World>();
   *replay = start;
   if (!PlaysToCompletion(*replay, result.run)) {
@@ -473,7 +463,6 @@ TSolveResult SolveRoom(const World& start, const TSolveLimits& limits) {
   } else {
     result.kind = TSolveResult::Found;
   }
-  SetRandomState(startRandom);
   result.seconds = elapsed();
   result.wallSeconds = wall();
   return result;

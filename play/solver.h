@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/input.h"
 #include "play/solve_tick.h"
 #include "world/room_check.h"
 #include "world/world.h"
@@ -40,10 +39,10 @@ TSolveResult SolveRoom(const World& start, const TSolveLimits& limits = {});
 
 // How a tick ended for the solver.
 enum class TTickEnd : uint8_t { Going, Died, Completed };
-// One play tick as the play screen plays it, without the drawing: the weapon
-// keys, the step, and the end of the tick (a completed room, nets earned).
-// A death is reported and not acted on.
-TTickEnd PlaySolveTick(World& w, TDXInput& input, const TSolveTick& tick);
+// One play tick as the play screen plays it, without the drawing: the step
+// with the tick's weapon keys and held inputs, and the end of the tick (a
+// completed room, nets earned). A death is reported and not acted on.
+TTickEnd PlaySolveTick(World& w, const TSolveTick& tick);
 // Plays a run on `w`; true when the room is completed at its last tick, with
 // no death before.
 bool PlaysToCompletion(World& w, const std::vector<TSolveTick>& run);

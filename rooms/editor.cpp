@@ -30,11 +30,11 @@ bool ToolHasRoom(World& w, int32_t tool, int32_t px, int32_t py) {
   return true;
 }
 
-void MoveCursor(World& w, const TDXInput& in) {
-  if (in.Held(isUp) && w.auxY > 0) w.auxY -= kBlock;
-  if (in.Held(isDown) && w.auxY < kCursorBottom) w.auxY += kBlock;
-  if (in.Held(isLeft) && w.auxX > 0) w.auxX -= kBlock;
-  if (in.Held(isRight) && w.auxX < kCursorRight) w.auxX += kBlock;
+void MoveCursor(World& w, const TTickInput& in) {
+  if (in.up && w.cursorY > 0) w.cursorY -= kBlock;
+  if (in.down && w.cursorY < kCursorBottom) w.cursorY += kBlock;
+  if (in.left && w.cursorX > 0) w.cursorX -= kBlock;
+  if (in.right && w.cursorX < kCursorRight) w.cursorX += kBlock;
 }
 
 // The view moves under the cursor, so the place stays where it is: the
@@ -43,17 +43,17 @@ void MoveCursor(World& w, const TDXInput& in) {
 void Scroll(World& w) {
   const int32_t maxX = (w.roomWidth - kViewColumns) * kBlock;
   const int32_t maxY = (w.roomHeight - kViewRows) * kBlock;
-  if (w.auxX == 0 && w.cameraX > 0) w.cameraX -= kBlock, w.auxX += kBlock;
-  if (w.auxX >= kCursorRight && w.cameraX < maxX) w.cameraX += kBlock, w.auxX -= kBlock;
-  if (w.auxY == 0 && w.cameraY > 0) w.cameraY -= kBlock, w.auxY += kBlock;
-  if (w.auxY >= kCursorBottom && w.cameraY < maxY) w.cameraY += kBlock, w.auxY -= kBlock;
+  if (w.cursorX == 0 && w.cameraX > 0) w.cameraX -= kBlock, w.cursorX += kBlock;
+  if (w.cursorX >= kCursorRight && w.cameraX < maxX) w.cameraX += kBlock, w.cursorX -= kBlock;
+  if (w.cursorY == 0 && w.cameraY > 0) w.cameraY -= kBlock, w.cursorY += kBlock;
+  if (w.cursorY >= kCursorBottom && w.cameraY < maxY) w.cameraY += kBlock, w.cursorY -= kBlock;
 }
 
 }  // namespace
 
 void StartEditing(World& w) {
   w.cameraX = w.cameraY = 0;
-  w.auxX = w.auxY = 0;
+  w.cursorX = w.cursorY = 0;
   for (TCreatureList& list : w.creatures) list.count = 0;
   w.itemCount = 0;
   w.hero.heroPlaced = 0;
@@ -70,14 +70,14 @@ void EmptyRoom(World& w, int32_t width, int32_t height) {
     }
 }
 
-void EditStep(World& w, const TDXInput& in) {
+void EditStep(World& w, const TTickInput& in) {
   MoveCursor(w, in);
   Scroll(w);
-  if (in.Held(isButton1)) ApplyTool(w, w.cameraX + w.auxX, w.cameraY + w.auxY);
+  if (in.fire) ApplyTool(w, w.cameraX + w.cursorX, w.cameraY + w.cursorY);
 }
 
 void ApplyTool(World& w, int32_t px, int32_t py) {
-  const int32_t tool = w.selection;
+  const int32_t tool = w.tool;
   if (!ToolHasRoom(w, tool, px, py)) return;
   tikrink(w, px, py);
   if (tool == toolHero) {

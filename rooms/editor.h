@@ -1,13 +1,13 @@
 #pragma once
 // The room editor's rules: the player builds a room block by block, places
 // the hero's start, creatures and collectibles. The editor works on the
-// world itself: cameraX/cameraY are the view's scroll, auxX/auxY the
-// cursor's place on the screen and selection the current tool. Its screen
+// world itself: cameraX/cameraY are the view's scroll, cursorX/cursorY the
+// cursor's place on the screen and tool the current tool. Its screen
 // (the dialogs and the save) is shell/editor_screen.cpp, its drawing
 // view/editor_frame.cpp.
 #include <cstdint>
 
-#include "platform/input.h"
+#include "world/tick_input.h"
 #include "world/world.h"
 
 enum TTool : int32_t {
@@ -31,6 +31,6 @@ void StartEditing(World& w);
 void EmptyRoom(World& w, int32_t width, int32_t height);
 // One editor tick of the cursor: moved by the held directions, the view
 // scrolled under it, and the tool used while the fire input is held.
-void EditStep(World& w, const TDXInput& in);
+void EditStep(World& w, const TTickInput& in);
 // The current tool used at room position (px, py).
 void ApplyTool(World& w, int32_t px, int32_t py);

@@ -216,7 +216,7 @@ void TEditorScreen::Open() {
   moves_.Choose(TScreen::Editor);
   m.edit = {};
   m.world.mapScale = 0;
-  m.world.selection = 0;
+  m.world.tool = 0;
   if (QuestionBox("Ar kambarį daryti random?") == TDialogAnswer::Yes) {
     RandomRoom(m.world);
     moves_.Start(TScreen::Editor);
@@ -246,7 +246,7 @@ void TEditorScreen::Tick() {
   if (DialogOpen()) return;
   if (m.edit.beforeTry) ReturnFromTry();
   m.DXInput.Update();
-  EditStep(m.world, m.DXInput);
+  EditStep(m.world, TickInputOf(m.DXInput));
   if (m.DXInput.Held(isButton32)) {
     AskToSave(m, moves_);
     return;
@@ -294,7 +294,7 @@ bool TEditorScreen::Key(uint16_t key) {
     default: break;
   }
   // Enter or the backquote key steps to the next tool.
-  if (key == vk::Return || key == vk::Backquote) m.world.selection = (m.world.selection + 1) % kToolCount;
+  if (key == vk::Return || key == vk::Backquote) m.world.tool = (m.world.tool + 1) % kToolCount;
   return false;
 }
 

@@ -76,7 +76,7 @@ bool FeedShownRun(TFormParts& m) {
   TEditSession& e = m.edit;
   if (!e.beforeTry || e.shownRun.empty()) return false;
   const TSolveTick tick = e.shownAt < e.shownRun.size() ? e.shownRun[e.shownAt++] : TSolveTick{};
-  for (int32_t k = 0; k < tick.nextWeapon; ++k) m.world.selection = (m.world.selection + 1) % kWeaponCount;
+  for (int32_t k = 0; k < tick.nextWeapon; ++k) m.world.weapon = (m.world.weapon + 1) % kWeaponCount;
   for (int s = 0; s < isStateCount; ++s) m.DXInput.Set(TInputState(s), (tick.states >> s) & 1);
   return true;
 }

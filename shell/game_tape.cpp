@@ -81,6 +81,10 @@ void KeepNewest(const std::string& folder) {
   for (size_t i = 0; i + kRecordingsKept < kept.size(); ++i) fs::remove(kept[i].path, error);
 }
 
+// A recorded tick's bits are the input states; the rules read the first five.
+static_assert(int(isUp) == kHeldUp && int(isDown) == kHeldDown && int(isLeft) == kHeldLeft && int(isRight) == kHeldRight &&
+              int(isButton1) == kHeldFire);
+
 uint64_t StatesOf(const TDXInput& input) {
   uint64_t states = 0;
   for (int s = 0; s < isStateCount; ++s)
@@ -89,6 +93,8 @@ uint64_t StatesOf(const TDXInput& input) {
 }
 
 }  // namespace
+
+TTickInput TickInputOf(const TDXInput& input) { return TickInputOfBits(StatesOf(input)); }
 
 std::string ListedRoomHash(const std::string& roomName) {
   try {

@@ -29,6 +29,7 @@
 #include "platform/platform.h"
 #include "platform/surface.h"
 #include "shell/recording.h"
+#include "world/tick_input.h"
 
 class TDXDraw;
 
@@ -134,6 +135,11 @@ class TGameTape {
   std::vector<std::string> playerRooms_;
   TReplayOutcome outcome_;
 };
+
+// The tick's input for the rules, from the input states as they stand (after
+// ReadInput in play): the held directions and fire input; the weapon key is
+// handled by the key handler as it comes.
+TTickInput TickInputOf(const TDXInput& input);
 
 // The hash of a room file of the list as a recording keeps it.
 std::string ListedRoomHash(const std::string& roomName);

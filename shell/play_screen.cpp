@@ -21,16 +21,17 @@ namespace {
 constexpr int32_t kSoundSelect = Sound::Blip;
 
 // The background is drawn at random from fonai, and the view is covered by
-// its tiles: auxX across and auxY down, one more each way for the scroll.
+// its tiles: backgroundTilesX across and backgroundTilesY down, one more each
+// way for the scroll.
 void ChooseBackground(TFormParts& m) {
   World& w = m.world;
   if (m.fonai.Count() < 1) {
     w.backgroundIndex = -1;
     return;
   }
-  w.backgroundIndex = Random(m.fonai.Count());
-  w.auxX = 780 / m.fonai.Width(w.backgroundIndex);
-  w.auxY = 600 / m.fonai.Height(w.backgroundIndex);
+  w.backgroundIndex = w.random.Below(m.fonai.Count());
+  w.backgroundTilesX = 780 / m.fonai.Width(w.backgroundIndex);
+  w.backgroundTilesY = 600 / m.fonai.Height(w.backgroundIndex);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void TPlayScreen::Tick() {
   world.events.Clear();
   // A found run shown over the editor's room plays its own input.
   if (!FeedShownRun(m)) m.tape.ReadInput(m.DXInput);
-  PlayStep(world, m.DXInput);
+  PlayStep(world, TickInputOf(m.DXInput));
   DrawPlayField(frame, pictures, world);
   PlayEventSounds();
   // A blast, a laser or a creature that reached the hero has recorded the
@@ -108,7 +109,7 @@ bool TPlayScreen::Key(uint16_t key) {
   // Enter or the backquote key steps to the next weapon.
   if (key == vk::Return || key == vk::Backquote) {
     m.DXSound1.Play(kSoundSelect);
-    world.selection = (world.selection + 1) % kWeaponCount;
+    world.weapon = (world.weapon + 1) % kWeaponCount;
   }
   // Backspace: a player stuck in a room gives up this life. It goes exactly
   // as a death: the room starts again with one life less, or, with no life
@@ -174,7 +175,7 @@ void TPlayScreen::StartNextRoom() {
     return;
   }
   m.tape.RoomStarts(world);
-  Randomize();
+  Randomize(world.random);
   StartRoom(world);
   if (world.settings.randomRooms == 1) MakeRandomRoom(true);
   ChooseBackground(m);
@@ -216,7 +217,7 @@ void TPlayScreen::NextTry() {
     moves_.Switch(TScreen::Editor);
     return;
   }
-  Randomize();
+  Randomize(world.random);
   StartRoom(world);
   ChooseBackground(m);
   const std::string text = RoomFileText(*m.edit.beforeTry);
@@ -233,7 +234,15 @@ void TPlayScreen::NextTry() {
 }
 
 void TPlayScreen::MakeRandomRoom(bool toGame) {
-  RandomRoom(parts_.world);
+  World& world = parts_.world;
+  Randomize(world.random);
+  RandomRoom(world);
+  // The editor's cursor starts where the generator put the hero (in room
+  // pixels, with the view at the room's corner): the view scrolls on to it.
+  if (!toGame) {
+    world.cursorX = world.hero.x;
+    world.cursorY = world.hero.y;
+  }
   moves_.Start(toGame ? TScreen::Play : TScreen::Editor);
 }
 

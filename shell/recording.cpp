@@ -350,7 +350,7 @@ std::string EndState(const World& w) {
   for (int32_t i = 1; i <= w.Nets.count && i <= TNetList::kCapacity; ++i)
     for (int64_t v : {int64_t(w.Nets.x[i]), int64_t(w.Nets.y[i]), int64_t(w.Nets.holding[i])}) hash.Add(v);
   for (int64_t v : {int64_t(w.hero.step), int64_t(w.hero.direction), int64_t(w.hero.falling),
-                    int64_t(w.Cork.active), int64_t(w.Cork.x), int64_t(w.Cork.y), int64_t(w.selection),
+                    int64_t(w.Cork.active), int64_t(w.Cork.x), int64_t(w.Cork.y), int64_t(w.weapon),
                     int64_t(w.paused), int64_t(w.netsEarned), int64_t(w.cameraX), int64_t(w.cameraY)})
     hash.Add(v);
 

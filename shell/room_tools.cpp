@@ -30,10 +30,10 @@ const char* const kDefaultRun = "solved.rec";
 void StartAsAGame(World& w, uint32_t seed) {
   w.settings = kStartSettings;
   w.lives = kStartSettings.startLives;
-  SetRandSeed(seed);
+  w.random.Seed(seed);
   StartRoom(w);
   const int32_t backgrounds = BackgroundCount();
-  if (backgrounds >= 1) Random(backgrounds);
+  if (backgrounds >= 1) w.random.Below(backgrounds);
   w.roomNumber = 1;
 }
 

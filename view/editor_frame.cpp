@@ -7,14 +7,14 @@
 namespace {
 
 void DrawCursor(TDrawList& d, const TPictures& p, const World& w) {
-  const int32_t tool = w.selection;
-  if (tool == toolHero) d.Picture(p.Zmogai, Zmogai::HeroRight1, w.auxX, w.auxY);
+  const int32_t tool = w.tool;
+  if (tool == toolHero) d.Picture(p.Zmogai, Zmogai::HeroRight1, w.cursorX, w.cursorY);
   else if (tool >= toolFirstBlock && tool <= toolLastBlock)
-    d.Picture(p.Siena, tool - toolFirstBlock, w.auxX, w.auxY);
+    d.Picture(p.Siena, tool - toolFirstBlock, w.cursorX, w.cursorY);
   else if (tool >= toolFirstCreature && tool <= toolLastCreature)
-    d.Picture(p.Zmogai, KindRow(CreatureOfTool(tool)).editorPicture, w.auxX, w.auxY);
-  else if (tool == toolItem) d.Picture(p.Rinkimui, Rinkimui::Mug, w.auxX, w.auxY);
-  else if (tool == toolEraser) d.Picture(p.Siena, Siena::Eraser, w.auxX, w.auxY);
+    d.Picture(p.Zmogai, KindRow(CreatureOfTool(tool)).editorPicture, w.cursorX, w.cursorY);
+  else if (tool == toolItem) d.Picture(p.Rinkimui, Rinkimui::Mug, w.cursorX, w.cursorY);
+  else if (tool == toolEraser) d.Picture(p.Siena, Siena::Eraser, w.cursorX, w.cursorY);
 }
 
 // The lines lie on the first pixel column and row of each block but the

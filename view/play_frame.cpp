@@ -17,8 +17,8 @@ void DrawBackground(TDrawList& d, const TPictures& p, const World& w) {
   const int32_t index = w.backgroundIndex;
   if (index == -1 || w.settings.showBackground != 1) return;
   const int32_t pw = p.fonai.Width(index), ph = p.fonai.Height(index);
-  for (int32_t i = 0; i <= w.auxX + 1; ++i)
-    for (int32_t j = 0; j <= w.auxY + 1; ++j)
+  for (int32_t i = 0; i <= w.backgroundTilesX + 1; ++i)
+    for (int32_t j = 0; j <= w.backgroundTilesY + 1; ++j)
       d.Picture(p.fonai, index, i * pw - w.cameraX % pw, j * ph - w.cameraY % ph);
 }
 

@@ -13,7 +13,7 @@ void DrawSideColumn(TDrawList& d, const TPictures& p, const World& w) {
     const TWeaponRow& row = kWeaponTable[k];
     d.Picture(row.iconList == TIconList::Siena ? p.Siena : p.Ginklai, row.icon, 782, 560 - 40 * k);
   }
-  d.Picture(p.Siena, Siena::WeaponFrame, 780, 558 - 40 * WeaponIndex(w.selection));
+  d.Picture(p.Siena, Siena::WeaponFrame, 780, 558 - 40 * WeaponIndex(w.weapon));
 }
 
 // Each later pile lies 3 pixels lower over the first, and shows the kind of

@@ -1,6 +1,6 @@
 #pragma once
 // The weapons the player has, one row a weapon in the order of the weapon
-// index (`selection` in play): the next-weapon key steps through the rows,
+// index (`weapon` in play): the next-weapon key steps through the rows,
 // the fire input uses the selected one at the hero, and the side column shows
 // each row's icon. How a weapon treats each kind of creature is its column
 // of the kinds' rows (world/creature_kinds.h).

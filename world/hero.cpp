@@ -21,7 +21,7 @@ void TakeItems(World& w) {
   }
 }
 
-void Decide(World& w, const TDXInput& in) {
+void Decide(World& w, const TTickInput& in) {
   THero& hero = w.hero;
   const int32_t c = hero.x / kBlock, r = hero.y / kBlock;
   if (ShouldFall(w, hero.x, hero.y)) {
@@ -39,13 +39,13 @@ void Decide(World& w, const TDXInput& in) {
   hero.falling = 0;
   // Only the first held direction is tried: when it is refused the hero
   // stands, even if another held direction would be open.
-  if (in.Held(isLeft)) {
+  if (in.left) {
     TryLeft(w, hero.x, hero.y, hero.step, hero.direction);
-  } else if (in.Held(isRight)) {
+  } else if (in.right) {
     TryRight(w, hero.x, hero.y, hero.step, hero.direction);
-  } else if (in.Held(isUp)) {
+  } else if (in.up) {
     TryUp(w, hero.x, hero.y, hero.step, hero.direction);
-  } else if (in.Held(isDown)) {
+  } else if (in.down) {
     TryDown(w, hero.x, hero.y, hero.step, hero.direction);
   } else {
     hero.direction = 0;
@@ -81,7 +81,7 @@ void MoveOneTick(World& w) {
 
 }  // namespace
 
-void UpdateHero(World& w, const TDXInput& in) {
+void UpdateHero(World& w, const TTickInput& in) {
   ++w.hero.step;
   if (w.hero.step > 11) {
     w.hero.step = 0;

@@ -1,10 +1,10 @@
 #pragma once
-// The hero: moves block by block under the input states and takes items.
+// The hero: moves block by block under the held directions and takes items.
 // Its weapon is used by the play step (play/game_step.h) before it moves.
 #include <cstdint>
 
-#include "platform/input.h"
+#include "world/tick_input.h"
 #include "world/world.h"
 
 // One tick of the hero: pick-ups, decision, movement.
-void UpdateHero(World& w, const TDXInput& in);
+void UpdateHero(World& w, const TTickInput& in);

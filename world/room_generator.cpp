@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 
-#include "platform/random.h"
 #include "world/place.h"
 #include "world/room_check.h"
 
@@ -40,14 +39,14 @@ void ClearRoom(World& m, int32_t w, int32_t h) {
 
 // Any of the four blocks, the ladder included, each border with an even chance.
 void LayBorders(World& m, int32_t w, int32_t h) {
-  int32_t tile = Random(4);
-  if (Random(100) > 50)
+  int32_t tile = m.random.Below(4);
+  if (m.random.Below(100) > 50)
     for (int32_t c = 1; c <= w; ++c) {
       MakeBlock(m.cells[c][1], tile);
       MakeBlock(m.cells[c][h], tile);
     }
-  tile = Random(4);
-  if (Random(100) > 50)
+  tile = m.random.Below(4);
+  if (m.random.Below(100) > 50)
     for (int32_t r = 1; r <= h; ++r) {
       MakeBlock(m.cells[1][r], tile);
       MakeBlock(m.cells[w][r], tile);
@@ -59,7 +58,7 @@ void LayBorders(World& m, int32_t w, int32_t h) {
 // past its last, never in the outermost columns.
 void LayLadder(World& m, int32_t start, int32_t dir, int32_t length, int32_t row, int32_t w,
                int32_t h) {
-  int32_t lx = std::abs(start - dir + Random(length + 2) * dir);
+  int32_t lx = std::abs(start - dir + m.random.Below(length + 2) * dir);
   if (lx >= w) lx = w - 1;
   if (lx <= 1) lx = 2;
   int32_t ly = row;
@@ -72,19 +71,18 @@ void LayLadder(World& m, int32_t start, int32_t dir, int32_t length, int32_t row
 
 // One platform from (gx, gy) in a random direction until a random stop, the
 // room's side or a solid cell; items on some of its blocks, a ladder down.
-void LayPlatform(World& m, int32_t tile, int32_t w, int32_t h) {
-  int32_t& gx = m.auxX;
-  const int32_t gy = m.auxY;
-  const int32_t dir = Random(2) * 2 - 1;
+// gx ends one past the platform's last block.
+void LayPlatform(World& m, int32_t& gx, const int32_t gy, int32_t tile, int32_t w, int32_t h) {
+  const int32_t dir = m.random.Below(2) * 2 - 1;
   const int32_t start = gx;
   do {
     MakeBlock(m.cells[gx][gy], tile);
-    if (Random(100) > 80 && m.itemCount < kPlatformItemLimit && !m.cells[gx][gy - 1].solid)
+    if (m.random.Below(100) > 80 && m.itemCount < kPlatformItemLimit && !m.cells[gx][gy - 1].solid)
       AddItemOn(m, gx, gy);
     gx += dir;
     // The stop is drawn first, every time, even when the side or a solid
     // cell would stop the platform anyway.
-  } while (!(Random(100) > 90 || gx > w || gx < 1 || m.cells[gx][gy].solid));
+  } while (!(m.random.Below(100) > 90 || gx > w || gx < 1 || m.cells[gx][gy].solid));
   const int32_t length = (gx - start) * dir;
   // A one-block platform carries an item whatever the count, even on top of
   // one laid above.
@@ -95,26 +93,31 @@ void LayPlatform(World& m, int32_t tile, int32_t w, int32_t h) {
 // From the bottom up: each row two to four above the last, starting at a
 // random column; a start cell that is already solid leaves the row empty.
 void LayPlatforms(World& m, int32_t w, int32_t h) {
-  int32_t& gx = m.auxX;
-  int32_t& gy = m.auxY;
-  gx = Random(w) + 1;
-  gy = h - Random(3) - 2;
-  int32_t tile = Random(3);
+  int32_t gx = m.random.Below(w) + 1;
+  int32_t gy = h - m.random.Below(3) - 2;
+  int32_t tile = m.random.Below(3);
   while (gy > 1) {
-    if (!m.cells[gx][gy].solid) LayPlatform(m, tile, w, h);
-    gy = gy - Random(3) - 2;
-    gx = Random(w) + 1;
-    tile = Random(3);
+    if (!m.cells[gx][gy].solid) LayPlatform(m, gx, gy, tile, w, h);
+    gy = gy - m.random.Below(3) - 2;
+    gx = m.random.Below(w) + 1;
+    tile = m.random.Below(3);
   }
 }
 
+struct TPlace {
+  int32_t x, y;
+};
+
 // Draws positions on the block grid until one is free of blocks, items and
-// creatures; the candidate is left in auxX, auxY.
-void DrawFreePlace(World& m, int32_t w, int32_t h) {
+// creatures.
+TPlace DrawFreePlace(World& m, int32_t w, int32_t h) {
+  TPlace place;
   do {
-    m.auxX = Random(w) * kBlock;
-    m.auxY = Random(h) * kBlock;
-  } while (ar_jau_yra_kas(m, m.auxX, m.auxY));
+    // Two statements: x is drawn before y.
+    place.x = m.random.Below(w) * kBlock;
+    place.y = m.random.Below(h) * kBlock;
+  } while (ar_jau_yra_kas(m, place.x, place.y));
+  return place;
 }
 
 // The sum of the kinds' weights: a creature's kind is one draw below it.
@@ -135,13 +138,13 @@ TCreatureKind KindOfDraw(int32_t r) {
 // One creature for every thousand cells, and up to one more of them again.
 void PlaceCreatures(World& m, int32_t w, int32_t h) {
   const int32_t k = w * h / 1000;
-  int32_t n = Random(k + 2) + k;
+  int32_t n = m.random.Below(k + 2) + k;
   if (n > kCreatureLimit) n = kCreatureLimit;
   for (int32_t i = 0; i < n; ++i) {
-    DrawFreePlace(m, w, h);
-    TCreatureList& list = m.Creatures(KindOfDraw(Random(WeightSum())));
+    const TPlace place = DrawFreePlace(m, w, h);
+    TCreatureList& list = m.Creatures(KindOfDraw(m.random.Below(WeightSum())));
     ++list.count;
-    list.Add(m.auxX, m.auxY, list.count);
+    list.Add(place.x, place.y, list.count);
   }
 }
 
@@ -158,8 +161,8 @@ void LayOutRandomRoom(World& m, int32_t width, int32_t height) {
   LayPlatforms(m, width, height);
   PlaceCreatures(m, width, height);
   m.hero.heroPlaced = 1;
-  DrawFreePlace(m, width, height);
-  m.hero.Init(m.auxX, m.auxY);
+  const TPlace start = DrawFreePlace(m, width, height);
+  m.hero.Init(start.x, start.y);
 }
 
 bool PlayableRoom(const World& w) {
@@ -173,11 +176,10 @@ bool PlayableRoom(const World& w) {
 }
 
 void RandomRoom(World& w) {
-  Randomize();
   for (int32_t draw = 0; draw < kDrawLimit; ++draw) {
     // Two statements: the width is drawn before the height.
-    const int32_t width = Random(87) + kMinRoomWidth;
-    const int32_t height = Random(90) + kMinRoomHeight;
+    const int32_t width = w.random.Below(87) + kMinRoomWidth;
+    const int32_t height = w.random.Below(90) + kMinRoomHeight;
     LayOutRandomRoom(w, width, height);
     if (PlayableRoom(w)) break;
   }

@@ -6,7 +6,7 @@ void StartRoom(World& w) {
   w.kills = 0;
   w.netsEarned = 0;
   w.paused = 0;
-  w.selection = 0;  // the bomb
+  w.weapon = 0;  // the bomb
   w.collected = 0;
   w.Bombs.count = 0;
   w.SuperWeapons.count = 0;

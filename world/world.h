@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "asset_names.h"
+#include "platform/random.h"
 #include "world/creature_kinds.h"
 #include "world/events.h"
 #include "world/room_names.h"
@@ -223,10 +224,12 @@ struct World {
   uint16_t cameraX = 0, cameraY = 0;
   uint8_t mapScale = 0;
   uint8_t paused = 0;
-  // The editor's cursor on the screen, the background's tiles across the
-  // view, and the generator's place while it lays out a room.
-  int32_t auxX = 0, auxY = 0;
-  int32_t selection = 0;  // weapon in play, tool in the editor, page on the info screen
+  int32_t cursorX = 0, cursorY = 0;  // the editor's cursor on the screen, in pixels
+  // The background's tiles across and down the view (one more each way is
+  // drawn for the scroll).
+  int32_t backgroundTilesX = 0, backgroundTilesY = 0;
+  int32_t weapon = 0;  // the selected weapon, 0..4 (the weapon key steps it on)
+  int32_t tool = 0;    // the editor's tool (rooms/editor.h)
   uint8_t lives = 0;
   uint16_t kills = 0;
   uint8_t netsEarned = 0;        // nets the player may have out in this room
@@ -244,6 +247,8 @@ struct World {
   // What the rules reported since the shell last took the events.
   TGameEvents events;
   TWalkPoint walkStop;
+  // The game's random numbers: the shell seeds them at every room start.
+  TRandom random;
 
   TCreatureList& Creatures(TCreatureKind k) { return creatures[size_t(k)]; }
   const TCreatureList& Creatures(TCreatureKind k) const { return creatures[size_t(k)]; }

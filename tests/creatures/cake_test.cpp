@@ -71,10 +71,10 @@ TEST_F(CakeTest, OffItsRowBandItPicksItsWayAtRandom) {
         "...............", "###############"});
   PutHero(Px(8), Px(8));
   hero.falling = 1;
-  auto walk = [](uint32_t seed) {
-    SetRandSeed(seed);
+  auto walk = [this](uint32_t seed) {
+    w.random.Seed(seed);
     tortai.count = 0;
-    for (auto& column : Main.world.cells)
+    for (auto& column : w.cells)
       for (TCell& cell : column) cell.occupied = 0;
     TCreature& c = Put(tortai, 8, 9);
     std::vector<uint8_t> chosen;

@@ -25,8 +25,8 @@ TEST_F(ContactTest, TheHeroIsCaughtAtSeventyAndNotWhileEitherFalls) {
     for (const ContactCase& k : cases) {
       SCOPED_TRACE(::testing::Message() << "kind " << int(list->kind) << ", " << k.dx << "," << k.dy
                                         << " falling " << int(k.heroFalling) << int(k.creatureFalling));
-      titleScreen = 0;
-      Main.world.roomNumber = 3;
+      seen.clear();
+      w.roomNumber = 3;
       list->count = 0;
       // Between the decisions of its walk, standing still: it does not move this tick.
       TCreature& c = Put(*list, 8, 5);
@@ -38,12 +38,12 @@ TEST_F(ContactTest, TheHeroIsCaughtAtSeventyAndNotWhileEitherFalls) {
       UpdateAll(*list);
       if (k.caught) {
         // The last life is gone: the game is over and the room emptied.
-        EXPECT_EQ(titleScreen, 1);
-        EXPECT_EQ(Main.world.roomNumber, 0);
+        EXPECT_TRUE(GameOver());
+        EXPECT_EQ(w.roomNumber, 0);
         EXPECT_EQ(list->count, 0);
       } else {
-        EXPECT_EQ(titleScreen, 0);
-        EXPECT_EQ(Main.world.roomNumber, 3);
+        EXPECT_FALSE(GameOver());
+        EXPECT_EQ(w.roomNumber, 3);
         EXPECT_EQ(list->count, 1);
       }
     }
@@ -53,10 +53,10 @@ TEST_F(ContactTest, AWalkingCreatureCatchesFromWhereItsStepTookIt) {
   // 74 pixels apart before the tick, 70 after the cake's first step left.
   TCreature& c = Put(tortai, 8, 9);
   PutHero(c.x - 74, c.y);
-  Main.world.roomNumber = 2;
+  w.roomNumber = 2;
   UpdateAll(tortai);
-  EXPECT_EQ(titleScreen, 1);
-  EXPECT_EQ(Main.world.roomNumber, 0);
+  EXPECT_TRUE(GameOver());
+  EXPECT_EQ(w.roomNumber, 0);
 }
 
 TEST_F(ContactTest, ANettedCreatureSinksTwoPixelsATickAndCatchesNoOne) {
@@ -83,7 +83,7 @@ TEST_F(ContactTest, ANettedCreatureSinksTwoPixelsATickAndCatchesNoOne) {
     EXPECT_EQ(c.y, Px(9));  // on the floor it stays
     EXPECT_EQ(c.step, 14);
     EXPECT_EQ(list->count, 1);
-    EXPECT_EQ(titleScreen, 0);
+    EXPECT_FALSE(GameOver());
   }
 }
 
@@ -110,12 +110,12 @@ std::string SmallRoomFile() {
 }
 
 TEST_F(ContactTest, ACaughtHeroWithALifeLeftStartsTheRoomAgain) {
-  MakeGameFolder();
-  WriteGameFile("Kambariai/maza.MG", SmallRoomFile());
-  Main.world.roomFiles[1] = "maza.MG";
-  Main.world.roomCount = 1;
-  Main.world.roomNumber = 1;
-  Main.world.lives = 2;
+  roomFile = SmallRoomFile();
+  roomName = "maza.MG";
+  w.roomFiles[1] = "maza.MG";
+  w.roomCount = 1;
+  w.roomNumber = 1;
+  w.lives = 2;
   Room({"...............", "...............", "...............", "...............",
         "...............", "...............", "...............", "...............",
         "...............", "###############"});
@@ -123,9 +123,9 @@ TEST_F(ContactTest, ACaughtHeroWithALifeLeftStartsTheRoomAgain) {
   Put(tortai, 12, 9).step = 5;
   PutHero(Px(4) + 70, Px(9));
   UpdateAll(tortai);
-  EXPECT_EQ(Main.world.lives, 1);
-  EXPECT_EQ(Main.world.roomNumber, 1);
-  EXPECT_EQ(titleScreen, 0);
+  EXPECT_EQ(w.lives, 1);
+  EXPECT_EQ(w.roomNumber, 1);
+  EXPECT_FALSE(GameOver());
   // The room as its file stores it: one cake, back at its place.
   ASSERT_EQ(tortai.count, 1);
   EXPECT_EQ(tortai.slots[1].x, 420);

@@ -1,8 +1,9 @@
 #pragma once
 // A small world for the creature tests: a room drawn as rows of characters
 // ('#' a wall, 'H' a ladder, '.' empty), creatures put at cells, and the
-// hero placed where a test wants it. With no life left, a caught hero ends
-// the game, which empties the lists and shows the game-over picture.
+// hero placed where a test wants it. The world is a plain one, stepped by the
+// rules alone. With no life left, a caught hero ends the game, which empties
+// the lists (GameOver among the events seen).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,22 +11,15 @@
 #include <vector>
 
 #include "creatures/creature_list.h"
-#include "platform/random.h"
-#include "shell/main_form.h"
-#include "support/test_support.h"
+#include "support/plain_world.h"
 #include "weapons/nets.h"
 #include "world/hero.h"
 
-// The room pixel of the top-left corner of a 1-based column or row.
-constexpr int32_t Px(int32_t cell) { return (cell - 1) * kBlock; }
-
-class CreatureTest : public ::testing::Test {
+class CreatureTest : public PlainWorldTest {
  protected:
   void SetUp() override {
-    ResetWorld();
-    Headless();
-    SetRandSeed(20240601u);
-    Main.world.lives = 0;
+    w.random.Seed(20240601u);
+    w.lives = 0;
     respawnPerKill = 0;
     Room({"...............", "...............", "...............", "...............",
           "...............", "...............", "...............", "...............",
@@ -34,13 +28,12 @@ class CreatureTest : public ::testing::Test {
   }
 
  public:
-
   // Rows top to bottom; the room is as wide as the rows and as high as their number.
-  static void Room(const std::vector<std::string>& rows) {
-    for (auto& column : Main.world.cells)
+  void Room(const std::vector<std::string>& rows) {
+    for (auto& column : w.cells)
       for (TCell& cell : column) cell = TCell{-1, 0, 0, 0};
-    roomHeight = uint8_t(rows.size());
-    roomWidth = uint8_t(rows.front().size());
+    w.roomHeight = uint8_t(rows.size());
+    w.roomWidth = uint8_t(rows.front().size());
     for (size_t r = 0; r < rows.size(); ++r)
       for (size_t c = 0; c < rows[r].size(); ++c) {
         TCell& cell = At(int32_t(c) + 1, int32_t(r) + 1);
@@ -49,8 +42,6 @@ class CreatureTest : public ::testing::Test {
       }
   }
 
-  static TCell& At(int32_t column, int32_t row) { return Main.world.cells[column][row]; }
-
   // A new creature at the end of a list, made by Add at the given cell.
   static TCreature& Put(TCreatureList& list, int32_t column, int32_t row) {
     ++list.count;
@@ -58,13 +49,13 @@ class CreatureTest : public ::testing::Test {
     return list.slots[list.count];
   }
 
-  static void PutHero(int32_t x, int32_t y) {
+  void PutHero(int32_t x, int32_t y) {
     hero.Init(x, y);
     hero.falling = 0;
   }
 
   // One creature tick of the game: the three lists in the game's order.
-  static void Tick(int n = 1) {
+  void Tick(int n = 1) {
     for (int k = 0; k < n; ++k) {
       UpdateAll(tortai);
       UpdateAll(kazkas);

@@ -78,7 +78,8 @@ TEST_F(CreatureListTest, RemoveReleasesTheCellTheCreatureReserved) {
 }
 
 // Three nets out, the middle one holding a cake.
-void LayThreeNets() {
+void LayThreeNets(World& w) {
+  TNetList& Nets = w.Nets;
   const int32_t xs[] = {Px(2), Px(5), Px(8)};
   for (int32_t k = 1; k <= 3; ++k) {
     Nets.x[k] = xs[k - 1];
@@ -86,11 +87,11 @@ void LayThreeNets() {
     Nets.holding[k] = k == 2;
   }
   Nets.count = 3;
-  netsEarned = 4;
+  w.netsEarned = 4;
 }
 
 TEST_F(CreatureListTest, ADeadNettedCreatureUsesUpItsNet) {
-  LayThreeNets();
+  LayThreeNets(w);
   TCreature& c = Put(tortai, 5, 9);
   c.netted = 1;
   Kill(tortai, 1);
@@ -103,7 +104,7 @@ TEST_F(CreatureListTest, ADeadNettedCreatureUsesUpItsNet) {
 
 TEST_F(CreatureListTest, ASecondCatchOfTheSameNetTakesNoOtherNet) {
   // Two cakes caught by the one net at column 5; the first death took it.
-  LayThreeNets();
+  LayThreeNets(w);
   Put(tortai, 5, 9).netted = 1;
   Put(tortai, 5, 9).netted = 1;
   Kill(tortai, 1);
@@ -119,7 +120,7 @@ TEST_F(CreatureListTest, ASecondCatchOfTheSameNetTakesNoOtherNet) {
 // sunk, so the two are 2 pixels apart until they land; a death on the way
 // down still uses up that net.
 TEST_F(CreatureListTest, ACreatureDyingUnderItsFallingNetUsesItUp) {
-  LayThreeNets();
+  LayThreeNets(w);
   Nets.y[2] = Px(6) + 10;
   TCreature& c = Put(tortai, 5, 6);
   c.y = Nets.y[2] + 2;
@@ -147,7 +148,7 @@ TEST_F(CreatureListTest, NeitherNetCountGoesBelowZero) {
 }
 
 TEST_F(CreatureListTest, AnUnnettedDeathLeavesTheNetsAlone) {
-  LayThreeNets();
+  LayThreeNets(w);
   Put(tortai, 5, 9);
   Kill(tortai, 1);
   EXPECT_EQ(Nets.count, 3);
@@ -169,13 +170,13 @@ TEST_F(CreatureListTest, KillBringsBackRespawnPerKillUntilTheListIsFull) {
   for (const KillCase& k : cases) {
     SCOPED_TRACE(::testing::Message() << k.before << " creatures, respawn " << int(k.respawn));
     respawnPerKill = k.respawn;
-    Main.world.kills = 0;
+    w.kills = 0;
     tortai.count = 0;
     for (int32_t n = 0; n < k.before; ++n) Put(tortai, n % 15 + 1, n / 15 % 9 + 1);
     const TCreature last = tortai.slots[k.before];
     Kill(tortai, 1);
     ASSERT_EQ(tortai.count, k.after);
-    EXPECT_EQ(Main.world.kills, 0);  // a weapon counts its kills, Kill does not
+    EXPECT_EQ(w.kills, 0);  // a weapon counts its kills, Kill does not
     if (k.before > 1) {
       EXPECT_EQ(tortai.slots[k.before - 1].x, last.x);  // the survivors kept their order
       EXPECT_EQ(tortai.slots[k.before - 1].y, last.y);
@@ -185,7 +186,7 @@ TEST_F(CreatureListTest, KillBringsBackRespawnPerKillUntilTheListIsFull) {
       EXPECT_EQ(c.x % kBlock, 0);
       EXPECT_EQ(c.y % kBlock, 0);
       EXPECT_EQ(c.step, 15);
-      const TCell& cell = Main.CellAt(c.x, c.y);
+      const TCell& cell = w.CellAt(c.x, c.y);
       EXPECT_EQ(cell.solid, 0) << "slot " << j;
       EXPECT_EQ(cell.occupied, 0) << "slot " << j;
     }
@@ -260,9 +261,10 @@ TEST(CreatureContactDistance, SeventyTouchesSeventyOneDoesNot) {
 }
 
 TEST(CreaturePictures, EachKindHasItsOwnPictures) {
-  EXPECT_EQ(tortai.PictureOffset(), 12);
-  EXPECT_EQ(kazkas.PictureOffset(), 27);
-  EXPECT_EQ(puodukai.PictureOffset(), 16);
+  auto w = std::make_unique<World>();
+  EXPECT_EQ(w->tortai.PictureOffset(), 12);
+  EXPECT_EQ(w->kazkas.PictureOffset(), 27);
+  EXPECT_EQ(w->puodukai.PictureOffset(), 16);
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ const std::vector<std::string> kOpenRoom = {
     "...............", "...............", "...............", "...............", "###############"};
 
 // An empty room of 15 x 10 whose rows 8 and 9 are given and whose row 10 is a floor.
-void RoomWithRows(const std::string& row8, const std::string& row9) {
+std::vector<std::string> WithRows(const std::string& row8, const std::string& row9) {
   std::vector<std::string> rows = kOpenRoom;
   rows[7] = row8;
   rows[8] = row9;
-  CreatureTest::Room(rows);
+  return rows;
 }
 
 struct PreyCase {
@@ -38,7 +38,7 @@ TEST_F(CupTest, AtItsDecisionItEatsTheCakesAndFakeHeroesWithinReach) {
       Room(kOpenRoom);
       tortai.count = kazkas.count = puodukai.count = 0;
       respawnPerKill = 2;
-      Main.world.kills = 1;
+      w.kills = 1;
       const TCreature& cup = Put(puodukai, 8, 9);
       TCreature& p = Put(*prey, 8, 9);
       p.x += k.dx;
@@ -51,7 +51,7 @@ TEST_F(CupTest, AtItsDecisionItEatsTheCakesAndFakeHeroesWithinReach) {
       if (!k.eaten) {
         EXPECT_EQ(prey->slots[1].x, Px(8) + k.dx);
       }
-      EXPECT_EQ(Main.world.kills, 1);  // eating is no kill of the player's
+      EXPECT_EQ(w.kills, 1);  // eating is no kill of the player's
       // The meal does not end its decision: with no ladder up to the hero it
       // stands, and decides again next tick.
       EXPECT_EQ(cup.step, 20);
@@ -75,7 +75,7 @@ TEST_F(CupTest, ACakeThatMovesDownIntoTheTestedSlotWaitsForTheNextDecision) {
 }
 
 TEST_F(CupTest, EatingACupEndsItsTickAndGivesTheCupsBeforeItASecondOne) {
-  Main.world.kills = 0;
+  w.kills = 0;
   TCreature& first = Put(puodukai, 2, 9);  // far off, between its decisions
   first.step = 3;
   Put(puodukai, 8, 9);                     // at its decision
@@ -87,7 +87,7 @@ TEST_F(CupTest, EatingACupEndsItsTickAndGivesTheCupsBeforeItASecondOne) {
   const TCreature& eater = puodukai.slots[2];
   EXPECT_EQ(eater.x, Px(8));
   EXPECT_EQ(eater.step, 1);  // 0 at its decision, then its tick in the new pass
-  EXPECT_EQ(Main.world.kills, 0);
+  EXPECT_EQ(w.kills, 0);
 }
 
 TEST_F(CupTest, OfTwoCupsInReachTheFirstToDecideEatsTheOther) {
@@ -118,7 +118,7 @@ TEST_F(CupTest, AnEatenCupComesBackLikeAnyCreature) {
   for (int32_t j = 2; j <= 3; ++j) {
     const TCreature& c = puodukai.slots[j];
     EXPECT_EQ(c.step, 20) << "slot " << j;
-    EXPECT_EQ(Main.CellAt(c.x, c.y).solid, 0) << "slot " << j;
+    EXPECT_EQ(w.CellAt(c.x, c.y).solid, 0) << "slot " << j;
   }
 }
 
@@ -140,7 +140,7 @@ TEST_F(CupTest, OnlyAWallStandingOnAWallBlocksItsSight) {
   for (const SightCase& k : cases) {
     SCOPED_TRACE(k.what);
     puodukai.count = 0;
-    RoomWithRows(k.row8, k.row9);
+    Room(WithRows(k.row8, k.row9));
     TCreature& c = Put(puodukai, 4, 8);
     PutHero(Px(10), Px(8));
     hero.falling = 1;
@@ -151,7 +151,7 @@ TEST_F(CupTest, OnlyAWallStandingOnAWallBlocksItsSight) {
 }
 
 TEST_F(CupTest, ItWalksToTheEdgeAndFallsTowardALowerHero) {
-  RoomWithRows("#####..........", "...............");
+  Room(WithRows("#####..........", "..............."));
   TCreature& c = Put(puodukai, 4, 7);
   PutHero(Px(10), Px(9));
   hero.falling = 1;
@@ -223,7 +223,7 @@ TEST_F(CupTest, ItSearchesForTheNearestWayTowardTheHerosHeight) {
   for (const WayCase& k : cases) {
     SCOPED_TRACE(k.what);
     puodukai.count = 0;
-    RoomWithRows(k.row8, k.row9);
+    Room(WithRows(k.row8, k.row9));
     TCreature& c = Put(puodukai, 6, 8);
     PutHero(Px(k.heroColumn), Px(k.heroRow));
     hero.falling = 1;
@@ -243,7 +243,7 @@ TEST_F(CupTest, OnALadderTopItPrefersAFreeStepTowardTheHero) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.row9);
     puodukai.count = 0;
-    RoomWithRows("...............", k.row9);
+    Room(WithRows("...............", k.row9));
     TCreature& c = Put(puodukai, 4, 8);
     PutHero(Px(10), Px(9));
     hero.falling = 1;
@@ -254,7 +254,7 @@ TEST_F(CupTest, OnALadderTopItPrefersAFreeStepTowardTheHero) {
 }
 
 TEST_F(CupTest, WithNoWayItStandsAndDecidesEveryTick) {
-  RoomWithRows("...............", "###############");
+  Room(WithRows("...............", "###############"));
   TCreature& c = Put(puodukai, 6, 8);
   PutHero(Px(12), Px(2));
   hero.falling = 1;
@@ -267,7 +267,7 @@ TEST_F(CupTest, WithNoWayItStandsAndDecidesEveryTick) {
 }
 
 TEST_F(CupTest, AtItsDecisionItClearsTheMarksAroundItself) {
-  RoomWithRows("...............", "###############");
+  Room(WithRows("...............", "###############"));
   TCreature& c = Put(puodukai, 6, 8);
   PutHero(Px(12), Px(2));  // higher, with no ladder: it stays
   hero.falling = 1;

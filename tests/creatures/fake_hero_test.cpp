@@ -7,8 +7,8 @@ namespace {
 using FakeHeroTest = CreatureTest;
 
 // An empty room of 15 x 10 whose row 9 is given and whose row 10 is a floor.
-void RoomWithRowNine(const std::string& row9) {
-  CreatureTest::Room({"...............", "...............", "...............", "...............",
+void RoomWithRowNine(CreatureTest& t, const std::string& row9) {
+  t.Room({"...............", "...............", "...............", "...............",
                       "...............", "...............", "...............", "...............",
                       row9, "###############"});
 }
@@ -34,7 +34,7 @@ TEST_F(FakeHeroTest, ItWalksAtAHeroItSeesAlongTheRow) {
   for (const SightCase& k : cases) {
     SCOPED_TRACE(k.what);
     kazkas.count = 0;
-    RoomWithRowNine(k.row9);
+    RoomWithRowNine(*this, k.row9);
     TCreature& c = Put(kazkas, 4, 9);
     PutHero(Px(k.heroColumn), Px(9) + k.heroDy);
     hero.falling = 1;
@@ -45,7 +45,7 @@ TEST_F(FakeHeroTest, ItWalksAtAHeroItSeesAlongTheRow) {
 }
 
 TEST_F(FakeHeroTest, AWalkTakesTwentyTicksWithPicturesChangingEveryFive) {
-  RoomWithRowNine("...............");
+  RoomWithRowNine(*this, "...............");
   TCreature& c = Put(kazkas, 4, 9);
   PutHero(Px(12), Px(9));
   hero.falling = 1;
@@ -131,7 +131,7 @@ TEST_F(FakeHeroTest, LookingForALadderItTriesTheHerosSideFirst) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.row9);
     kazkas.count = 0;
-    RoomWithRowNine(k.row9);
+    RoomWithRowNine(*this, k.row9);
     TCreature& c = Put(kazkas, 4, 9);
     PutHero(Px(12), Px(2));  // higher, to the right
     hero.falling = 1;
@@ -141,7 +141,7 @@ TEST_F(FakeHeroTest, LookingForALadderItTriesTheHerosSideFirst) {
 }
 
 TEST_F(FakeHeroTest, WithNoLadderItStandsUntilTheHeroMoves) {
-  RoomWithRowNine("...............");
+  RoomWithRowNine(*this, "...............");
   TCreature& c = Put(kazkas, 4, 9);
   PutHero(Px(10), Px(3));
   hero.falling = 1;

@@ -28,10 +28,10 @@ class CreatureSoak : public CreatureTest {
   int32_t Draw(int32_t n) { return int32_t(rng() % uint32_t(n)); }
 
   // A room of walls, ladders and gaps at random, with a floor.
-  void DenseRoom(int32_t w, int32_t h) {
-    std::vector<std::string> rows(size_t(h), std::string(size_t(w), '.'));
+  void DenseRoom(int32_t width, int32_t h) {
+    std::vector<std::string> rows(size_t(h), std::string(size_t(width), '.'));
     for (int32_t r = 0; r < h; ++r)
-      for (int32_t c = 0; c < w; ++c) {
+      for (int32_t c = 0; c < width; ++c) {
         const int32_t roll = Draw(100);
         rows[r][c] = r == h - 1 || roll < 22 ? '#' : roll < 34 ? 'H' : '.';
       }
@@ -40,9 +40,9 @@ class CreatureSoak : public CreatureTest {
 
   void FreeCell(int32_t& x, int32_t& y) {
     do {
-      x = Draw(roomWidth) * kBlock;
-      y = Draw(roomHeight) * kBlock;
-    } while (Main.CellAt(x, y).solid);
+      x = Draw(w.roomWidth) * kBlock;
+      y = Draw(w.roomHeight) * kBlock;
+    } while (w.CellAt(x, y).solid);
   }
 
   void Crowd(TCreatureList& list, int32_t n) {
@@ -57,15 +57,15 @@ class CreatureSoak : public CreatureTest {
   void Build(const SoakCase& k) {
     tortai.count = kazkas.count = puodukai.count = 0;
     if (k.width == 0) {
-      SetRandSeed(k.seed);
-      LayOutRandomRoom(13 + Draw(87), 10 + Draw(90));
+      w.random.Seed(k.seed);
+      LayOutRandomRoom(w, 13 + Draw(87), 10 + Draw(90));
     } else {
       DenseRoom(k.width, k.height);
     }
     for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) Crowd(*list, k.perKind);
     Nets.count = 0;
     netsEarned = 0;
-    titleScreen = 0;
+    seen.clear();
   }
 
   // A weapon's hit: the creature dies and up to `respawn` of its kind come
@@ -89,21 +89,22 @@ class CreatureSoak : public CreatureTest {
     int32_t x, y;
     FreeCell(x, y);
     netsEarned = uint8_t(Nets.count + 1);
-    Place(Nets, x, y);
+    ::Place(w, Nets, x, y);
+    Settle();
   }
 
   // What is wrong with a creature, or nothing.
-  static const char* Fault(const TCreatureList& list, const TCreature& c) {
-    const int32_t maxX = (roomWidth - 1) * kBlock, maxY = (roomHeight - 1) * kBlock;
+  const char* Fault(const TCreatureList& list, const TCreature& c) {
+    const int32_t maxX = (w.roomWidth - 1) * kBlock, maxY = (w.roomHeight - 1) * kBlock;
     const int32_t lastFrame = list.kind == TCreatureKind::Cup ? 10 : 3;
     if (c.x < 0 || c.x > maxX || c.y < 0 || c.y > maxY) return "outside the room";
-    if (IsWall(Main.CellAt(c.x, c.y))) return "inside a wall";
+    if (IsWall(w.CellAt(c.x, c.y))) return "inside a wall";
     if (c.frame > lastFrame) return "a frame of no picture";
     if (c.direction > 4 || c.falling > 1 || c.netted > 1) return "a state out of range";
     return nullptr;
   }
 
-  static bool CheckCreatures(const TCreatureList& list, int32_t tick) {
+  bool CheckCreatures(const TCreatureList& list, int32_t tick) {
     for (int32_t i = 1; i <= list.count; ++i) {
       const TCreature& c = list.slots[i];
       if (const char* fault = Fault(list, c)) {
@@ -128,13 +129,14 @@ class CreatureSoak : public CreatureTest {
       }
       if (Draw(4) == 0) HitAtRandom(k.respawn);
       if (Draw(10) == 0) LayNet();
-      Update(Nets);
+      ::Update(w, Nets);
+      Settle();
       Tick();
       ASSERT_LE(Nets.count, TNetList::kCapacity);
       // A death takes a net and an earned net together: what is available
       // stays, and neither count is lowered below 0.
       ASSERT_LE(netsEarned, Nets.count + 1);
-      if (titleScreen == 1) {
+      if (GameOver()) {
         // Caught with no life left: the game is over and the lists empty.
         ++catches;
         ASSERT_EQ(tortai.count + kazkas.count + puodukai.count, 0);

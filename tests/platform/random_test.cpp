@@ -70,12 +70,13 @@ TEST(RandomTest, EveryResultIsInRange) {
 }
 
 TEST(RandomTest, RandomOfNothingIsZeroAndDrawsNothing) {
-  SetRandSeed(99u);
-  EXPECT_EQ(Random(0), 0);
-  EXPECT_EQ(Random(-5), 0);
-  const int32_t first = Random(1000000);
-  SetRandSeed(99u);
-  EXPECT_EQ(Random(1000000), first);
+  TRandom random;
+  random.Seed(99u);
+  EXPECT_EQ(random.Below(0), 0);
+  EXPECT_EQ(random.Below(-5), 0);
+  const int32_t first = random.Below(1000000);
+  random.Seed(99u);
+  EXPECT_EQ(random.Below(1000000), first);
 }
 
 #ifdef __GLIBCXX__
@@ -94,12 +95,13 @@ TEST(RandomTest, SameNumbersAsGccsDistribution) {
 
 TEST(RandomTest, RandomMatchesTheDistributionItReplaced) {
   for (uint32_t seed : kSeeds) {
-    SetRandSeed(seed);
+    TRandom random;
+    random.Seed(seed);
     std::mt19937 theirs(seed);
     for (int i = 0; i < 5000; ++i) {
       const int32_t n = int32_t(1 + (i * 7919) % 2000);
       const uint32_t expected = std::uniform_int_distribution<uint32_t>(0, uint32_t(n) - 1)(theirs);
-      ASSERT_EQ(Random(n), int32_t(expected)) << "seed " << seed << ", draw " << i;
+      ASSERT_EQ(random.Below(n), int32_t(expected)) << "seed " << seed << ", draw " << i;
     }
   }
 }

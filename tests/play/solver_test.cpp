@@ -7,6 +7,7 @@
 
 #include "platform/random.h"
 #include "play/solver.h"
+#include "world/tick_input.h"
 #include "support/room_picture.h"
 #include "support/small_rooms.h"
 
@@ -31,7 +32,7 @@ const TSolveCase kCases[] = {
 TEST(Solver, FindsARunTheStepPlaysToTheCompletedRoomOrSaysWhyNot) {
   for (const TSolveCase& c : kCases) {
     auto w = PictureWorld(*c.rows);
-    SetRandSeed(7);
+    w->random.Seed(7);
     const TSolveResult result = SolveRoom(*w, TSolveLimits{.maxStates = 200'000, .maxSeconds = 30});
     EXPECT_EQ(result.kind, c.kind) << c.name << ": " << result.reason;
     EXPECT_GT(result.states, c.kind == TSolveResult::Found ? 0 : -1) << c.name;
@@ -42,7 +43,7 @@ TEST(Solver, FindsARunTheStepPlaysToTheCompletedRoomOrSaysWhyNot) {
     // Played again from the same start and the same random numbers, the run
     // completes the room at its last tick and not before.
     auto again = PictureWorld(*c.rows);
-    SetRandSeed(7);
+    again->random.Seed(7);
     EXPECT_TRUE(PlaysToCompletion(*again, result.run)) << c.name;
     EXPECT_EQ(again->collected, again->itemCount) << c.name;
   }
@@ -50,29 +51,29 @@ TEST(Solver, FindsARunTheStepPlaysToTheCompletedRoomOrSaysWhyNot) {
 
 TEST(Solver, TheCakeInTheCorridorIsPassedWithAWeapon) {
   auto w = PictureWorld(small_rooms::kCakeInTheCorridor);
-  SetRandSeed(7);
+  w->random.Seed(7);
   const TSolveResult result = SolveRoom(*w, TSolveLimits{.maxStates = 200'000, .maxSeconds = 30});
   ASSERT_EQ(result.kind, TSolveResult::Found) << result.reason;
   bool fired = false;
-  for (const TSolveTick& tick : result.run) fired = fired || ((tick.states >> isButton1) & 1) != 0;
+  for (const TSolveTick& tick : result.run) fired = fired || ((tick.states >> kHeldFire) & 1) != 0;
   EXPECT_TRUE(fired);
 }
 
 TEST(Solver, ARunThatDiesOrStopsShortDoesNotPlayToCompletion) {
   auto w = PictureWorld(small_rooms::kWinnable);
-  SetRandSeed(7);
+  w->random.Seed(7);
   const TSolveResult result = SolveRoom(*w);
   ASSERT_EQ(result.kind, TSolveResult::Found) << result.reason;
   std::vector<TSolveTick> shorter = result.run;
   shorter.pop_back();
   auto again = PictureWorld(small_rooms::kWinnable);
-  SetRandSeed(7);
+  again->random.Seed(7);
   EXPECT_FALSE(PlaysToCompletion(*again, shorter));
 }
 
 TEST(Solver, AGiveUpAtTheLimitIsSaid) {
   auto w = PictureWorld(small_rooms::kTwoDropsInOrder);
-  SetRandSeed(7);
+  w->random.Seed(7);
   const TSolveResult result = SolveRoom(*w, TSolveLimits{.maxStates = 3});
   EXPECT_EQ(result.kind, TSolveResult::GaveUp);
   EXPECT_NE(result.reason.find("limit of 3 states"), std::string::npos) << result.reason;

@@ -48,9 +48,9 @@ class Editor : public ::testing::Test {
   // One tick with the place input held at the given cell (no scrolling is
   // asked for: the cursor is put on the screen directly).
   static void PlaceAt(int32_t tool, int32_t column, int32_t row) {
-    Main.world.selection = tool;
-    Main.world.auxX = (column - 1) * kBlock - Main.world.cameraX;
-    Main.world.auxY = (row - 1) * kBlock - Main.world.cameraY;
+    Main.world.tool = tool;
+    Main.world.cursorX = (column - 1) * kBlock - Main.world.cameraX;
+    Main.world.cursorY = (row - 1) * kBlock - Main.world.cameraY;
     Hold({vk::Space});
     Ticks(1);
     Hold({});
@@ -91,7 +91,7 @@ TEST_P(EditorSize, IsClampedToTheRoomLimits) {
     for (int32_t r = 1; r <= 100; ++r) Main.world.cells[c][r] = TCell{2, 1, 1, 0};
   tortai.count = 3, kazkas.count = 2, puodukai.count = 1, Main.world.itemCount = 4;
   hero.heroPlaced = 1;
-  Main.world.cameraX = 120, Main.world.auxX = 60;
+  Main.world.cameraX = 120, Main.world.cursorX = 60;
   Headless().answers = {Typed(GetParam().width), Typed(GetParam().height)};
   Main.Walpaper.SetEnabled(true);
   Main.i_kurima();
@@ -102,7 +102,7 @@ TEST_P(EditorSize, IsClampedToTheRoomLimits) {
   EXPECT_FALSE(Main.Walpaper.Enabled());
   EXPECT_EQ(tortai.count + kazkas.count + puodukai.count + Main.world.itemCount, 0);
   EXPECT_EQ(hero.heroPlaced, 0);
-  EXPECT_EQ(Main.world.cameraX + Main.world.auxX, 0);
+  EXPECT_EQ(Main.world.cameraX + Main.world.cursorX, 0);
   for (int32_t c = 1; c <= GetParam().w; ++c)
     for (int32_t r = 1; r <= GetParam().h; ++r) {
       ASSERT_EQ(Main.world.cells[c][r].solid, 0);
@@ -177,8 +177,8 @@ TEST_F(Editor, ViewNeverScrollsInTheSmallestRoom) {
     ASSERT_EQ(Main.world.cameraX, 0);
     ASSERT_EQ(Main.world.cameraY, 0);
   }
-  EXPECT_EQ(Main.world.auxX, 720);
-  EXPECT_EQ(Main.world.auxY, 540);
+  EXPECT_EQ(Main.world.cursorX, 720);
+  EXPECT_EQ(Main.world.cursorY, 540);
   PlaceAt(1, 13, 10);
   EXPECT_EQ(Main.world.cells[13][10].solid, 1) << "the cursor reaches the last block";
   Hold({vk::Left, vk::Up});
@@ -187,8 +187,8 @@ TEST_F(Editor, ViewNeverScrollsInTheSmallestRoom) {
     ASSERT_EQ(Main.world.cameraX, 0);
     ASSERT_EQ(Main.world.cameraY, 0);
   }
-  EXPECT_EQ(Main.world.auxX, 0);
-  EXPECT_EQ(Main.world.auxY, 0);
+  EXPECT_EQ(Main.world.cursorX, 0);
+  EXPECT_EQ(Main.world.cursorY, 0);
 }
 
 struct TScrollCase {
@@ -207,19 +207,19 @@ TEST_P(EditorScroll, MovesTheViewUnderTheCursor) {
   const TScrollCase& c = GetParam();
   Open("40", "30");
   const bool across = c.key == vk::Right || c.key == vk::Left;
-  if (c.key == vk::Left) Main.world.cameraX = 1620, Main.world.auxX = 720;
-  if (c.key == vk::Up) Main.world.cameraY = 1200, Main.world.auxY = 540;
-  int32_t place = across ? Main.world.cameraX + Main.world.auxX : Main.world.cameraY + Main.world.auxY;
+  if (c.key == vk::Left) Main.world.cameraX = 1620, Main.world.cursorX = 720;
+  if (c.key == vk::Up) Main.world.cameraY = 1200, Main.world.cursorY = 540;
+  int32_t place = across ? Main.world.cameraX + Main.world.cursorX : Main.world.cameraY + Main.world.cursorY;
   Hold({c.key});
   for (int i = 0; i < c.ticks; ++i) {
     Ticks(1);
-    const int32_t now = across ? Main.world.cameraX + Main.world.auxX : Main.world.cameraY + Main.world.auxY;
+    const int32_t now = across ? Main.world.cameraX + Main.world.cursorX : Main.world.cameraY + Main.world.cursorY;
     ASSERT_LE(std::abs(now - place), 60) << "one block per tick";
     place = now;
   }
-  EXPECT_EQ(across ? Main.world.auxX : Main.world.auxY, c.aux);
+  EXPECT_EQ(across ? Main.world.cursorX : Main.world.cursorY, c.aux);
   EXPECT_EQ(across ? Main.world.cameraX : Main.world.cameraY, c.camera);
-  EXPECT_EQ(across ? Main.world.cameraY + Main.world.auxY : Main.world.cameraX + Main.world.auxX, 0) << "the other axis stays";
+  EXPECT_EQ(across ? Main.world.cameraY + Main.world.cursorY : Main.world.cameraX + Main.world.cursorX, 0) << "the other axis stays";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,20 +245,20 @@ TEST_F(Editor, GeneratedRoomBringsTheHeroIntoView) {
     Main.random_ka(false);
   } while (hero.x < 1500 || hero.y < 900);
   ASSERT_TRUE(Main.DXTimer1.Enabled());
-  EXPECT_EQ(Main.world.auxX, hero.x);
-  EXPECT_EQ(Main.world.auxY, hero.y);
+  EXPECT_EQ(Main.world.cursorX, hero.x);
+  EXPECT_EQ(Main.world.cursorY, hero.y);
   for (int i = 0; i < 120; ++i) {
     const int32_t cx = Main.world.cameraX, cy = Main.world.cameraY;
     Ticks(1);
-    ASSERT_EQ(Main.world.cameraX + Main.world.auxX, hero.x);
-    ASSERT_EQ(Main.world.cameraY + Main.world.auxY, hero.y);
+    ASSERT_EQ(Main.world.cameraX + Main.world.cursorX, hero.x);
+    ASSERT_EQ(Main.world.cameraY + Main.world.cursorY, hero.y);
     ASSERT_LE(Main.world.cameraX - cx, 60);
     ASSERT_LE(Main.world.cameraY - cy, 60);
   }
-  EXPECT_GE(Main.world.auxX, 0);
-  EXPECT_LE(Main.world.auxX, 720);
-  EXPECT_GE(Main.world.auxY, 0);
-  EXPECT_LE(Main.world.auxY, 540);
+  EXPECT_GE(Main.world.cursorX, 0);
+  EXPECT_LE(Main.world.cursorX, 720);
+  EXPECT_GE(Main.world.cursorY, 0);
+  EXPECT_LE(Main.world.cursorY, 540);
   EXPECT_LE(Main.world.cameraX, (roomWidth - 13) * 60);
   EXPECT_LE(Main.world.cameraY, (roomHeight - 10) * 60);
 }
@@ -271,8 +271,8 @@ class EditorThing : public Editor, public ::testing::WithParamInterface<int32_t>
 TEST_P(EditorThing, HeldPlaceInputAddsItOnce) {
   const int32_t tool = GetParam();
   Open("20", "12");
-  Main.world.selection = tool;
-  Main.world.auxX = 120, Main.world.auxY = 180;
+  Main.world.tool = tool;
+  Main.world.cursorX = 120, Main.world.cursorY = 180;
   Hold({vk::Space});
   Ticks(5);
   EXPECT_EQ(CountOf(tool), 1);
@@ -457,8 +457,8 @@ TEST_F(EditorDrawing, DrawsTheRoomUnderTheViewAndTheCursor) {
   puodukai.count = 1, puodukai.slots[1].x = 420, puodukai.slots[1].y = 120;
   Main.world.itemCount = 1, Main.world.items[1] = TItem{480, 120, 0, 0};
   Main.world.cameraX = 120, Main.world.cameraY = 60;
-  Main.world.auxX = 600, Main.world.auxY = 300;
-  Main.world.selection = 9;
+  Main.world.cursorX = 600, Main.world.cursorY = 300;
+  Main.world.tool = 9;
   const int presents = Headless().presents;
   Ticks(1);
   ASSERT_EQ(Headless().presents, presents + 1);
@@ -484,8 +484,8 @@ class EditorCursor : public EditorDrawing, public ::testing::WithParamInterface<
 
 TEST_P(EditorCursor, ShowsTheToolsPicture) {
   Open("13", "10");
-  Main.world.selection = GetParam().tool;
-  Main.world.auxX = 240, Main.world.auxY = 180;
+  Main.world.tool = GetParam().tool;
+  Main.world.cursorX = 240, Main.world.cursorY = 180;
   Ticks(1);
   EXPECT_EQ(Shown(241, 181), GetParam().colour);
   EXPECT_EQ(Shown(299, 239), GetParam().colour);
@@ -505,7 +505,7 @@ TEST_F(EditorDrawing, MapShowsTheHeroOnlyWhenPlaced) {
   Open("13", "10");
   Main.world.mapScale = 1;
   hero.x = 120, hero.y = 120;
-  Main.world.auxX = 600, Main.world.auxY = 480;
+  Main.world.cursorX = 600, Main.world.cursorY = 480;
   Ticks(1);
   EXPECT_NE(Shown(3, 3), colours::Lime);
   hero.heroPlaced = 1;
@@ -568,9 +568,9 @@ void BuildSmallRoom() {
       {5, 5, 9}, {6, 13, 10}, {7, 7, 5}, {8, 2, 9}, {8, 10, 3}, {2, 6, 6}, {9, 6, 6},
   };
   for (const auto& s : steps) {
-    Main.world.selection = s.tool;
-    Main.world.auxX = (s.column - 1) * kBlock;
-    Main.world.auxY = (s.row - 1) * kBlock;
+    Main.world.tool = s.tool;
+    Main.world.cursorX = (s.column - 1) * kBlock;
+    Main.world.cursorY = (s.row - 1) * kBlock;
     Headless().held = {vk::Space};
     Ticks(1);
   }
@@ -902,12 +902,12 @@ class TSlowPlayer : public THeadlessPlatform {
 TEST_F(Editor, HoldsStillWhileTheSaveQuestionIsOpen) {
   Open("40", "30");
   PlaceAt(0, 3, 3);
-  Main.world.auxX = 120, Main.world.auxY = 120;
+  Main.world.cursorX = 120, Main.world.cursorY = 120;
   TSlowPlayer slow;
   slow.now = Headless().now;
   slow.answerAt = slow.now + 400;  // ten ticks' time
   slow.held = {vk::Escape, vk::Right, vk::Space};
-  Main.world.selection = 1;
+  Main.world.tool = 1;
   int ticks = 0;
   Main.DXTimer1.OnTimer = [&] {
     ++ticks;
@@ -919,13 +919,13 @@ TEST_F(Editor, HoldsStillWhileTheSaveQuestionIsOpen) {
   EXPECT_GE(ticks, 9) << "the editor timer kept firing behind the box";
   ASSERT_EQ(slow.dialogsAsked.size(), 1u) << "the question is asked once";
   EXPECT_EQ(slow.dialogsAsked[0].kind, TDialogRequest::Message);
-  EXPECT_EQ(Main.world.auxX, 180) << "one step, in the tick that asked";
+  EXPECT_EQ(Main.world.cursorX, 180) << "one step, in the tick that asked";
   EXPECT_EQ(Main.world.cells[4][3].solid, 1);
   EXPECT_EQ(Main.world.cells[5][3].solid, 0) << "nothing placed while the box was open";
   EXPECT_TRUE(Main.DXTimer1.Enabled()) << "Esc in the box cancels: the editor goes on";
   Hold({vk::Right});
   Ticks(1);
-  EXPECT_EQ(Main.world.auxX, 240);
+  EXPECT_EQ(Main.world.cursorX, 240);
 }
 
 }  // namespace

@@ -16,8 +16,7 @@
 #include "creatures/creature_list.h"
 #include "rooms/room_file.h"
 #include "rooms/room_store.h"
-#include "shell/main_form.h"
-#include "support/test_support.h"
+#include "support/plain_world.h"
 #include "world/grid_move.h"
 #include "world/hero.h"
 
@@ -38,19 +37,19 @@ using TCellPos = std::pair<int32_t, int32_t>;  // column, row
 
 // The cells a walker can go to from a cell in one decision, by the game's
 // own fall test and moves, with no other walker about.
-std::vector<TCellPos> Moves(TCellPos from) {
+std::vector<TCellPos> Moves(World& w, TCellPos from) {
   const int32_t x0 = (from.first - 1) * kBlock, y0 = (from.second - 1) * kBlock;
-  if (ShouldFall(x0, y0)) return {{from.first, from.second + 1}};
+  if (ShouldFall(w, x0, y0)) return {{from.first, from.second + 1}};
   std::vector<TCellPos> to;
   for (int move = 0; move < 4; ++move) {
     for (int32_t c = from.first - 1; c <= from.first + 1; ++c)
-      for (int32_t r = from.second - 1; r <= from.second + 1; ++r) Main.world.cells[c][r].occupied = 0;
+      for (int32_t r = from.second - 1; r <= from.second + 1; ++r) w.cells[c][r].occupied = 0;
     int32_t x = x0, y = y0;
     uint8_t step = 0, direction = 0;
-    if (move == 0) TryLeft(x, y, step, direction);
-    if (move == 1) TryRight(x, y, step, direction);
-    if (move == 2) TryUp(x, y, step, direction);
-    if (move == 3) TryDown(x, y, step, direction);
+    if (move == 0) TryLeft(w, x, y, step, direction);
+    if (move == 1) TryRight(w, x, y, step, direction);
+    if (move == 2) TryUp(w, x, y, step, direction);
+    if (move == 3) TryDown(w, x, y, step, direction);
     if (direction == 1) to.push_back({from.first - 1, from.second});
     if (direction == 2) to.push_back({from.first + 1, from.second});
     if (direction == 3) to.push_back({from.first, from.second - 1});
@@ -59,13 +58,13 @@ std::vector<TCellPos> Moves(TCellPos from) {
   return to;
 }
 
-std::set<TCellPos> Reachable(TCellPos start) {
+std::set<TCellPos> Reachable(World& w, TCellPos start) {
   std::set<TCellPos> seen{start};
   std::vector<TCellPos> open{start};
   while (!open.empty()) {
     const TCellPos p = open.back();
     open.pop_back();
-    for (const TCellPos& q : Moves(p))
+    for (const TCellPos& q : Moves(w, p))
       if (seen.insert(q).second) open.push_back(q);
   }
   return seen;
@@ -75,13 +74,13 @@ std::set<TCellPos> Reachable(TCellPos start) {
 // every other item left can still be reached. A drop with no way back is fine
 // as long as what lies behind it is taken first. Returns the cell of an item
 // that cannot be had, or (0, 0) when all can.
-TCellPos ItemLeftBehind(TCellPos at, std::set<TCellPos> left) {
+TCellPos ItemLeftBehind(World& w, TCellPos at, std::set<TCellPos> left) {
   while (!left.empty()) {
-    const std::set<TCellPos> reachable = Reachable(at);
+    const std::set<TCellPos> reachable = Reachable(w, at);
     bool taken = false;
     for (const TCellPos& cell : left) {
       if (!reachable.count(cell)) continue;
-      const std::set<TCellPos> after = Reachable(cell);
+      const std::set<TCellPos> after = Reachable(w, cell);
       if (std::all_of(left.begin(), left.end(), [&](const TCellPos& o) { return after.count(o) > 0; })) {
         at = cell;
         left.erase(cell);
@@ -94,13 +93,7 @@ TCellPos ItemLeftBehind(TCellPos at, std::set<TCellPos> left) {
   return {0, 0};
 }
 
-class ShippedRooms : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetWorld();
-    Headless();
-  }
-};
+using ShippedRooms = PlainWorldTest;
 
 }  // namespace
 
@@ -152,13 +145,13 @@ TEST_F(ShippedRooms, EveryItemCanBeTakenInOneRunFromASafeStart) {
     SCOPED_TRACE(name);
     TRoom room;
     ReadRoomFile((kShipped / name).string(), room);
-    ApplyRoom(room);
-    auto open = [](int32_t x, int32_t y) { return !IsWall(Main.CellAt(x, y)); };
+    ApplyRoom(w, room);
+    auto open = [this](int32_t x, int32_t y) { return !IsWall(w.CellAt(x, y)); };
     EXPECT_TRUE(open(hero.x, hero.y));
     const TCellPos start{hero.x / kBlock + 1, hero.y / kBlock + 1};
     EXPECT_EQ(hero.x % kBlock, 0);
     EXPECT_EQ(hero.y % kBlock, 0);
-    EXPECT_EQ(Main.world.cells[start.first][start.second + 1].solid, 1) << "the hero starts in the air";
+    EXPECT_EQ(w.cells[start.first][start.second + 1].solid, 1) << "the hero starts in the air";
     for (const TCreatureList* list : {&tortai, &kazkas, &puodukai})
       for (int32_t i = 1; i <= list->count; ++i) {
         const TCreature& c = list->slots[i];
@@ -167,16 +160,16 @@ TEST_F(ShippedRooms, EveryItemCanBeTakenInOneRunFromASafeStart) {
         EXPECT_GT(blocks, 4) << "a creature " << blocks << " blocks from the start, at " << c.x << "," << c.y;
       }
 
-    ASSERT_GT(Main.world.itemCount, 0);
+    ASSERT_GT(w.itemCount, 0);
     std::set<TCellPos> items;
-    for (int32_t i = 1; i <= Main.world.itemCount; ++i) {
-      const TItem& item = Main.world.items[i];
+    for (int32_t i = 1; i <= w.itemCount; ++i) {
+      const TItem& item = w.items[i];
       EXPECT_EQ(item.x % kBlock, 0);
       EXPECT_EQ(item.y % kBlock, 0);
       items.insert({item.x / kBlock + 1, item.y / kBlock + 1});
     }
     const TCellPos none{0, 0};
-    const TCellPos stuck = ItemLeftBehind(start, items);
+    const TCellPos stuck = ItemLeftBehind(w, start, items);
     EXPECT_EQ(stuck, none) << "the items cannot all be taken in one run, one at column " << stuck.first
                            << ", row " << stuck.second;
   }
@@ -186,21 +179,21 @@ TEST_F(ShippedRooms, EveryItemCanBeTakenInOneRunFromASafeStart) {
 // pits with no way out of either; a ladder out of one pit makes it one that
 // can, taken in one order only.
 TEST_F(ShippedRooms, TheOneRunCheckTellsTwoPitsFromAPitWithAWayOut) {
-  roomWidth = 13;
-  roomHeight = 10;
+  w.roomWidth = 13;
+  w.roomHeight = 10;
   for (int32_t c = 0; c <= 14; ++c)
-    for (int32_t r = 0; r <= 11; ++r) Main.world.cells[c][r] = TCell{-1, 0, 0, 0};
-  auto wall = [](int32_t c, int32_t r) { Main.world.cells[c][r] = TCell{0, 1, 0, 0}; };
+    for (int32_t r = 0; r <= 11; ++r) w.cells[c][r] = TCell{-1, 0, 0, 0};
+  auto wall = [this](int32_t c, int32_t r) { w.cells[c][r] = TCell{0, 1, 0, 0}; };
   for (int32_t c = 1; c <= 13; ++c) wall(c, 10);
   for (int32_t c = 1; c <= 13; ++c)
     if (c != 4 && c != 10) wall(c, 9);
   // The hero on the floor of row 8; the pits are the cells (4, 9) and (10, 9).
   const TCellPos start{7, 8}, left{4, 9}, right{10, 9}, none{0, 0};
-  EXPECT_NE(ItemLeftBehind(start, {left, right}), none);
-  EXPECT_EQ(ItemLeftBehind(start, {left}), none);
-  EXPECT_EQ(ItemLeftBehind(start, {right}), none);
-  Main.world.cells[10][9] = TCell{kLadder, 1, 0, 0};
-  Main.world.cells[10][8] = TCell{kLadder, 1, 0, 0};
-  EXPECT_EQ(ItemLeftBehind(start, {left, right}), none) << "the right pit first, then the left";
-  EXPECT_NE(ItemLeftBehind(left, {left, right}), none) << "from the left pit the right one is out of reach";
+  EXPECT_NE(ItemLeftBehind(w, start, {left, right}), none);
+  EXPECT_EQ(ItemLeftBehind(w, start, {left}), none);
+  EXPECT_EQ(ItemLeftBehind(w, start, {right}), none);
+  w.cells[10][9] = TCell{kLadder, 1, 0, 0};
+  w.cells[10][8] = TCell{kLadder, 1, 0, 0};
+  EXPECT_EQ(ItemLeftBehind(w, start, {left, right}), none) << "the right pit first, then the left";
+  EXPECT_NE(ItemLeftBehind(w, left, {left, right}), none) << "from the left pit the right one is out of reach";
 }

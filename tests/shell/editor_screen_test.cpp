@@ -105,7 +105,7 @@ TEST_F(EditorScreen, AListedRoomOpensAndGoesBackUnderItsOwnNameByteForByte) {
 
 TEST_F(EditorScreen, AChangedRoomReplacesItsFileAndTheListStays) {
   Open("Antras");
-  Main.world.selection = 1;  // a wall at the top-left block
+  Main.world.tool = 1;  // a wall at the top-left block
   Place();
   h.answers.push_back(Answer(TDialogAnswer::Yes));
   Press(vk::Letter('S'));
@@ -127,7 +127,7 @@ TEST_F(EditorScreen, AChangedRoomReplacesItsFileAndTheListStays) {
 
 TEST_F(EditorScreen, AnOpenedRoomSavedUnderANewNameJoinsTheListAndLeavesItsFile) {
   Open("Pirmas");
-  Main.world.selection = 1;
+  Main.world.tool = 1;
   Place();
   h.answers = {Answer(TDialogAnswer::No), Answer(TDialogAnswer::Ok, "Trečias")};
   Press(vk::Letter('S'));
@@ -156,7 +156,7 @@ TEST_F(EditorScreen, OpeningAnotherRoomAsksOnlyWhenChangesWouldBeLost) {
     SCOPED_TRACE(c.name);
     Open("Pirmas");
     if (c.change) {
-      Main.world.selection = 1;
+      Main.world.tool = 1;
       Place();
     }
     const std::string edited = RoomFileText(Main.world);
@@ -181,13 +181,13 @@ TEST_F(EditorScreen, ANameNotInTheListOpensNothing) {
 // The editor as the try found it: the room, the cursor, the view and the tool.
 struct TEditorState {
   std::string room;
-  int32_t auxX, auxY, cameraX, cameraY, selection;
+  int32_t cursorX, cursorY, cameraX, cameraY, tool;
   bool operator==(const TEditorState&) const = default;
 };
 
 TEditorState EditorState() {
   const World& w = Main.world;
-  return {RoomFileText(w), w.auxX, w.auxY, w.cameraX, w.cameraY, w.selection};
+  return {RoomFileText(w), w.cursorX, w.cursorY, w.cameraX, w.cameraY, w.tool};
 }
 
 // A try ends with Esc, with the room completed, or with the last life lost;
@@ -210,7 +210,7 @@ TEST_F(EditorScreen, ATryReturnsToTheEditorAsItWasAndWritesNothing) {
     h.held.insert(vk::Down);  // the cursor one block down, the tool a cake
     Ticks(1);
     h.held.clear();
-    Main.world.selection = 5;
+    Main.world.tool = 5;
     const TEditorState before = EditorState();
     const std::string files = Files();
 
@@ -237,7 +237,7 @@ TEST_F(EditorScreen, ATryReturnsToTheEditorAsItWasAndWritesNothing) {
 }
 
 TEST_F(EditorScreen, ARoomWithNothingToTakeIsCompletedAtOnceAndTheTryEnds) {
-  Main.world.selection = 0;  // the hero's start on the empty room
+  Main.world.tool = 0;  // the hero's start on the empty room
   Place();
   const TEditorState before = EditorState();
   Press(vk::Letter('T'));
@@ -303,7 +303,7 @@ class ClosingTheWindow : public EditorScreen {
     Ticks(1);
   }
   void Change() {
-    Main.world.selection = 1;
+    Main.world.tool = 1;
     Place();
   }
 };
@@ -433,7 +433,7 @@ TEST_F(EditorScreen, KSaysWhetherTheRoomCanBeWonAndWhereTheHeroStarts) {
   Main.MouseMove(400, 270);
   Main.MouseDown(400, 270);
   Ticks(1);
-  Main.world.selection = 0;
+  Main.world.tool = 0;
   Place();
   h.ClearRecord();
   Press(vk::Letter('K'));
@@ -444,7 +444,7 @@ TEST_F(EditorScreen, KSaysWhetherTheRoomCanBeWonAndWhereTheHeroStarts) {
 // A save of a room that cannot be won goes through, and then says why the
 // room cannot be won; a room that can be won is saved without a word.
 TEST_F(EditorScreen, ASaveWarnsAfterwardsWhenTheRoomCannotBeWon) {
-  Main.world.selection = 0;  // the hero's start, in the air at the top-left block
+  Main.world.tool = 0;  // the hero's start, in the air at the top-left block
   Place();
   h.ClearRecord();
   h.answers = {Answer(TDialogAnswer::Ok, "Ore")};

@@ -18,6 +18,22 @@ const char* Name(TScreen s) {
   return "?";
 }
 
+// Enter steps the weapon in play, the tool in the editor and the page on the
+// info screen; all three start from the same value.
+void SetSelections(int32_t v) { Main.world.weapon = Main.world.tool = Main.info.page = v; }
+// What the screen's Enter steps; on the other screens the value all three
+// still share, or -1 when one of them moved.
+int32_t SelectionOf(TScreen s) {
+  switch (s) {
+    case TScreen::Play: return Main.world.weapon;
+    case TScreen::Editor: return Main.world.tool;
+    case TScreen::Info: return Main.info.page;
+    default: break;
+  }
+  const bool same = Main.world.weapon == Main.world.tool && Main.world.tool == Main.info.page;
+  return same ? Main.world.weapon : -1;
+}
+
 constexpr TScreen kScreens[] = {TScreen::Title, TScreen::Play, TScreen::Editor, TScreen::Options, TScreen::Info};
 
 // The headless back end that also notes whether the game was paused while
@@ -124,7 +140,7 @@ TEST_F(Keyboard, EscThenEnterInPlayKeepsTheGame) {
   } player;
   Platform = &player;
   Show(TScreen::Play);
-  Main.world.selection = 2;
+  Main.world.weapon = 2;
   player.KeyPress(vk::Return);
   Press(vk::Escape);
   Headless();
@@ -133,7 +149,7 @@ TEST_F(Keyboard, EscThenEnterInPlayKeepsTheGame) {
   EXPECT_EQ(player.dialogsAsked[0].focus, TDialogAnswer::No);
   EXPECT_TRUE(Only(Main.DXTimer));
   EXPECT_EQ(Main.world.paused, 0);
-  EXPECT_EQ(Main.world.selection, 2);  // the Enter went to the box, not to the weapons
+  EXPECT_EQ(Main.world.weapon, 2);  // the Enter went to the box, not to the weapons
 }
 
 TEST_F(Keyboard, EscInPlayAnsweredYesLeavesForTheMenu) {
@@ -217,14 +233,12 @@ TEST_F(Keyboard, EnterStepsToTheNextWeaponToolOrPage) {
     for (uint16_t key : {vk::Return, vk::Backquote}) {
       SCOPED_TRACE(testing::Message() << Name(c.screen) << " key " << key);
       Show(c.screen);
-      // The info screen's page is its own; the others step the world's weapon or tool.
-      int32_t& selected = c.screen == TScreen::Info ? Main.info.page : Main.world.selection;
-      selected = c.start;
+      SetSelections(c.start);
       h.ClearRecord();
       std::vector<int32_t> after;
       for (int k = 0; k < 6; ++k) {
         Press(key);
-        after.push_back(selected);
+        after.push_back(SelectionOf(c.screen));
       }
       EXPECT_EQ(after, c.after);
       EXPECT_EQ(h.soundsPlayed, std::vector<int32_t>(c.sounds, 0));
@@ -246,13 +260,14 @@ TEST_F(Keyboard, AltEnterOnlySwitchesFullScreen) {
     SCOPED_TRACE(testing::Message() << Name(c.screen) << " picture " << int(c.picture));
     Show(c.screen);
     titleScreen = c.picture;
-    Main.world.selection = 2;
+    SetSelections(2);
     h.ClearRecord();
     const int32_t toggles = h.fullScreenToggles;
     Main.KeyPressed(vk::Return);
     Main.KeyDown(vk::Return, true);
     EXPECT_EQ(h.fullScreenToggles, toggles + 1);
-    EXPECT_EQ(Main.world.selection, 2);
+    EXPECT_EQ(SelectionOf(c.screen), 2);
+    EXPECT_EQ(SelectionOf(TScreen::Title), 2);  // none of the three moved
     EXPECT_EQ(titleScreen, c.picture);
     EXPECT_TRUE(h.soundsPlayed.empty());
     EXPECT_TRUE(h.dialogsAsked.empty());
@@ -261,15 +276,15 @@ TEST_F(Keyboard, AltEnterOnlySwitchesFullScreen) {
   Show(TScreen::Play);
   Press(vk::Backquote, true);  // Alt with another key is no switch
   EXPECT_EQ(h.fullScreenToggles, 7);
-  EXPECT_EQ(Main.world.selection, 3);
+  EXPECT_EQ(Main.world.weapon, 3);
 }
 
 TEST_F(Keyboard, SpaceMeansNothingToTheCommands) {
   Show(TScreen::Play);
-  Main.world.selection = 1;
+  Main.world.weapon = 1;
   Press(vk::Space);
   Press(vk::Letter('Z'));
-  EXPECT_EQ(Main.world.selection, 1);
+  EXPECT_EQ(Main.world.weapon, 1);
   EXPECT_EQ(Main.world.paused, 0);
   EXPECT_EQ(Main.world.mapScale, 0);
   EXPECT_TRUE(h.soundsPlayed.empty());

@@ -119,7 +119,7 @@ TEST_F(ScreenFrames, EveryFrameOfTheTitleOptionsAndInfoScreens) {
   Run("after-game-over", 3);
 
   // Every room of the list done.
-  Main.titleScreen = 2;
+  Main.title.shows = TTitleShows::AllRoomsDone;
   Run("all-done", 3);
   p.Click(10, 10);
   Run("after-all-done", 2);

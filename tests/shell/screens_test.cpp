@@ -128,22 +128,24 @@ TEST_F(Screens, WithEveryTimerOffNoScreenRuns) {
 TEST_F(Screens, AKeyGoesToTheRunningScreenOnly) {
   const struct {
     TScreen screen;
-    int32_t selectionAfter, pageAfter;
+    int32_t weaponAfter, toolAfter, pageAfter;
   } cases[] = {
-      {TScreen::Play, 3, 4},
-      {TScreen::Editor, 3, 4},
-      {TScreen::Info, 2, 5},
-      {TScreen::Options, 2, 4},
+      {TScreen::Play, 3, 2, 4},
+      {TScreen::Editor, 2, 3, 4},
+      {TScreen::Info, 2, 2, 5},
+      {TScreen::Options, 2, 2, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.screen));
     SwitchScreen(c.screen);
-    Main.world.selection = 2;
+    Main.world.weapon = 2;
+    Main.world.tool = 2;
     Main.info.page = 4;
     uint16_t key = vk::Return;
     Main.DXDrawKeyDown(key, false);
     EXPECT_EQ(RunningScreen(), c.screen);
-    EXPECT_EQ(Main.world.selection, c.selectionAfter);
+    EXPECT_EQ(Main.world.weapon, c.weaponAfter);
+    EXPECT_EQ(Main.world.tool, c.toolAfter);
     EXPECT_EQ(Main.info.page, c.pageAfter);
   }
 }

@@ -206,7 +206,7 @@ TEST_F(Title, TheEditorItemAsksWhetherToMakeARandomRoom) {
     StartGame();
     h.ClearRecord();
     Main.world.mapScale = 2;
-    Main.world.selection = 3;
+    Main.world.tool = 3;
     h.answers.push_back({answer, ""});
     Main.DXDrawMouseMove(400, 300);
     Main.DXDrawMouseDown(400, 300);

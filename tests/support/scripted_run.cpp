@@ -124,7 +124,7 @@ void ApplySetting(const std::string& name, int32_t value) {
       {"showBackground", &showBackground}, {"musicOn", &musicOn},
       {"lives", &Main.world.lives},              {"mapScale", &Main.world.mapScale}};
   if (name == "selection") {
-    Main.world.selection = value;
+    Main.world.weapon = Main.world.tool = Main.infoPage = value;
     return;
   }
   const auto it = bytes.find(name);
@@ -173,6 +173,26 @@ void Perform(const TCommand& c) {
     if (c.verb == "click") Application.Guard([&] { Main.MouseDown(x, y); });
   } else if (c.verb == "answer") {
     h.answers.push_back(Answer(c));
+  }
+}
+
+// The weapon, the editor's tool and the info page: a summary shows, as
+// "selection", the one of the screen of them that ran last (the game once
+// kept the three in one field, and the runs' summaries were written so).
+enum class TSelectionOwner { Weapon, Tool, InfoPage };
+TSelectionOwner selectionOwner = TSelectionOwner::Weapon;
+
+void NoteSelectionOwner() {
+  if (Main.DXTimer.Enabled()) selectionOwner = TSelectionOwner::Weapon;
+  else if (Main.DXTimer1.Enabled()) selectionOwner = TSelectionOwner::Tool;
+  else if (Main.info_clock.Enabled()) selectionOwner = TSelectionOwner::InfoPage;
+}
+
+int32_t Selection() {
+  switch (selectionOwner) {
+    case TSelectionOwner::Tool: return Main.world.tool;
+    case TSelectionOwner::InfoPage: return Main.infoPage;
+    default: return Main.world.weapon;
   }
 }
 
@@ -243,7 +263,7 @@ void CopyRooms(const fs::path& from) {
 std::string WorldSummary(int tick) {
   std::ostringstream out;
   out << "tick " << tick << " " << ScreenName() << " room " << Main.world.roomNumber << " lives " << int(Main.world.lives)
-      << " kills " << Main.world.kills << " selection " << Main.world.selection << " paused " << int(Main.world.paused)
+      << " kills " << Main.world.kills <<  " selection " << Selection() << " paused " << int(Main.world.paused)
       << " map " << int(Main.world.mapScale) << " titleScreen " << int(titleScreen) << "\n";
   out << "  hero " << hero.x << "," << hero.y << " cell " << Cell(hero.x, hero.y) << " step " << int(hero.step)
       << " direction " << int(hero.direction) << " falling " << int(hero.falling) << " frame "
@@ -283,15 +303,19 @@ std::string RunScript(const std::string& scriptText, const std::string& roomFold
   }
 
   std::ostringstream out;
+  selectionOwner = TSelectionOwner::Weapon;
   for (int tick = 1; tick <= script.last; ++tick) {
     h.ClearRecord();
     bool show = false;
+    NoteSelectionOwner();
     if (auto it = script.atTick.find(tick); it != script.atTick.end())
       for (const TCommand& c : it->second) {
         if (c.verb == "show") show = true;
         else Perform(c);
+        NoteSelectionOwner();
       }
     Ticks(1);
+    NoteSelectionOwner();
     if (show) out << WorldSummary(tick) << TickRecord();
     if (afterTick) afterTick(tick);
   }

@@ -97,7 +97,7 @@ void HitCreatures(TCork& cork) {
 
 void UpdateHero() {
   Main.DXInput.Update();
-  HeroStep(Main.world, Main.DXInput);
+  HeroStep(Main.world, TickInputOf(Main.DXInput));
   Settle();
 }
 

@@ -8,18 +8,19 @@
 
 namespace {
 
-using BlastCellsTest = WeaponTest;
+class BlastCellsTest : public WeaponTest {
+ protected:
+  void MarkAllOccupied() {
+    for (auto& column : w.cells)
+      for (TCell& cell : column) cell.occupied = 1;
+  }
 
-void MarkAllOccupied() {
-  for (auto& column : Main.world.cells)
-    for (TCell& cell : column) cell.occupied = 1;
-}
-
-// Runs a charge list until its first entry has just reached `age`.
-void RunTo(TChargeList& list, uint16_t age) {
-  list.entries[1].age = uint16_t(age - 1);
-  WeaponTest::Run(list, 1);
-}
+  // Runs a charge list until its first entry has just reached `age`.
+  void RunTo(TChargeList& list, uint16_t age) {
+    list.entries[1].age = uint16_t(age - 1);
+    Run(list, 1);
+  }
+};
 
 TEST_F(BlastCellsTest, BombClearsItsFourCellsAndFlamesOnlyTheOpenOnes) {
   // Bomb in cell (6, 6); a wall to its left, a ladder to its right.
@@ -73,17 +74,18 @@ TEST_F(BlastCellsTest, DynamiteInTheRoomsCornerLeavesTheGridsSurroundingsAlone) 
   // which the grid does not have. Column -1 would lie in memory before the
   // grid, and row -1 of column 1 would be the last row of column 0.
   At(0, kGridSize - 1).occupied = 1;
-  const size_t before = reinterpret_cast<const unsigned char*>(Main.world.cells) -
-                        reinterpret_cast<const unsigned char*>(&Main);
+  const size_t before = reinterpret_cast<const unsigned char*>(w.cells) -
+                        reinterpret_cast<const unsigned char*>(guarded.get());
+  ASSERT_GE(before, 2 * kGridSize * sizeof(TCell));  // column -1 and more lie inside
   std::vector<unsigned char> snapshot(before);
-  std::memcpy(snapshot.data(), reinterpret_cast<const void*>(&Main), before);
+  std::memcpy(snapshot.data(), reinterpret_cast<const void*>(guarded.get()), before);
   MarkAllOccupied();
   At(0, kGridSize - 1).occupied = 1;
   Place(Dynamites, 0, 0);
   Dynamites.entries[1].age = 74;
   Run(Dynamites, 55);
   EXPECT_EQ(At(0, kGridSize - 1).occupied, 1);
-  EXPECT_EQ(std::memcmp(snapshot.data(), reinterpret_cast<const void*>(&Main), before), 0);
+  EXPECT_EQ(std::memcmp(snapshot.data(), reinterpret_cast<const void*>(guarded.get()), before), 0);
   for (auto [c, r] : {std::pair{1, 1}, {0, 1}, {1, 0}, {2, 1}, {3, 1}, {1, 2}, {1, 3}, {2, 2}, {2, 0}, {0, 2}})
     EXPECT_EQ(At(c, r).occupied, 0) << c << "," << r;
   EXPECT_EQ(PictureAt(60, 60), 2 + 129 % 2);
@@ -109,15 +111,15 @@ TEST_F(BlastCellsTest, LaserCrossesTheRowClearingOnlyOpenCells) {
 }
 
 TEST_F(BlastCellsTest, PicturesAreDrawnThroughTheCamera) {
-  Main.world.cameraX = 120;
-  Main.world.cameraY = 60;
+  w.cameraX = 120;
+  w.cameraY = 60;
   Wall(6, 7);
   Place(Bombs, 300, 300);
   Run(Bombs, 1);
-  EXPECT_EQ(Main.DXDraw.Surface.Pixel(180, 240), PictureColour(1));
-  EXPECT_EQ(Main.DXDraw.Surface.Pixel(239, 299), PictureColour(1));
-  EXPECT_EQ(Main.DXDraw.Surface.Pixel(240, 300), kNothingDrawn);
-  EXPECT_EQ(Main.DXDraw.Surface.Pixel(179, 240), kNothingDrawn);
+  EXPECT_EQ(screen.Pixel(180, 240), PictureColour(1));
+  EXPECT_EQ(screen.Pixel(239, 299), PictureColour(1));
+  EXPECT_EQ(screen.Pixel(240, 300), kNothingDrawn);
+  EXPECT_EQ(screen.Pixel(179, 240), kNothingDrawn);
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(ChargeTest, CanFallLooksAtTheCellBelowTheOwnLadderAndTheLastRow) {
     if (c.ladderHere) Ladder(6, row);
     if (c.wallHere) Wall(6, row);
     if (c.occupiedBelow) At(6, row + 1).occupied = 1;
-    EXPECT_EQ(CanFall(300, c.y), c.falls);
+    EXPECT_EQ(CanFall(w, 300, c.y), c.falls);
   }
 }
 
@@ -124,7 +124,7 @@ TEST_F(ChargeTest, BombAndDynamiteStopInTheAirWhenTheFuseEnds) {
 }
 
 TEST_F(ChargeTest, TheSuperWeaponKeepsFallingWhileItFires) {
-  Main.world.cameraY = 120;  // the view shows rows 3 to 12
+  w.cameraY = 120;  // the view shows rows 3 to 12
   Place(SuperWeapons, 300, 0);
   Run(SuperWeapons, 120);
   EXPECT_EQ(SuperWeapons.entries[1].y, 600);
@@ -141,7 +141,7 @@ struct LifeCase {
 };
 
 TEST_F(ChargeTest, EachKindBlinksActsWithItsSoundAndLeavesAfterItsExpiryAge) {
-  Main.world.cameraY = 120;
+  w.cameraY = 120;
   const LifeCase cases[] = {
       {&Bombs, 0, 1, 50, 70, 1, 2, 300},
       {&Dynamites, 8, 9, 75, 130, 2, 2, 300},

@@ -10,9 +10,9 @@ class CorkTest : public WeaponTest {
     corkAllowed = 1;
   }
   // Updates the cork n times on a clean back surface.
-  static void Fly(int n) {
+  void Fly(int n) {
     for (int i = 0; i < n; ++i) {
-      Main.DXDraw.Surface.Fill(kNothingDrawn);
+      screen.Fill(kNothingDrawn);
       Update(Cork);
     }
   }
@@ -32,12 +32,12 @@ TEST_F(CorkTest, TheWindowReachesFrom39LeftTo79RightAnd29UpOrDown) {
     SCOPED_TRACE(::testing::Message() << "creature at " << c.x << "," << c.y);
     tortai.count = 0;
     Put(tortai, c.x, c.y);
-    Main.world.kills = 0;
+    w.kills = 0;
     Cork.x = 300;
     Cork.y = 300;
     HitCreatures(Cork);
     EXPECT_EQ(tortai.count, c.hit ? 0 : 1);
-    EXPECT_EQ(Main.world.kills, c.hit ? 1 : 0);
+    EXPECT_EQ(w.kills, c.hit ? 1 : 0);
   }
 }
 
@@ -127,16 +127,16 @@ TEST_F(CorkTest, FiredLeftFromTheRoomsEdgeItIsDrawnToMinus72AndEndsAtMinus80) {
   ASSERT_EQ(Cork.active, 1);
   EXPECT_EQ(Cork.x, -72);
   // Its picture, at -50 on the screen, shows its last ten columns.
-  EXPECT_EQ(Main.DXDraw.Surface.Pixel(9, 330), PictureColour(7));
-  EXPECT_EQ(Main.DXDraw.Surface.Pixel(10, 330), kNothingDrawn);
+  EXPECT_EQ(screen.Pixel(9, 330), PictureColour(7));
+  EXPECT_EQ(screen.Pixel(10, 330), kNothingDrawn);
   Fly(1);
   EXPECT_EQ(Cork.active, 0);
   EXPECT_EQ(Cork.x, -80);
-  EXPECT_EQ(Main.DXDraw.Surface.Pixel(9, 330), kNothingDrawn);
+  EXPECT_EQ(screen.Pixel(9, 330), kNothingDrawn);
 }
 
 TEST_F(CorkTest, AnOpenFlightIsDrawn101StepsAndMovesOnceMoreAsItEnds) {
-  Main.world.cameraX = 600;
+  w.cameraX = 600;
   Fire(Cork, 0, 300, 2);
   Fly(101);
   ASSERT_EQ(Cork.active, 1);
@@ -171,16 +171,16 @@ TEST_F(CorkTest, ItKnocksOutEveryFreeCreatureOnItsWayAndPassesNettedOnes) {
   Put(tortai, 300, 360);  // a row lower
   hero.x = 540;
   hero.y = 300;
-  Main.world.lives = 0;
+  w.lives = 0;
   Fire(Cork, 0, 300, 2);
   Fly(110);
-  EXPECT_EQ(Main.world.kills, 3);
+  EXPECT_EQ(w.kills, 3);
   ASSERT_EQ(tortai.count, 1);
   EXPECT_EQ(tortai.slots[1].y, 360);
   EXPECT_EQ(kazkas.count, 0);
   ASSERT_EQ(puodukai.count, 1);
   EXPECT_EQ(puodukai.slots[1].netted, 1);
-  EXPECT_EQ(titleScreen, 0);  // the hero in its path is never harmed
+  EXPECT_FALSE(GameOver());  // the hero in its path is never harmed
 }
 
 }  // namespace

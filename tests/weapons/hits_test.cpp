@@ -51,9 +51,9 @@ TEST(HitTests, LaserReachesTheWholeRowBandWhateverTheDistance) {
 using HitFrameTest = WeaponTest;
 
 // Sets a bomb at (300, 600) one tick before its blast.
-void BombAboutToBlast() {
-  Place(Bombs, 300, 600);
-  Bombs.entries[1].age = 49;
+void BombAboutToBlast(HitFrameTest& t) {
+  t.Place(t.w.Bombs, 300, 600);
+  t.w.Bombs.entries[1].age = 49;
 }
 
 struct ListCase {
@@ -83,11 +83,11 @@ TEST_F(HitFrameTest, APassKillsWhatItFindsAtEachIndexAsTheListShrinks) {
     }
     Bombs.count = 0;
     Room(20, 12);
-    Main.world.kills = 0;
-    BombAboutToBlast();
+    w.kills = 0;
+    BombAboutToBlast(*this);
     Update(Bombs);
     const size_t killed = c.inBlast.size() - c.survivors.size();
-    EXPECT_EQ(Main.world.kills, 3 * killed);
+    EXPECT_EQ(w.kills, 3 * killed);
     for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) {
       ASSERT_EQ(list->count, c.survivors.size());
       for (size_t s = 0; s < c.survivors.size(); ++s)
@@ -104,23 +104,23 @@ TEST_F(HitFrameTest, ACreatureBornInTheBlastIsHitOnTheNextTick) {
       if (c != 6 || r != 11) Wall(c, r);
   respawnPerKill = 1;
   Put(tortai, 300, 600);
-  BombAboutToBlast();
+  BombAboutToBlast(*this);
   Update(Bombs);
-  EXPECT_EQ(Main.world.kills, 1);
+  EXPECT_EQ(w.kills, 1);
   ASSERT_EQ(tortai.count, 1);
   EXPECT_EQ(tortai.slots[1].x, 300);
   EXPECT_EQ(tortai.slots[1].y, 600);
   Update(Bombs);
-  EXPECT_EQ(Main.world.kills, 2);
+  EXPECT_EQ(w.kills, 2);
   EXPECT_EQ(tortai.count, 1);
 }
 
 TEST_F(HitFrameTest, ANettedCreatureIsBlownUpLikeAnyOther) {
   Put(kazkas, 300, 600).netted = 1;
-  BombAboutToBlast();
+  BombAboutToBlast(*this);
   Update(Bombs);
   EXPECT_EQ(kazkas.count, 0);
-  EXPECT_EQ(Main.world.kills, 1);
+  EXPECT_EQ(w.kills, 1);
 }
 
 struct HeroCase {
@@ -143,13 +143,13 @@ TEST_F(HitFrameTest, AHeroInReachOfABlastOrBeamLosesTheGame) {
     SCOPED_TRACE(c.what);
     ResetWorld();
     Room(20, 12);
-    Main.world.lives = 0;  // the last life: the title screen shows game over
+    w.lives = 0;  // the last life: a death ends the game
     hero.x = c.heroX;
     hero.y = c.heroY;
     Place(*c.list, 300, 600);
     c.list->entries[1].age = ExpiryAge(*c.list) - 2;
     Update(*c.list);
-    EXPECT_EQ(titleScreen, c.dies ? 1 : 0);
+    EXPECT_EQ(GameOver(), c.dies);
   }
 }
 
@@ -162,14 +162,14 @@ TEST_F(HitFrameTest, AHeroKilledWithALifeLeftRestartsTheRoomAndNoOtherChargeStep
   }
   room += "[zmones]\r\n 600 480\r\n[tortai]\r\n0\r\n[kazkas]\r\n0\r\n[puodukai]\r\n0\r\n";
   room += "[deimantai]\r\n1\r\n 720   00\r\n";
-  MakeGameFolder();
-  WriteGameFile("Kambariai/Sprogimas.MG", room);
-  Main.world.roomFiles[1] = "Sprogimas.MG";
-  Main.world.roomCount = 1;
-  Main.world.roomNumber = 1;
-  Main.world.lives = 1;
-  roomWidth = 13;
-  roomHeight = 10;
+  roomFile = room;
+  roomName = "Sprogimas.MG";
+  w.roomFiles[1] = "Sprogimas.MG";
+  w.roomCount = 1;
+  w.roomNumber = 1;
+  w.lives = 1;
+  w.roomWidth = 13;
+  w.roomHeight = 10;
   hero.x = 180;
   hero.y = 480;
   Place(Bombs, 120, 480);
@@ -177,8 +177,8 @@ TEST_F(HitFrameTest, AHeroKilledWithALifeLeftRestartsTheRoomAndNoOtherChargeStep
   Place(Bombs, 360, 480);
   Bombs.entries[2].age = 30;
   Update(Bombs);
-  EXPECT_EQ(Main.world.lives, 0);
-  EXPECT_EQ(Main.world.roomNumber, 1);
+  EXPECT_EQ(w.lives, 0);
+  EXPECT_EQ(w.roomNumber, 1);
   EXPECT_EQ(hero.x, 600);
   EXPECT_EQ(Bombs.count, 0);
   EXPECT_EQ(Bombs.entries[2].age, 30);  // the second bomb took no step
@@ -195,11 +195,11 @@ TEST_F(HitFrameTest, NoHitsDuringTheFuse) {
   Place(Bombs, 300, 600);
   Run(Bombs, 49);
   EXPECT_EQ(tortai.count, 1);
-  EXPECT_EQ(Main.world.kills, 0);
-  EXPECT_EQ(titleScreen, 0);
+  EXPECT_EQ(w.kills, 0);
+  EXPECT_FALSE(GameOver());
   Run(Bombs, 1);
   EXPECT_EQ(tortai.count, 0);
-  EXPECT_EQ(Main.world.kills, 1);
+  EXPECT_EQ(w.kills, 1);
 }
 
 }  // namespace

@@ -6,13 +6,13 @@ namespace {
 class NetTest : public WeaponTest {
  protected:
   // Updates the nets n times on a clean back surface.
-  static void Tick(int n = 1) {
+  void Tick(int n = 1) {
     for (int i = 0; i < n; ++i) {
-      Main.DXDraw.Surface.Fill(kNothingDrawn);
+      screen.Fill(kNothingDrawn);
       Update(Nets);
     }
   }
-  static int32_t Available() { return netsEarned - Nets.count; }
+  int32_t Available() const { return netsEarned - Nets.count; }
 };
 
 TEST_F(NetTest, OnlyEarnedNetsCanBeLaid) {
@@ -194,7 +194,7 @@ TEST_F(NetTest, ANettedCreatureKilledByABombTakesItsNetAlong) {
   Bombs.entries[1].age = 49;
   Update(Bombs);
   EXPECT_EQ(tortai.count, 0);
-  EXPECT_EQ(Main.world.kills, 1);
+  EXPECT_EQ(w.kills, 1);
   ASSERT_EQ(Nets.count, 1);
   EXPECT_EQ(Nets.x[1], 600);  // the empty net stays
   EXPECT_EQ(netsEarned, 2);

@@ -1,8 +1,9 @@
 #pragma once
-// A small world for the weapon tests: an empty room of 20 x 12 cells, a sound
-// device that records every sound, Ginklai pictures that are solid squares of
-// their own colours (so a test can read back which picture lies where on the
-// back surface), and the hero kept far away from every blast and beam.
+// A small world for the weapon tests: a plain world with an empty room of 20 x
+// 12 cells, the sounds the rules ask for noted, Ginklai pictures that are
+// solid squares of their own colours (so a test can read back which picture
+// lies where on the surface a frame is drawn on), and the hero kept far away
+// from every blast and beam.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,9 +11,11 @@
 #include <vector>
 
 #include "creatures/creature_list.h"
-#include "platform/sound_list.h"
-#include "shell/main_form.h"
-#include "support/test_support.h"
+#include "platform/draw_list.h"
+#include "platform/picture_list.h"
+#include "support/plain_world.h"
+#include "view/play_frame.h"
+#include "view/pictures.h"
 #include "weapons/charges.h"
 #include "weapons/cork.h"
 #include "weapons/nets.h"
@@ -22,45 +25,42 @@
 constexpr TColor16 PictureColour(int32_t i) { return TColor16(0x0841 * (i + 1)); }
 constexpr TColor16 kNothingDrawn = colours::Black;
 
-class WeaponTest : public ::testing::Test {
+class WeaponTest : public PlainWorldTest {
  protected:
   void SetUp() override {
-    ResetWorld();
-    Headless();
-    Main.DXSound1.Initialize();
-    TSoundList sounds;
-    for (int i = 0; i < 6; ++i) sounds.Add(TWave{});
-    Main.DXSound1.Load(sounds);
-
-    Main.Ginklai.Clear();
     for (int32_t i = 0; i < 12; ++i) {
       TPicture p;
       p.image = TSurface(kBlock, kBlock, PictureColour(i));
       p.transparent = colours::White;
-      Main.Ginklai.Add(p);
+      ginklai.Add(p);
     }
-    Main.DXDraw.Surface.Fill(kNothingDrawn);
+    screen.Fill(kNothingDrawn);
     Room(20, 12);
     hero.x = hero.y = -100000;  // out of reach of everything
-    Main.world.lives = 0;
+    w.lives = 0;
   }
+
+  // The pictures the weapons are drawn from (only Ginklai holds any), and the
+  // surface a frame is drawn on.
+  TPictureList zmogai, siena, ginklai, rinkimui, fonai;
+  TSurface screen{800, 600, kNothingDrawn};
 
  public:
+  TPictures Pictures() const { return TPictures{zmogai, siena, ginklai, rinkimui, fonai}; }
 
   // An empty room: no blocks, nothing reserved, no charge.
-  static void Room(int32_t w, int32_t h) {
-    roomWidth = uint8_t(w);
-    roomHeight = uint8_t(h);
-    for (auto& column : Main.world.cells)
+  void Room(int32_t width, int32_t height) {
+    w.roomWidth = uint8_t(width);
+    w.roomHeight = uint8_t(height);
+    for (auto& column : w.cells)
       for (TCell& cell : column) cell = TCell{-1, 0, 0, 0};
   }
-  static TCell& At(int32_t column, int32_t row) { return Main.world.cells[column][row]; }
-  static void Block(int32_t column, int32_t row, int32_t tile) {
+  void Block(int32_t column, int32_t row, int32_t tile) {
     At(column, row).tile = tile;
     At(column, row).solid = 1;
   }
-  static void Wall(int32_t column, int32_t row) { Block(column, row, 0); }
-  static void Ladder(int32_t column, int32_t row) { Block(column, row, kLadder); }
+  void Wall(int32_t column, int32_t row) { Block(column, row, 0); }
+  void Ladder(int32_t column, int32_t row) { Block(column, row, kLadder); }
 
   // Puts a creature standing at (x, y) at the end of a list.
   static TCreature& Put(TCreatureList& list, int32_t x, int32_t y) {
@@ -72,23 +72,68 @@ class WeaponTest : public ::testing::Test {
     return c;
   }
 
-  static std::vector<int32_t>& Sounds() { return Headless().soundsPlayed; }
+  std::vector<int32_t>& Sounds() { return sounds; }
 
   // Which Ginklai picture covers the middle of the block at room position (x,
   // y): -1 none, -2 when that point is off the screen.
-  static int32_t PictureAt(int32_t x, int32_t y) {
-    const int32_t sx = x - Main.world.cameraX + 30, sy = y - Main.world.cameraY + 30;
-    if (!Main.DXDraw.Surface.Inside(sx, sy)) return -2;
-    const TColor16 c = Main.DXDraw.Surface.Pixel(sx, sy);
+  int32_t PictureAt(int32_t x, int32_t y) const {
+    const int32_t sx = x - w.cameraX + 30, sy = y - w.cameraY + 30;
+    if (!screen.Inside(sx, sy)) return -2;
+    const TColor16 c = screen.Pixel(sx, sy);
     for (int32_t i = 0; i < 12; ++i)
       if (c == PictureColour(i)) return i;
     return -1;
   }
 
-  // Runs a charge list's Update n times on a clean back surface.
-  static void Run(TChargeList& list, int n) {
+  // The rules as the play tick runs them, each followed by its events taken;
+  // a weapon's list is also drawn as the play frame draws it.
+  void Place(TChargeList& list, int32_t x, int32_t y) {
+    ::Place(w, list, x, y);
+    Settle();
+  }
+  void Place(TNetList& nets, int32_t x, int32_t y) {
+    ::Place(w, nets, x, y);
+    Settle();
+  }
+  void Fire(TCork& cork, int32_t x, int32_t y, uint8_t direction) {
+    ::Fire(w, cork, x, y, direction);
+    Settle();
+  }
+  // A step that a death stopped goes on from the next charge once the death
+  // has been acted on, as the play tick has it.
+  void Update(TChargeList& list) {
+    for (int32_t at = ::Update(w, list);; at = StepFrom(w, list, at + 1)) {
+      Draw([&](TDrawList& d) { DrawCharges(d, Pictures(), w, list); });
+      Settle();
+      if (at == 0) return;
+    }
+  }
+  void Update(TNetList& nets) {
+    ::Update(w, nets);
+    Draw([&](TDrawList& d) { DrawNets(d, Pictures(), w, nets); });
+    Settle();
+  }
+  void Update(TCork& cork) {
+    ::Update(w, cork);
+    Draw([&](TDrawList& d) { DrawCork(d, Pictures(), w, cork); });
+    Settle();
+  }
+  void HitCreatures(TCork& cork) {
+    ::HitCreatures(w, cork);
+    Settle();
+  }
+
+  template <typename DrawFn>
+  void Draw(DrawFn draw) {
+    TDrawList list;
+    draw(list);
+    list.Draw(screen);
+  }
+
+  // Runs a charge list's Update n times on a clean surface.
+  void Run(TChargeList& list, int n) {
     for (int i = 0; i < n; ++i) {
-      Main.DXDraw.Surface.Fill(kNothingDrawn);
+      screen.Fill(kNothingDrawn);
       Update(list);
     }
   }

@@ -73,8 +73,8 @@ TEST_F(GameTick, BackgroundScrollsWithTheRoomWhenShown) {
   tile.image.SetPixel(5, 5, 0x0999);
   Main.fonai.Add(tile);
   backgroundIndex = 0;
-  Main.world.auxX = 780 / 200;
-  Main.world.auxY = 600 / 150;
+  Main.world.backgroundTilesX = 780 / 200;
+  Main.world.backgroundTilesY = 600 / 150;
   HeroAt(365, 245);
   for (uint8_t shown : {1, 0}) {
     SCOPED_TRACE(int(shown));
@@ -126,7 +126,7 @@ TEST_F(GameTick, SideColumnFramesTheSelectedWeapon) {
   HeroAt(0, 0);
   for (int32_t selection = 0; selection < 5; ++selection) {
     SCOPED_TRACE(selection);
-    Main.world.selection = selection;
+    Main.world.weapon = selection;
     Tick();
     EXPECT_EQ(Pixel(781, 558 - 40 * selection), Colour(kSienaBase, 6));
     EXPECT_NE(Pixel(781, 557 - 40 * selection), Colour(kSienaBase, 6));

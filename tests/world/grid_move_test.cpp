@@ -2,8 +2,8 @@
 // the walker to its block, and the marks they leave; and when a walker falls.
 #include <string>
 
+#include "support/plain_world.h"
 #include "world/grid_move.h"
-#include "world/world_fixture.h"
 
 namespace {
 
@@ -22,12 +22,13 @@ const std::vector<std::string> kRoom = {
     "#############",  // 10
 };
 
-class GridMove : public WorldTest {
+class GridMove : public PlainWorldTest {
  protected:
-  void SetUp() override {
-    WorldTest::SetUp();
-    Room(kRoom);
-  }
+  void SetUp() override { Room(kRoom); }
+
+  bool ShouldFall(int32_t x, int32_t y) const { return ::ShouldFall(w, x, y); }
+  void TryLeft(int32_t& x, int32_t y, uint8_t& step, uint8_t& direction) { ::TryLeft(w, x, y, step, direction); }
+  void TryUp(int32_t x, int32_t& y, uint8_t& step, uint8_t& direction) { ::TryUp(w, x, y, step, direction); }
 };
 
 enum TMove { kLeft, kRight, kUp, kDown };
@@ -43,12 +44,12 @@ const char* MoveName(TMove m) {
 }
 
 // Tries a move; x, y, step and direction as the walker's after the call.
-void Try(TMove move, int32_t& x, int32_t& y, uint8_t& step, uint8_t& direction) {
+void Try(World& w, TMove move, int32_t& x, int32_t& y, uint8_t& step, uint8_t& direction) {
   switch (move) {
-    case kLeft: TryLeft(x, y, step, direction); break;
-    case kRight: TryRight(x, y, step, direction); break;
-    case kUp: TryUp(x, y, step, direction); break;
-    case kDown: TryDown(x, y, step, direction); break;
+    case kLeft: TryLeft(w, x, y, step, direction); break;
+    case kRight: TryRight(w, x, y, step, direction); break;
+    case kUp: TryUp(w, x, y, step, direction); break;
+    case kDown: TryDown(w, x, y, step, direction); break;
   }
 }
 
@@ -86,7 +87,7 @@ TEST_F(GridMove, WhichMovesAreAllowed) {
     if (c.column == 3 && c.row == 7) At(3, 7) = TCell{kLadder, 1, 0, 0}, At(3, 6) = TCell{0, 1, 0, 0};
     int32_t x = Px(c.column), y = Px(c.row);
     uint8_t step = 7, direction = 9;
-    Try(c.move, x, y, step, direction);
+    Try(w, c.move, x, y, step, direction);
     if (c.allowed) {
       EXPECT_EQ(direction, uint8_t(c.move + 1));
       EXPECT_EQ(step, 7);  // an allowed move leaves the step to the walker
@@ -108,7 +109,7 @@ TEST_F(GridMove, AnAllowedMoveMovesTheMark) {
     At(6, 5).occupied = 1;
     int32_t x = Px(6), y = Px(5);
     uint8_t step = 0, direction = 0;
-    Try(c.move, x, y, step, direction);
+    Try(w, c.move, x, y, step, direction);
     EXPECT_EQ(At(6, 5).occupied, 0);
     EXPECT_EQ(At(c.toColumn, c.toRow).occupied, 1);
     EXPECT_EQ(x, Px(6));  // the walker itself has not moved yet
@@ -131,11 +132,11 @@ TEST_F(GridMove, AMarkedCellStopsOthersUntilItIsCleared) {
     At(tc, tr).occupied = 1;
     int32_t x = Px(column), y = Px(row);
     uint8_t step = 0, direction = 0;
-    Try(move, x, y, step, direction);
+    Try(w, move, x, y, step, direction);
     EXPECT_EQ(direction, 0);
     EXPECT_EQ(step, 20);
     At(tc, tr).occupied = 0;
-    Try(move, x, y, step, direction);
+    Try(w, move, x, y, step, direction);
     EXPECT_EQ(direction, uint8_t(move + 1));
   }
 }
@@ -155,7 +156,7 @@ TEST_F(GridMove, AMoveSnapsOnlyTheCoordinateAlongIt) {
     Room(kRoom);
     int32_t x = c.x, y = c.y;
     uint8_t step = 0, direction = 0;
-    Try(c.move, x, y, step, direction);
+    Try(w, c.move, x, y, step, direction);
     EXPECT_EQ(x, c.snappedX);
     EXPECT_EQ(y, c.snappedY);
   }

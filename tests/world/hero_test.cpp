@@ -1,20 +1,45 @@
 // The hero's tick: which held direction decides, what it picks up, how it
 // falls, the pictures and footsteps of a move, and the weapon it fires.
+#include <initializer_list>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "platform/headless/headless_platform.h"
+#include "platform/input.h"
+#include "play/game_step.h"
+#include "shell/game_tape.h"
+#include "support/plain_world.h"
 #include "weapons/charges.h"
 #include "weapons/cork.h"
 #include "weapons/nets.h"
-#include "world/world_fixture.h"
 
 namespace {
 
-class Hero : public WorldTest {
+// The hero on a plain world, its tick input built from held keys as the play
+// screen builds it: the input device with the game's key bindings read, and
+// the tick's input record made from its states.
+class Hero : public PlainWorldTest {
  protected:
-  // Runs the hero alone for n ticks.
-  static void Run(int n = 1) {
-    for (int k = 0; k < n; ++k) UpdateHero();
+  void SetUp() override {
+    Platform = &platform;
+    platform.held.clear();
   }
+  void TearDown() override { Platform = nullptr; }
+
+  void Hold(std::initializer_list<uint16_t> keys) { platform.held = std::set<uint16_t>(keys); }
+
+  // Runs the hero's part of the play step alone for n ticks.
+  void Run(int n = 1) {
+    for (int k = 0; k < n; ++k) {
+      input.Update();
+      HeroStep(w, TickInputOf(input));
+      Settle();
+    }
+  }
+
+  THeadlessPlatform platform;
+  TDXInput input;
 };
 
 }  // namespace
@@ -46,7 +71,7 @@ TEST_F(Hero, OnlyTheFirstHeldDirectionIsTried) {
     Room({".............", ".............", "....H........", "...#H........", "....H........",
           "#############"});
     PutHero(c.column, c.row);
-    Headless().held = std::set<uint16_t>(c.keys.begin(), c.keys.end());
+    platform.held = std::set<uint16_t>(c.keys.begin(), c.keys.end());
     Run();
     EXPECT_EQ(hero.direction, c.direction);
     EXPECT_EQ(hero.step, c.step);
@@ -65,14 +90,14 @@ TEST_F(Hero, TakesItemsLessThanABlockAwayAtADecision) {
     SCOPED_TRACE(testing::Message() << "item at " << c.dx << "," << c.dy);
     OpenRoom(13, 10);
     PutHero(5, 5);
-    Main.world.itemCount = 0;
-    Main.world.collected = 0;
+    w.itemCount = 0;
+    w.collected = 0;
     AddItem(hero.x + c.dx, hero.y + c.dy);
-    Headless().ClearRecord();
+    sounds.clear();
     Run();
-    EXPECT_EQ(Main.world.items[1].taken, c.taken ? 1 : 0);
-    EXPECT_EQ(Main.world.collected, c.taken ? 1 : 0);
-    EXPECT_EQ(Headless().soundsPlayed, c.taken ? std::vector<int32_t>{5} : std::vector<int32_t>{});
+    EXPECT_EQ(w.items[1].taken, c.taken ? 1 : 0);
+    EXPECT_EQ(w.collected, c.taken ? 1 : 0);
+    EXPECT_EQ(sounds, c.taken ? std::vector<int32_t>{5} : std::vector<int32_t>{});
   }
 }
 
@@ -83,12 +108,12 @@ TEST_F(Hero, TakesEveryNearItemAtOnceAndATakenItemOnlyOnce) {
   AddItem(hero.x + 30, hero.y, 1);
   AddItem(hero.x + 90, hero.y, 2);
   Run();
-  EXPECT_EQ(Main.world.collected, 2);
-  EXPECT_EQ(Headless().soundsPlayed, (std::vector<int32_t>{5, 5}));
-  Headless().ClearRecord();
+  EXPECT_EQ(w.collected, 2);
+  EXPECT_EQ(sounds, (std::vector<int32_t>{5, 5}));
+  sounds.clear();
   Run(3);  // standing still, the hero decides every tick
-  EXPECT_EQ(Main.world.collected, 2);
-  EXPECT_TRUE(Headless().soundsPlayed.empty());
+  EXPECT_EQ(w.collected, 2);
+  EXPECT_TRUE(sounds.empty());
 }
 
 TEST_F(Hero, FallsOneBlockInSixTicksAndKeepsItsDirection) {
@@ -147,17 +172,17 @@ TEST_F(Hero, PicturesAndFootstepsOfABlockMove) {
     Room(rows);
     PutHero(c.column, c.row);
     Hold({c.key});
-    Headless().ClearRecord();
+    sounds.clear();
     std::vector<int32_t> frames, stepSounds;
     for (int k = 0; k < 12; ++k) {
-      const size_t before = Headless().soundsPlayed.size();
+      const size_t before = sounds.size();
       Run();
       frames.push_back(hero.frame);
-      if (Headless().soundsPlayed.size() > before) stepSounds.push_back(k);
+      if (sounds.size() > before) stepSounds.push_back(k);
     }
     EXPECT_EQ(frames, c.frames);
     EXPECT_EQ(stepSounds, (std::vector<int32_t>{0, 4, 8}));
-    EXPECT_EQ(Headless().soundsPlayed, (std::vector<int32_t>{6, 6, 6}));
+    EXPECT_EQ(sounds, (std::vector<int32_t>{6, 6, 6}));
     EXPECT_EQ(hero.x, Px(c.column) + c.dx);
     EXPECT_EQ(hero.y, Px(c.row) + c.dy);
   }
@@ -198,7 +223,7 @@ TEST_F(Hero, WalkingIntoAWallTriesAgainEveryTick) {
     EXPECT_EQ(hero.frame, 10);
     EXPECT_EQ(hero.x, Px(4));
   }
-  EXPECT_TRUE(Headless().soundsPlayed.empty());
+  EXPECT_TRUE(sounds.empty());
   At(5, 9) = TCell{-1, 0, 0, 0};  // the wall gone, the next tick walks
   Run();
   EXPECT_EQ(hero.direction, 2);
@@ -234,7 +259,7 @@ TEST_F(Hero, FireUsesTheSelectedWeaponEveryTickTheButtonIsHeld) {
     int32_t selection;
     const char* weapon;
   } cases[] = {{0, "bomb"}, {1, "dynamite"}, {2, "super weapon"}, {3, "cork"}, {4, "net"}};
-  auto used = [] {
+  auto used = [this] {
     std::string out;
     if (Bombs.count) out += "bomb";
     if (Dynamites.count) out += "dynamite";
@@ -251,7 +276,7 @@ TEST_F(Hero, FireUsesTheSelectedWeaponEveryTickTheButtonIsHeld) {
     Cork = TCork{};
     corkAllowed = 1;
     netsEarned = 1;
-    Main.world.selection = c.selection;
+    w.weapon = c.selection;
     Hold({});
     Run();
     EXPECT_EQ(used(), "");
@@ -265,7 +290,7 @@ TEST_F(Hero, FireUsesTheSelectedWeaponEveryTickTheButtonIsHeld) {
 TEST_F(Hero, BombsHeldDownWhileWalkingLeaveOnePerCellReached) {
   OpenRoom(13, 10);
   PutHero(2, 9);
-  Main.world.selection = 0;
+  w.weapon = 0;
   Hold({vk::Right, vk::Space});
   Run(36);  // three blocks
   EXPECT_EQ(Bombs.count, 4);

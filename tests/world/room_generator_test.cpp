@@ -120,8 +120,6 @@ void ExpectThingsPlaced() {
   ASSERT_TRUE(OnGrid(hero.x, hero.y)) << "hero at " << hero.x << "," << hero.y;
   EXPECT_FALSE(Main.CellAt(hero.x, hero.y).solid);
   EXPECT_EQ(taken.count({hero.x, hero.y}), 0u) << "the hero starts on something";
-  EXPECT_EQ(Main.world.auxX, hero.x);
-  EXPECT_EQ(Main.world.auxY, hero.y);
 }
 
 // What the room file writer makes of the room, read back, is the room.
@@ -192,11 +190,11 @@ TEST_F(RoomGenerator, SizesCoverTheirWholeRanges) {
 // second; a room drawn again draws its width and height first again.
 TEST_F(RoomGenerator, DrawsTheWidthThenTheHeight) {
   for (uint32_t seed : {5u, 77u, 4242u}) {
-    SetRandSeed(seed);
+    Main.world.random.Seed(seed);
     int32_t width = 0, height = 0;
     do {
-      width = Random(87) + 13;
-      height = Random(90) + 10;
+      width = Main.world.random.Below(87) + 13;
+      height = Main.world.random.Below(90) + 10;
       LayOutRandomRoom(width, height);
     } while (!PlayableRoom(Main.world));
     Generate(seed);
@@ -217,10 +215,10 @@ TEST_F(RoomGenerator, AnUnplayableRoomIsDrawnAgainWithTheNextNumbers) {
     const std::string kept = RoomFileText();
     EXPECT_TRUE(PlayableRoom(Main.world));
     EXPECT_TRUE(CheckRoom(Main.world).Passed());
-    SetRandSeed(seed);
+    Main.world.random.Seed(seed);
     for (int32_t draw = 1;; ++draw) {
-      const int32_t width = Random(87) + 13;
-      const int32_t height = Random(90) + 10;
+      const int32_t width = Main.world.random.Below(87) + 13;
+      const int32_t height = Main.world.random.Below(90) + 10;
       LayOutRandomRoom(width, height);
       if (!PlayableRoom(Main.world)) continue;
       EXPECT_EQ(RoomFileText(), kept);
@@ -258,13 +256,13 @@ TEST_F(RoomGenerator, BordersFollowTheirDraws) {
   for (uint32_t seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const int32_t w = 13 + int32_t(seed % 30), h = 10 + int32_t(seed % 25);
-    SetRandSeed(seed);
+    Main.world.random.Seed(seed);
     LayOutRandomRoom(w, h);
-    SetRandSeed(seed);
-    const int32_t rowTile = Random(4);
-    const bool rows = Random(100) > 50;
-    const int32_t sideTile = Random(4);
-    const bool sides = Random(100) > 50;
+    Main.world.random.Seed(seed);
+    const int32_t rowTile = Main.world.random.Below(4);
+    const bool rows = Main.world.random.Below(100) > 50;
+    const int32_t sideTile = Main.world.random.Below(4);
+    const bool sides = Main.world.random.Below(100) > 50;
     seen.insert({rows, sides});
     for (int32_t c = 2; c < w; ++c) {
       if (rows) {
@@ -301,7 +299,7 @@ TEST_P(CreatureCount, StaysWithinItsRangeAndReachesBothEnds) {
   std::set<int32_t> counts;
   std::set<TCreatureKind> kinds;
   for (uint32_t seed = 1; seed <= 300; ++seed) {
-    SetRandSeed(seed);
+    Main.world.random.Seed(seed);
     LayOutRandomRoom(c.width, c.height);
     ASSERT_EQ(W(), c.width);
     ASSERT_EQ(H(), c.height);
@@ -324,7 +322,7 @@ TEST_F(RoomGenerator, SmallestAndLargestRoomsAreSound) {
   for (auto [w, h] : {std::pair{13, 10}, std::pair{99, 99}, std::pair{13, 99}, std::pair{99, 10}})
     for (uint32_t seed = 1; seed <= 100; ++seed) {
       SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " seed " + std::to_string(seed));
-      SetRandSeed(seed);
+      Main.world.random.Seed(seed);
       LayOutRandomRoom(w, h);
       ExpectLaddersInside();
       ExpectLaddersDown();
@@ -339,7 +337,7 @@ TEST_F(RoomGenerator, SmallestAndLargestRoomsAreSound) {
 TEST_F(RoomGenerator, ClearsOnlyTheNewRoomsCells) {
   for (int32_t c = 1; c <= 99; ++c)
     for (int32_t r = 1; r <= 99; ++r) Main.world.cells[c][r] = TCell{2, 1, 1, 1};
-  SetRandSeed(9);
+  Main.world.random.Seed(9);
   LayOutRandomRoom(20, 12);
   EXPECT_TRUE(IsBlock(Cell(21, 5), 2));
   EXPECT_TRUE(IsBlock(Cell(5, 13), 2));
@@ -371,14 +369,14 @@ TEST_F(RoomGenerator, StartsTheGameOrTheEditor) {
 // An earlier room's creatures, items and hero do not survive a new room: the
 // same draws give the same room whatever was there before.
 TEST_F(RoomGenerator, EmptiesTheListsFirst) {
-  SetRandSeed(3);
+  Main.world.random.Seed(3);
   LayOutRandomRoom(40, 30);
   const std::string fresh = RoomFileText();
   ResetWorld();
   tortai.count = kazkas.count = puodukai.count = 200;
   Main.world.itemCount = 250;
   hero.heroPlaced = 0;
-  SetRandSeed(3);
+  Main.world.random.Seed(3);
   LayOutRandomRoom(40, 30);
   EXPECT_EQ(RoomFileText(), fresh);
 }

@@ -127,7 +127,7 @@ TEST_F(RoomStart, EveryRoomStartsFromAClearedState) {
   SaveRoom("Pirmas.MG");
   Main.world.mapScale = 2;
   Main.world.paused = 1;
-  Main.world.selection = 3;
+  Main.world.weapon = 3;
   Main.world.kills = 2;
   Main.world.collected = 5;
   netsEarned = 4;
@@ -139,7 +139,7 @@ TEST_F(RoomStart, EveryRoomStartsFromAClearedState) {
   Main.i_zaidima();
   EXPECT_EQ(Main.world.mapScale, 0);
   EXPECT_EQ(Main.world.paused, 0);
-  EXPECT_EQ(Main.world.selection, 0);
+  EXPECT_EQ(Main.world.weapon, 0);
   EXPECT_EQ(Main.world.kills, 0);
   EXPECT_EQ(Main.world.collected, 0);
   EXPECT_EQ(netsEarned, 0);
@@ -173,10 +173,10 @@ TEST_F(RoomStart, AnEmptyListStartsNothing) {
 TEST_F(RoomStart, BackgroundIsChosenAmongThePictures) {
   MakeRoom(13, 1);
   SaveRoom("Pirmas.MG");
-  Main.world.auxX = Main.world.auxY = 77;
+  Main.world.backgroundTilesX = Main.world.backgroundTilesY = 77;
   Main.i_zaidima();
   EXPECT_EQ(backgroundIndex, -1);  // no backgrounds
-  EXPECT_EQ(Main.world.auxX, 77);
+  EXPECT_EQ(Main.world.backgroundTilesX, 77);
 
   Main.fonai.Add(TPicture{TSurface(200, 150), 0});
   Main.fonai.Add(TPicture{TSurface(390, 600), 0});
@@ -187,8 +187,8 @@ TEST_F(RoomStart, BackgroundIsChosenAmongThePictures) {
     Main.i_zaidima();
     ASSERT_TRUE(backgroundIndex == 0 || backgroundIndex == 1);
     chosen.insert(backgroundIndex);
-    EXPECT_EQ(Main.world.auxX, backgroundIndex == 0 ? 3 : 2);
-    EXPECT_EQ(Main.world.auxY, backgroundIndex == 0 ? 4 : 1);
+    EXPECT_EQ(Main.world.backgroundTilesX, backgroundIndex == 0 ? 3 : 2);
+    EXPECT_EQ(Main.world.backgroundTilesY, backgroundIndex == 0 ? 4 : 1);
   }
   EXPECT_EQ(chosen.size(), 2u);
 }
@@ -202,7 +202,7 @@ TEST_F(RoomStart, StartsFromTheClockSoTheSameClockPlaysTheSameWay) {
     h.now = 5000;
     Main.world.roomNumber = 0;
     Main.i_zaidima();
-    for (int k = 0; k < 8; ++k) draw.push_back(Random(1000));
+    for (int k = 0; k < 8; ++k) draw.push_back(Main.world.random.Below(1000));
   }
   EXPECT_EQ(draws[0], draws[1]);
 }

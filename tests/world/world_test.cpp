@@ -24,9 +24,13 @@ void PlayInto(World& w) {
   w.cameraY = 60;
   w.mapScale = 2;
   w.paused = 1;
-  w.auxX = 5;
-  w.auxY = 6;
-  w.selection = 3;
+  w.cursorX = 5;
+  w.cursorY = 6;
+  w.backgroundTilesX = 2;
+  w.backgroundTilesY = 3;
+  w.weapon = 3;
+  w.tool = 4;
+  w.random.Seed(17);
   w.lives = 7;
   w.kills = 2;
   w.netsEarned = 1;
@@ -80,7 +84,8 @@ TEST(World, ARoomStartClearsTheRoomsCountersAndWeaponsOnly) {
   EXPECT_EQ(w->kills, 0);
   EXPECT_EQ(w->netsEarned, 0);
   EXPECT_EQ(w->paused, 0);
-  EXPECT_EQ(w->selection, 0);
+  EXPECT_EQ(w->weapon, 0);
+  EXPECT_EQ(w->tool, 4);  // the editor's tool is no part of a room start
   EXPECT_EQ(w->collected, 0);
   EXPECT_EQ(w->mapScale, 0);
   EXPECT_EQ(w->Bombs.count + w->Dynamites.count + w->SuperWeapons.count + w->Nets.count, 0);

@@ -1,12 +1,15 @@
-// Long runs of the real game tick with every weapon fired again and again by
+// Long runs of the play screen's real tick with every weapon fired again and again by
 // random input: whatever the player does, the weapon lists stay within their
 // capacities and every charge and net stays inside the room.
+#include <gtest/gtest.h>
+
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "platform/sound_list.h"
+#include "shell/main_form.h"
 #include "support/test_support.h"
-#include "weapons/weapon_fixture.h"
 
 namespace {
 
@@ -47,8 +50,34 @@ std::string SoakRoom() {
   return s.str();
 }
 
-class SoakTest : public WeaponTest {
+// The colour Ginklai picture i is painted in.
+constexpr TColor16 PictureColour(int32_t i) { return TColor16(0x0841 * (i + 1)); }
+
+class SoakTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    ResetWorld();
+    Headless();
+    Main.DXSound1.Initialize();
+    TSoundList sounds;
+    for (int i = 0; i < 6; ++i) sounds.Add(TWave{});
+    Main.DXSound1.Load(sounds);
+    Main.Ginklai.Clear();
+    for (int32_t i = 0; i < 12; ++i) {
+      TPicture p;
+      p.image = TSurface(kBlock, kBlock, PictureColour(i));
+      p.transparent = colours::White;
+      Main.Ginklai.Add(p);
+    }
+    Main.DXDraw.Surface.Fill(colours::Black);
+    roomWidth = 20;
+    roomHeight = 12;
+    for (auto& column : Main.world.cells)
+      for (TCell& cell : column) cell = TCell{-1, 0, 0, 0};
+    hero.x = hero.y = -100000;
+    Main.world.lives = 0;
+  }
+
   // Plays `ticks` game ticks with random keys held, the fire input held most
   // of the time and the weapon changed now and then, checking the weapons
   // after every tick. With `plentyOfNets` the player always has 40 nets
@@ -63,7 +92,7 @@ class SoakTest : public WeaponTest {
         for (uint16_t key : {vk::Left, vk::Right, vk::Up, vk::Down})
           if (rng() % 3 == 0) h.held.insert(key);
         // With nets to spare, the player lays nothing else.
-        Main.world.selection = plentyOfNets ? 4 : int32_t(rng() % 5);
+        Main.world.weapon = plentyOfNets ? 4 : int32_t(rng() % 5);
       }
       if (rng() % 10 < 8)
         h.held.insert(vk::Space);
