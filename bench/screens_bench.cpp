@@ -77,7 +77,7 @@ void BM_InfoTick(benchmark::State& state) {
   Main.DXDrawMouseMove(400, 420);
   Main.DXDrawMouseDown(400, 420);
   if (!Main.info_clock.Enabled()) state.SkipWithError("the info screen did not open");
-  Main.infoPage = int32_t(state.range(0));
+  Main.info.page = int32_t(state.range(0));
   THeadlessPlatform& h = Headless();
   for (auto _ : state) {
     h.now += TTimer::kInterval;

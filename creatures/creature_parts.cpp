@@ -18,7 +18,7 @@ bool IsFreeCell(const World& w, int32_t column, int32_t row) {
 
 // A cell (0-based column a, row b) that is neither a block nor reserved by a
 // walker; false when the whole room has none.
-bool FindFreeCell(const World& w, int32_t& a, int32_t& b) {
+bool FindFreeCell(World& w, int32_t& a, int32_t& b) {
   const int32_t width = w.roomWidth, h = w.roomHeight;
   if (width == 0 || h == 0) return false;
   for (int32_t t = 0; t < kRandomCellTries; ++t) {

@@ -262,9 +262,9 @@ TEST(CreatureContactDistance, SeventyTouchesSeventyOneDoesNot) {
 
 TEST(CreaturePictures, EachKindHasItsOwnPictures) {
   auto w = std::make_unique<World>();
-  EXPECT_EQ(w->tortai.PictureOffset(), 12);
-  EXPECT_EQ(w->kazkas.PictureOffset(), 27);
-  EXPECT_EQ(w->puodukai.PictureOffset(), 16);
+  EXPECT_EQ(w->Creatures(TCreatureKind::Cake).PictureOffset(), 12);
+  EXPECT_EQ(w->Creatures(TCreatureKind::FakeHero).PictureOffset(), 27);
+  EXPECT_EQ(w->Creatures(TCreatureKind::Cup).PictureOffset(), 16);
 }
 
 }  // namespace

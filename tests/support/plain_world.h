@@ -31,9 +31,9 @@ class PlainWorldTest : public ::testing::Test {
   // The parts of the world by the names the rules give them, bound here only
   // so that a change of the world's layout is mended in one place.
   THero& hero = w.hero;
-  TCreatureList& tortai = w.tortai;
-  TCreatureList& kazkas = w.kazkas;
-  TCreatureList& puodukai = w.puodukai;
+  TCreatureList& tortai = w.Creatures(TCreatureKind::Cake);
+  TCreatureList& kazkas = w.Creatures(TCreatureKind::FakeHero);
+  TCreatureList& puodukai = w.Creatures(TCreatureKind::Cup);
   TChargeList& Bombs = w.Bombs;
   TChargeList& Dynamites = w.Dynamites;
   TChargeList& SuperWeapons = w.SuperWeapons;

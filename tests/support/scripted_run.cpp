@@ -124,7 +124,7 @@ void ApplySetting(const std::string& name, int32_t value) {
       {"showBackground", &showBackground}, {"musicOn", &musicOn},
       {"lives", &Main.world.lives},              {"mapScale", &Main.world.mapScale}};
   if (name == "selection") {
-    Main.world.weapon = Main.world.tool = Main.infoPage = value;
+    Main.world.weapon = Main.world.tool = Main.info.page = value;
     return;
   }
   const auto it = bytes.find(name);
@@ -191,7 +191,7 @@ void NoteSelectionOwner() {
 int32_t Selection() {
   switch (selectionOwner) {
     case TSelectionOwner::Tool: return Main.world.tool;
-    case TSelectionOwner::InfoPage: return Main.infoPage;
+    case TSelectionOwner::InfoPage: return Main.info.page;
     default: return Main.world.weapon;
   }
 }
