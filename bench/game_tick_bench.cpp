@@ -43,23 +43,23 @@ void BuildBusyRoom() {
   Main.world.mapScale = 3;
   Main.world.paused = 0;
   showBackground = 1;
-  Main.DXTimer.SetEnabled(true);
+  Main.playTimer.SetEnabled(true);
 }
 
 void BM_GameTickLargestRoom(benchmark::State& state) {
   BuildBusyRoom();
   for (auto _ : state) {
-    Main.DXTimerTimer();
+    Main.PlayTick();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
-  if (Main.world.collected != 0 || !Main.DXTimer.Enabled()) state.SkipWithError("the room changed while measured");
+  if (Main.world.collected != 0 || !Main.playTimer.Enabled()) state.SkipWithError("the room changed while measured");
 }
 BENCHMARK(BM_GameTickLargestRoom)->Unit(benchmark::kMicrosecond);
 
 void BM_MapLargestRoomScale3(benchmark::State& state) {
   BuildBusyRoom();
   for (auto _ : state) {
-    Main.MAPAS(true);
+    Main.DrawMapOnSurface(true);
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
 }
@@ -108,7 +108,7 @@ void BM_GameTickEveryWeaponAtItsMost(benchmark::State& state) {
     SuperWeapons = superWeapons;
     Nets = nets;
     Cork = cork;
-    Main.DXTimerTimer();
+    Main.PlayTick();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
   if (Main.world.lives != lives || Bombs.count != 71 || Cork.active == 0)
@@ -151,7 +151,7 @@ void BM_GameTickFullCreatureLists(benchmark::State& state) {
     std::copy(cells.begin(), cells.end(), &Main.world.cells[0][0]);
     Main.world.creatures = creatures, hero = start;
     state.ResumeTiming();
-    Main.DXTimerTimer();
+    Main.PlayTick();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
   int32_t left = 0;

@@ -132,15 +132,15 @@ void BM_PlayTickHeaviestRoom(benchmark::State& state) {
   Main.world.mapScale = 3;
   Main.world.paused = 0;
   showBackground = 1;
-  Main.Walpaper.SetEnabled(false);
-  Main.DXTimer.SetEnabled(true);
+  Main.titleTimer.SetEnabled(false);
+  Main.playTimer.SetEnabled(true);
   const TSnapshot start;
   int64_t deaths = 0;
   for (auto _ : state) {
     state.PauseTiming();
     start.Restore();
     state.ResumeTiming();
-    Main.DXTimerTimer();
+    Main.PlayTick();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
     state.PauseTiming();
     deaths += Main.world.lives != start.lives;
@@ -153,7 +153,7 @@ void BM_PlayTickHeaviestRoom(benchmark::State& state) {
   int32_t creatures = 0;
   for (const TCreatureList& list : Main.world.creatures) creatures += list.count;
   state.counters["creatures"] = creatures;
-  Main.DXTimer.SetEnabled(false);
+  Main.playTimer.SetEnabled(false);
   Bombs.count = Dynamites.count = SuperWeapons.count = Nets.count = 0;
   Cork.active = 0;
 }
@@ -170,8 +170,8 @@ bool StartShippedRoom(const std::string& name) {
   Main.world.roomNumber = 0;
   randomRooms = 0;
   Main.world.lives = 200;
-  Main.i_zaidima();
-  return Main.DXTimer.Enabled();
+  Main.StartNextRoom();
+  return Main.playTimer.Enabled();
 }
 
 const char* const kShippedRoom = "Paskutinis iššūkis.MG";
@@ -189,11 +189,11 @@ void BM_PlayTickShippedRoom(benchmark::State& state) {
     h.held = (tick / 50) % 2 ? std::set<uint16_t>{vk::Left, vk::Space} : std::set<uint16_t>{vk::Right};
     Main.world.lives = 200;
     h.now += 40;
-    Main.DXTimerTimer();
+    Main.PlayTick();
     if (++tick % 200 == 0) h.ClearRecord();
   }
   h.held.clear();
-  Main.DXTimer.SetEnabled(false);
+  Main.playTimer.SetEnabled(false);
 }
 BENCHMARK(BM_PlayTickShippedRoom)->Unit(benchmark::kMicrosecond);
 
@@ -210,10 +210,10 @@ void BM_PlayTickStanding(benchmark::State& state) {
   for (auto _ : state) {
     Main.world.lives = 200;
     h.now += 40;
-    Main.DXTimerTimer();
+    Main.PlayTick();
     if (++tick % 200 == 0) h.ClearRecord();
   }
-  Main.DXTimer.SetEnabled(false);
+  Main.playTimer.SetEnabled(false);
 }
 BENCHMARK(BM_PlayTickStanding)->Unit(benchmark::kMicrosecond);
 
@@ -223,7 +223,7 @@ void BM_EditorTick(benchmark::State& state) {
   StartOnce();
   THeadlessPlatform& h = Headless();
   h.answers = {TDialogAnswer{TDialogAnswer::Ok, "99"}, TDialogAnswer{TDialogAnswer::Ok, "99"}};
-  Main.i_kurima();
+  Main.NewRoomInEditor();
   for (int32_t c = 1; c <= kSide; ++c)
     for (int32_t r = 1; r <= kSide; ++r) Main.world.cells[c][r] = TCell{(c * 7 + r) % 4, 1, 0, 0};
   FillCreatures();
@@ -233,11 +233,11 @@ void BM_EditorTick(benchmark::State& state) {
     const int64_t phase = (tick++ / 100) % 4;
     h.held = {phase == 0 ? vk::Right : phase == 1 ? vk::Down : phase == 2 ? vk::Left : vk::Up};
     h.now += 40;
-    Main.DXTimer1Timer();
+    Main.EditorTick();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
   h.held.clear();
-  Main.DXTimer1.SetEnabled(false);
+  Main.editorTimer.SetEnabled(false);
   for (TCreatureList& list : Main.world.creatures) list.count = 0;
 }
 BENCHMARK(BM_EditorTick)->Unit(benchmark::kMicrosecond);

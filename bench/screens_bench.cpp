@@ -35,9 +35,9 @@ void BM_TitleShownAgain(benchmark::State& state) {
   for (auto _ : state) {
     SwitchScreen(TScreen::Options);
     SwitchScreen(TScreen::Title);
-    Main.WalpaperTimer();
+    Main.TitleTick();
   }
-  if (Main.Pradziai.Count() != 67) state.SkipWithError("the title's pictures were not read again");
+  if (Main.MenuPictures.Count() != 67) state.SkipWithError("the title's pictures were not read again");
 }
 BENCHMARK(BM_TitleShownAgain)->Unit(benchmark::kMillisecond);
 
@@ -49,7 +49,7 @@ void BM_TitleTick(benchmark::State& state) {
   titleScreen = 0;
   for (auto _ : state) {
     h.now += TTimer::kInterval;
-    Main.WalpaperTimer();
+    Main.TitleTick();
   }
   benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
 }
@@ -60,11 +60,11 @@ void BM_OptionsTick(benchmark::State& state) {
   StartTitle();
   Main.DXDrawMouseMove(400, 350);
   Main.DXDrawMouseDown(400, 350);
-  if (!Main.OPTIONS.Enabled()) state.SkipWithError("the options screen did not open");
+  if (!Main.optionsTimer.Enabled()) state.SkipWithError("the options screen did not open");
   THeadlessPlatform& h = Headless();
   for (auto _ : state) {
     h.now += TTimer::kInterval;
-    Main.OPTIONSTimer();
+    Main.OptionsTick();
     if (h.texts.size() > 10000) h.texts.clear();
   }
   benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
@@ -76,12 +76,12 @@ void BM_InfoTick(benchmark::State& state) {
   StartTitle();
   Main.DXDrawMouseMove(400, 420);
   Main.DXDrawMouseDown(400, 420);
-  if (!Main.info_clock.Enabled()) state.SkipWithError("the info screen did not open");
+  if (!Main.infoTimer.Enabled()) state.SkipWithError("the info screen did not open");
   Main.info.page = int32_t(state.range(0));
   THeadlessPlatform& h = Headless();
   for (auto _ : state) {
     h.now += TTimer::kInterval;
-    Main.info_clockTimer();
+    Main.InfoTick();
     if (h.texts.size() > 10000) h.texts.clear();
   }
   benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());

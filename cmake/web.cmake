@@ -33,7 +33,7 @@ add_custom_command(OUTPUT ${WEB_DATA}/stamp
 add_custom_target(web_data DEPENDS ${WEB_DATA}/stamp)
 
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp)
-add_executable(pelnorat shell/kordub.cpp ${WEB_SOURCES})
+add_executable(pelnorat shell/main.cpp ${WEB_SOURCES})
 target_link_libraries(pelnorat PRIVATE pelnorat_core)
 add_dependencies(pelnorat web_data)
 set_target_properties(pelnorat PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE} SUFFIX .js LINK_DEPENDS ${WEB_DATA}/stamp)

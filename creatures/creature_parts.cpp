@@ -50,7 +50,7 @@ TCell& ReservedCell(World& w, const TCreature& c) {
 // gone with another creature it caught in the same cell, there is nothing
 // left to take: the other nets and the earned count stay as they are.
 void ReleaseNet(World& w, const TCreature& c) {
-  TNetList& Nets = w.Nets;
+  TNetList& Nets = w.nets;
   const int32_t n = Nets.count < TNetList::kCapacity ? Nets.count : TNetList::kCapacity;
   int32_t net = 0;
   for (int32_t k = 1; k <= n && net == 0; ++k)

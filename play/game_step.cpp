@@ -20,18 +20,18 @@ constexpr uint8_t kLastPhase = kFirstCreatures + kCreatureKinds - 1;
 // stops leaves its place in walkStop.
 void WalkFrom(World& w, TWalkPoint from) {
   w.walkStop = TWalkPoint{};
-  TChargeList* const charges[] = {&w.Bombs, &w.Dynamites, &w.SuperWeapons};
+  TChargeList* const charges[] = {&w.bombs, &w.dynamites, &w.superWeapons};
   int32_t restarts = from.restarts;
   for (uint8_t phase = from.phase; phase <= kLastPhase; ++phase) {
     const bool resuming = phase == from.phase && from.index > 0;
     int32_t stopped = 0;
     if (phase == kNets) {
-      Update(w, w.Nets);
+      Update(w, w.nets);
     } else if (phase <= kSuperWeapons) {
       TChargeList& list = *charges[phase - kBombs];
       stopped = resuming ? StepFrom(w, list, from.index + 1) : Update(w, list);
     } else if (phase == kCork) {
-      Update(w, w.Cork);
+      Update(w, w.cork);
     } else {
       if (!resuming) restarts = 0;
       stopped = UpdateFrom(w, w.creatures[phase - kFirstCreatures], resuming ? from.index + 1 : 1, restarts);

@@ -75,12 +75,12 @@ void Save(const World& w, TSnapshot& s, const std::shared_ptr<const std::mt19937
     out.Put(list.count);
     out.Put(list.slots + 1, list.count);
   }
-  for (const TChargeList* list : {&w.Bombs, &w.Dynamites, &w.SuperWeapons}) {
+  for (const TChargeList* list : {&w.bombs, &w.dynamites, &w.superWeapons}) {
     out.Put(list->count);
     out.Put(list->entries + 1, list->count);
   }
-  out.Put(w.Cork);
-  out.Put(w.Nets);
+  out.Put(w.cork);
+  out.Put(w.nets);
   for (int32_t i = 1; i <= w.itemCount; ++i) out.Put(w.items[i].taken);
   out.Put(w.collected);
   out.Put(w.netsEarned);
@@ -108,12 +108,12 @@ void Load(const TSnapshot& s, World& w) {
     in.Get(list.count);
     in.Get(list.slots + 1, list.count);
   }
-  for (TChargeList* list : {&w.Bombs, &w.Dynamites, &w.SuperWeapons}) {
+  for (TChargeList* list : {&w.bombs, &w.dynamites, &w.superWeapons}) {
     in.Get(list->count);
     in.Get(list->entries + 1, list->count);
   }
-  in.Get(w.Cork);
-  in.Get(w.Nets);
+  in.Get(w.cork);
+  in.Get(w.nets);
   for (int32_t i = 1; i <= w.itemCount; ++i) in.Get(w.items[i].taken);
   in.Get(w.collected);
   in.Get(w.netsEarned);
@@ -164,7 +164,7 @@ uint64_t Digest(const World& w) {
         d.Add(v);
     }
   }
-  for (const TChargeList* list : {&w.Bombs, &w.Dynamites, &w.SuperWeapons}) {
+  for (const TChargeList* list : {&w.bombs, &w.dynamites, &w.superWeapons}) {
     d.Add(list->count);
     for (int32_t i = 1; i <= list->count; ++i) {
       d.Add(list->entries[i].x);
@@ -172,13 +172,13 @@ uint64_t Digest(const World& w) {
       d.Add(list->entries[i].age);
     }
   }
-  for (int64_t v : {int64_t(w.Cork.active), int64_t(w.Cork.x), int64_t(w.Cork.y), int64_t(w.Cork.age),
-                    int64_t(w.Nets.count)})
+  for (int64_t v : {int64_t(w.cork.active), int64_t(w.cork.x), int64_t(w.cork.y), int64_t(w.cork.age),
+                    int64_t(w.nets.count)})
     d.Add(v);
-  for (int32_t i = 1; i <= w.Nets.count && i <= TNetList::kCapacity; ++i) {
-    d.Add(w.Nets.x[i]);
-    d.Add(w.Nets.y[i]);
-    d.Add(w.Nets.holding[i]);
+  for (int32_t i = 1; i <= w.nets.count && i <= TNetList::kCapacity; ++i) {
+    d.Add(w.nets.x[i]);
+    d.Add(w.nets.y[i]);
+    d.Add(w.nets.holding[i]);
   }
   return d.h;
 }
@@ -369,11 +369,11 @@ TSolveResult SolveRoom(const World& start, const TSolveLimits& limits) {
     World& s = *w;
     s.hero = start.hero;
     s.creatures = start.creatures;
-    s.Bombs = start.Bombs;
-    s.Dynamites = start.Dynamites;
-    s.SuperWeapons = start.SuperWeapons;
-    s.Cork = start.Cork;
-    s.Nets = start.Nets;
+    s.bombs = start.bombs;
+    s.dynamites = start.dynamites;
+    s.superWeapons = start.superWeapons;
+    s.cork = start.cork;
+    s.nets = start.nets;
     s.collected = start.collected;
     s.netsEarned = start.netsEarned;
     s.lives = start.lives;

@@ -79,7 +79,7 @@ void EditStep(World& w, const TTickInput& in) {
 void ApplyTool(World& w, int32_t px, int32_t py) {
   const int32_t tool = w.tool;
   if (!ToolHasRoom(w, tool, px, py)) return;
-  tikrink(w, px, py);
+  ClearCell(w, px, py);
   if (tool == toolHero) {
     w.hero.heroPlaced = 1;
     w.hero.x = px;

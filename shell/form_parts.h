@@ -22,21 +22,21 @@
 struct TFormParts {
   TDXDraw DXDraw;
   TDXInput DXInput;
-  TPictureList Zmogai, Siena, Ginklai;
-  TPictureList Pradziai;
-  TPictureList Rinkimui;
-  TSoundList DXWaveList1;
-  TDXSound DXSound1;
-  TPictureList fonai;
+  TPictureList Figures, Blocks, WeaponPictures;
+  TPictureList MenuPictures;
+  TPictureList ItemPictures;
+  TSoundList soundEffects;
+  TDXSound soundOut;
+  TPictureList Backgrounds;
   TMediaPlayer MediaPlayer;
-  TPictureList desk;
+  TPictureList Backdrops;
   TGameTape tape;  // every game recorded; a recording played back
 
   World world;
   TEditSession edit;  // the editor's room name, last save, grid and try
 
   // The picture lists a frame of play or of the editor is drawn from.
-  TPictures Pictures() const { return {Zmogai, Siena, Ginklai, Rinkimui, fonai}; }
+  TPictures Pictures() const { return {Figures, Blocks, WeaponPictures, ItemPictures, Backgrounds}; }
   // The cell a pixel position lies in.
   TCell& CellAt(int32_t x, int32_t y) { return world.CellAt(x, y); }
 

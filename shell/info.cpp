@@ -8,7 +8,7 @@
 void TInfoScreen::Tick() {
   TFormParts& m = parts_;
   m.LoopMusic();
-  DrawInfoFrame(m.DXDraw.StartFrame(), {page, ticks_}, {m.Zmogai, m.Ginklai, m.Siena, m.Rinkimui});
+  DrawInfoFrame(m.DXDraw.StartFrame(), {page, ticks_}, {m.Figures, m.WeaponPictures, m.Blocks, m.ItemPictures});
   // The animated pages move their pictures on by one tick.
   if (page >= 2 && page <= 5) ticks_ = int32_t(uint32_t(ticks_) + 1u);
   m.DXDraw.FlipFrame();

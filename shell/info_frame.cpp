@@ -61,50 +61,50 @@ void Keys(TPen& pen) {
 void Characters(TPen& pen, const TPictureList& zmogai, int32_t t) {
   TDrawList& list = pen.list;
   pen.colour = colours::Yellow;
-  list.Rotated(zmogai, Zmogai::HeroDown1 + (t / 4) % 3, 60, 90, 60, 60, 0.5, 0.5, Times(t, 2), Swing(Times(t, 3)));
+  list.Rotated(zmogai, Figures::HeroDown1 + (t / 4) % 3, 60, 90, 60, 60, 0.5, 0.5, Times(t, 2), Swing(Times(t, 3)));
   pen.Write(100, 80, "DROMAS, t.y. Jūs.");
-  list.Rotated(zmogai, Zmogai::CakeRight1 + (t / 2) % 2, 60, 210, 60, 60, 0.5, 0.5, Times(t, -1), Swing(t / 2));
+  list.Rotated(zmogai, Figures::CakeRight1 + (t / 2) % 2, 60, 210, 60, 60, 0.5, 0.5, Times(t, -1), Swing(t / 2));
   pen.Write(100, 200, "Tortas. Blogietis. Kvailas kaip batų aulas...");
-  list.Rotated(zmogai, Zmogai::FakeHeroRight1 + (t / 4) % 2, 60, 330, 60, 60, 0.5, 0.5, Times(t, -2), Swing(t));
+  list.Rotated(zmogai, Figures::FakeHeroRight1 + (t / 4) % 2, 60, 330, 60, 60, 0.5, 0.5, Times(t, -2), Swing(t));
   pen.Write(100, 320, "DROMAS apsimetelis, t.y. NE Jūs.");
-  list.Rotated(zmogai, Zmogai::CupLeft1 + (t / 4) % 4, 60, 450, 60, 60, 0.5, 0.5, t, Swing(Times(t, 3) / 2));
+  list.Rotated(zmogai, Figures::CupLeft1 + (t / 4) % 4, 60, 450, 60, 60, 0.5, 0.5, t, Swing(Times(t, 3) / 2));
   pen.Write(100, 440, "Puodukas. Ne visiškas idiotas, bet ir ne proto bokštas.");
 }
 
 void Weapons(TPen& pen, const TPictureList& ginklai, int32_t t) {
   TDrawList& list = pen.list;
   pen.colour = colours::Olive;
-  list.Wavy(ginklai, Ginklai::Bomb1 + t % 2, 30, 40, 60, 60, 20, 100, t);
+  list.Wavy(ginklai, WeaponPictures::Bomb1 + t % 2, 30, 40, 60, 60, 20, 100, t);
   pen.Write(100, 60, "Bomba. Sprogimo galia - maža.");
-  list.Wavy(ginklai, Ginklai::Dynamite1 + t % 2, 30, 140, 60, 60, 20, 50, Times(t, -1), TWaveMix::Add,
+  list.Wavy(ginklai, WeaponPictures::Dynamite1 + t % 2, 30, 140, 60, 60, 20, 50, Times(t, -1), TWaveMix::Add,
             Swing(Times(t, 2)));
   pen.Write(100, 160, "Dinamitas. Sprogimo galia - didelė.");
-  list.Wavy(ginklai, Ginklai::Super, 30, 240, 60, 60, 20, 75, Times(t, 2), TWaveMix::Blend, Swing(t / 2));
+  list.Wavy(ginklai, WeaponPictures::Super, 30, 240, 60, 60, 20, 75, Times(t, 2), TWaveMix::Blend, Swing(t / 2));
   pen.Write(100, 260, "Super ginklas. Šauna į abi puses lazerį.");
   // The cork is small: squeezed to 15 x 10.
-  list.Wavy(ginklai, Ginklai::Cork, 47, 365, 15, 10, 20, 25, Times(t, -3), TWaveMix::Add, Swing(Times(t, 2) / 3));
+  list.Wavy(ginklai, WeaponPictures::Cork, 47, 365, 15, 10, 20, 25, Times(t, -3), TWaveMix::Add, Swing(Times(t, 2) / 3));
   pen.Write(100, 360, "Korka. Naudojama vietoj kulkos.");
-  list.Wavy(ginklai, Ginklai::Net + (t / 50) % 2, 30, 440, 60, 60, 20, 60, Times(t, -2));
+  list.Wavy(ginklai, WeaponPictures::Net + (t / 50) % 2, 30, 440, 60, 60, 20, 60, Times(t, -2));
   pen.Write(100, 460, "Tinklas. Sugauna ir laiko priešą.");
 }
 
 void Blocks(TPen& pen, const TPictureList& siena, int32_t t) {
   TDrawList& list = pen.list;
   pen.colour = colours::Silver;
-  list.Wavy(siena, Siena::GreenMetal, 30, 60, 60, 60, 20, 50, t, TWaveMix::Blend, Swing(t));
+  list.Wavy(siena, Blocks::GreenMetal, 30, 60, 60, 60, 20, 50, t, TWaveMix::Blend, Swing(t));
   pen.Write(100, 80, "Siena. Iš žalio metalo (arba tik žaliai nudažyta).");
-  list.Rotated(siena, Siena::Ice, 60, 210, 60, 60, 0.5, 0.5, t);
+  list.Rotated(siena, Blocks::Ice, 60, 210, 60, 60, 0.5, 0.5, t);
   pen.Write(100, 200, "Siena. Su varvekliais. Nukarusiais.");
-  list.Wavy(siena, Siena::Bricks, 30, 300, 60, 60, 20, 73, t);
+  list.Wavy(siena, Blocks::Bricks, 30, 300, 60, 60, 20, 73, t);
   pen.Write(100, 320, "Siena. Iš plytų. Rudų.");
-  list.Picture(siena, Siena::Ladder, 30, 420);
+  list.Picture(siena, Blocks::Ladder, 30, 420);
   pen.Write(100, 440, "Kopėčios. Skirtos lipimui.");
 }
 
 void Collectibles(TPen& pen, const TPictureList& rinkimui, int32_t t) {
   pen.colour = colours::White;
   // The beer mug swings about a point two thirds down its picture.
-  pen.list.Rotated(rinkimui, Rinkimui::Mug, 60, 270, 60, 60, 0.5, 2.0 / 3.0, Times(t, 5), Swing(Times(t, 5)));
+  pen.list.Rotated(rinkimui, ItemPictures::Mug, 60, 270, 60, 60, 0.5, 2.0 / 3.0, Times(t, 5), Swing(Times(t, 5)));
   pen.Write(100, 260, "Bokalas. Alaus bokalas.");
 }
 

@@ -9,7 +9,7 @@ void RestoreSettings(TFormParts& main) {
   TSettings& settings = main.world.settings;
   const uint8_t showBackground = settings.showBackground;
   settings = load.settings;
-  if (main.fonai.Count() < 1) settings.showBackground = showBackground;
+  if (main.Backgrounds.Count() < 1) settings.showBackground = showBackground;
   if (load.source == TSettingsSource::Broken) ErrorBox(load.problem);
 }
 

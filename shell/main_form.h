@@ -29,11 +29,11 @@
 class TMain : public TForm, public TFormParts, public TScreenMoves {
  public:
   // ---- the screens' clocks -------------------------------------------------
-  TTimer DXTimer;         // play screen
-  TTimer Walpaper{true};  // title screen; fires only while the program is active
-  TTimer DXTimer1;        // editor screen
-  TTimer info_clock;      // info screen
-  TTimer OPTIONS;         // options screen
+  TTimer playTimer;         // play screen
+  TTimer titleTimer{true};  // title screen; fires only while the program is active
+  TTimer editorTimer;        // editor screen
+  TTimer infoTimer;      // info screen
+  TTimer optionsTimer;         // options screen
 
   // ---- the screens -----------------------------------------------------------
   TTitleScreen title{*this, *this};
@@ -88,26 +88,26 @@ class TMain : public TForm, public TFormParts, public TScreenMoves {
   const TTitleShows::Kind& titleScreen = title.shows;
   int32_t& animCounter = title.animCounter;
   int32_t& hoverItem = title.hoverItem;
-  void WalpaperTimer() { title.Tick(); }
-  void DXTimerTimer() { play.Tick(); }
-  void DXTimer1Timer() { editor.Tick(); }
-  void OPTIONSTimer() { options.Tick(); }
-  void info_clockTimer() { info.Tick(); }
-  void WalpaperAct(bool toTitle) { play.EndGame(toTitle); }
-  void i_zaidima() { play.StartNextRoom(); }
-  void random_ka(bool toGame) { play.MakeRandomRoom(toGame); }
-  void MAPAS(bool showHero) { play.DrawMapNow(showHero); }
-  void taskas(int32_t x, int32_t y, TColor16 colour) { play.MapDotNow(x, y, colour); }
+  void TitleTick() { title.Tick(); }
+  void PlayTick() { play.Tick(); }
+  void EditorTick() { editor.Tick(); }
+  void OptionsTick() { options.Tick(); }
+  void InfoTick() { info.Tick(); }
+  void LoseLifeOrEndGame(bool toTitle) { play.EndGame(toTitle); }
+  void StartNextRoom() { play.StartNextRoom(); }
+  void MakeRandomRoom(bool toGame) { play.MakeRandomRoom(toGame); }
+  void DrawMapOnSurface(bool showHero) { play.DrawMapNow(showHero); }
+  void DrawMapDotOnSurface(int32_t x, int32_t y, TColor16 colour) { play.MapDotNow(x, y, colour); }
   void PlayEventSounds() { play.PlayEventSounds(); }
   bool ActOnDeath() { return play.ActOnDeath(); }
   void NextTry() { play.NextTry(); }
   void EndTry() { Switch(TScreen::Editor); }
   void ReturnFromTry() { editor.ReturnFromTry(); }
-  void i_kurima() { editor.NewRoom(); }
-  void kurti_nauja_kambari(const std::string& name) { editor.SaveRoomAs(name); }
-  void redaguoti(const std::string& name) { editor.AddToRoomList(name); }
-  bool ar_jau_yra_kas(int32_t x, int32_t y) { return ::ar_jau_yra_kas(world, x, y); }
-  void tikrink(int32_t x, int32_t y) { ::tikrink(world, x, y); }
+  void NewRoomInEditor() { editor.NewRoom(); }
+  void SaveRoomAlone(const std::string& name) { editor.SaveRoomAs(name); }
+  void AddRoomToList(const std::string& name) { editor.AddToRoomList(name); }
+  bool IsCellTaken(int32_t x, int32_t y) { return ::IsCellTaken(world, x, y); }
+  void ClearCell(int32_t x, int32_t y) { ::ClearCell(world, x, y); }
 };
 
 inline TMain Main;

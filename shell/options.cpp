@@ -30,7 +30,7 @@ void TOptionsScreen::Tick() {
   TFormParts& m = parts_;
   ++ticks_;
   m.LoopMusic();
-  DrawOptionsFrame(m.DXDraw.StartFrame(), {m.world.settings, ticks_}, {m.Zmogai, m.Ginklai});
+  DrawOptionsFrame(m.DXDraw.StartFrame(), {m.world.settings, ticks_}, {m.Figures, m.WeaponPictures});
   m.DXDraw.FlipFrame();
 }
 
@@ -54,7 +54,7 @@ void TOptionsScreen::MouseDown(int32_t x, int32_t y) {
         m.MediaPlayer.Seek(m.MediaPlayer.Length());
     }
   }
-  if (m.fonai.Count() >= 1 && OnSwitchRow(x, y, 460)) settings.showBackground = Toggled(settings.showBackground);
+  if (m.Backgrounds.Count() >= 1 && OnSwitchRow(x, y, 460)) settings.showBackground = Toggled(settings.showBackground);
   if (OnSwitchRow(x, y, 500)) settings.randomRooms = Toggled(settings.randomRooms);
 
   if (Within(x, 100, 280)) {

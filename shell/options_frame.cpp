@@ -17,12 +17,12 @@ void DrawOptionsFrame(TDrawList& list, const TOptionsFrame& frame, const TOption
 
   // The values follow the preset unless it is the custom one; red says so.
   if (settings.difficulty != kCustomPreset) colour = colours::Red;
-  list.Picture(pictures.characters, Zmogai::HeroDown1 + (t / 4) % 3, 170, 160);
+  list.Picture(pictures.characters, Figures::HeroDown1 + (t / 4) % 3, 170, 160);
   list.Text(130, 180, std::to_string(settings.startLives), kSize, colour);
-  list.Picture(pictures.characters, Zmogai::CupLeft1 + (t / 5) % 4, 130, 240);
-  list.Picture(pictures.characters, Zmogai::CupRight1 + (t / 5) % 4, 250, 240);
+  list.Picture(pictures.characters, Figures::CupLeft1 + (t / 5) % 4, 130, 240);
+  list.Picture(pictures.characters, Figures::CupRight1 + (t / 5) % 4, 250, 240);
   list.Text(200, 260, "-->" + std::to_string(settings.respawnPerKill), kSize, colour);
-  list.Picture(pictures.weapons, Ginklai::Cork, 180, 350);
+  list.Picture(pictures.weapons, WeaponPictures::Cork, 180, 350);
   list.Text(140, 340, settings.corkAllowed != 0 ? "+" : "-", kSize, colour);
   colour = colours::Green;
 

@@ -20,18 +20,18 @@ namespace {
 
 constexpr int32_t kSoundSelect = Sound::Blip;
 
-// The background is drawn at random from fonai, and the view is covered by
+// The background is drawn at random from Backgrounds, and the view is covered by
 // its tiles: backgroundTilesX across and backgroundTilesY down, one more each
 // way for the scroll.
 void ChooseBackground(TFormParts& m) {
   World& w = m.world;
-  if (m.fonai.Count() < 1) {
+  if (m.Backgrounds.Count() < 1) {
     w.backgroundIndex = -1;
     return;
   }
-  w.backgroundIndex = w.random.Below(m.fonai.Count());
-  w.backgroundTilesX = 780 / m.fonai.Width(w.backgroundIndex);
-  w.backgroundTilesY = 600 / m.fonai.Height(w.backgroundIndex);
+  w.backgroundIndex = w.random.Below(m.Backgrounds.Count());
+  w.backgroundTilesX = 780 / m.Backgrounds.Width(w.backgroundIndex);
+  w.backgroundTilesY = 600 / m.Backgrounds.Height(w.backgroundIndex);
 }
 
 }  // namespace
@@ -108,7 +108,7 @@ bool TPlayScreen::Key(uint16_t key) {
   }
   // Enter or the backquote key steps to the next weapon.
   if (key == vk::Return || key == vk::Backquote) {
-    m.DXSound1.Play(kSoundSelect);
+    m.soundOut.Play(kSoundSelect);
     world.weapon = (world.weapon + 1) % kWeaponCount;
   }
   // Backspace: a player stuck in a room gives up this life. It goes exactly
@@ -133,7 +133,7 @@ void TPlayScreen::PlayEventSounds() {
   size_t kept = 0;
   for (const TGameEvent& e : list) {
     if (e.kind == TEventKind::Sound)
-      parts_.DXSound1.Play(e.sound);
+      parts_.soundOut.Play(e.sound);
     else
       list[kept++] = e;
   }

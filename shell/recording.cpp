@@ -343,14 +343,14 @@ std::string EndState(const World& w) {
                         int64_t(c.netted)})
         hash.Add(v);
     }
-  for (const TChargeList* list : {&w.Bombs, &w.Dynamites, &w.SuperWeapons})
+  for (const TChargeList* list : {&w.bombs, &w.dynamites, &w.superWeapons})
     for (int32_t i = 1; i <= list->count; ++i)
       for (int64_t v : {int64_t(list->entries[i].x), int64_t(list->entries[i].y), int64_t(list->entries[i].age)})
         hash.Add(v);
-  for (int32_t i = 1; i <= w.Nets.count && i <= TNetList::kCapacity; ++i)
-    for (int64_t v : {int64_t(w.Nets.x[i]), int64_t(w.Nets.y[i]), int64_t(w.Nets.holding[i])}) hash.Add(v);
+  for (int32_t i = 1; i <= w.nets.count && i <= TNetList::kCapacity; ++i)
+    for (int64_t v : {int64_t(w.nets.x[i]), int64_t(w.nets.y[i]), int64_t(w.nets.holding[i])}) hash.Add(v);
   for (int64_t v : {int64_t(w.hero.step), int64_t(w.hero.direction), int64_t(w.hero.falling),
-                    int64_t(w.Cork.active), int64_t(w.Cork.x), int64_t(w.Cork.y), int64_t(w.weapon),
+                    int64_t(w.cork.active), int64_t(w.cork.x), int64_t(w.cork.y), int64_t(w.weapon),
                     int64_t(w.paused), int64_t(w.netsEarned), int64_t(w.cameraX), int64_t(w.cameraY)})
     hash.Add(v);
 

@@ -19,15 +19,15 @@ struct TScreenKind {
 };
 
 const TScreenKind kScreens[] = {
-    {TScreen::Title, &TMain::Walpaper, [](TMain& m) -> TScreenUnit& { return m.title; }, "Music\\Desktop.mid",
+    {TScreen::Title, &TMain::titleTimer, [](TMain& m) -> TScreenUnit& { return m.title; }, "Music\\Desktop.mid",
      TPointer::Hand},
-    {TScreen::Play, &TMain::DXTimer, [](TMain& m) -> TScreenUnit& { return m.play; }, "Music\\Game1.mid",
+    {TScreen::Play, &TMain::playTimer, [](TMain& m) -> TScreenUnit& { return m.play; }, "Music\\Game1.mid",
      TPointer::Hidden},
-    {TScreen::Editor, &TMain::DXTimer1, [](TMain& m) -> TScreenUnit& { return m.editor; }, "Music\\Game2.mid",
+    {TScreen::Editor, &TMain::editorTimer, [](TMain& m) -> TScreenUnit& { return m.editor; }, "Music\\Game2.mid",
      TPointer::Hidden},
-    {TScreen::Options, &TMain::OPTIONS, [](TMain& m) -> TScreenUnit& { return m.options; }, "Music\\Options.mid",
+    {TScreen::Options, &TMain::optionsTimer, [](TMain& m) -> TScreenUnit& { return m.options; }, "Music\\Options.mid",
      std::nullopt},
-    {TScreen::Info, &TMain::info_clock, [](TMain& m) -> TScreenUnit& { return m.info; }, "Music\\Info.mid",
+    {TScreen::Info, &TMain::infoTimer, [](TMain& m) -> TScreenUnit& { return m.info; }, "Music\\Info.mid",
      TPointer::Hidden},
 };
 

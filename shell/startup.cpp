@@ -37,39 +37,39 @@ bool LoadRequired(List& list, const char* relative, const auto&... keep) {
 
 void TMain::CreateComponents() {
   ConnectClocks();
-  DXSound1.Initialize();
+  soundOut.Initialize();
 }
 
 void TMain::FormCreate() {
   title.shows = TTitleShows::Menu;
   // The window is 800 x 600 from the platform's side; nothing to size here.
 
-  if (!LoadRequired(DXWaveList1, "Music\\garsas.dxw")) return;
-  DXSound1.Load(DXWaveList1);
+  if (!LoadRequired(soundEffects, "Music\\garsas.dxw")) return;
+  soundOut.Load(soundEffects);
   // The logo's glow frames are made first, while little else is held: the
   // copies they are made in are let go before the other lists take memory.
-  if (!LoadRequired(Pradziai, "Image\\pradziai.dxg")) return;
-  LayGlowFrames(Pradziai);
-  if (!LoadRequired(desk, "Image\\desk.dxg", TitleDeskPictures(title.shows))) return;
-  if (!LoadRequired(Zmogai, "Image\\zmogai.dxg")) return;
-  if (!LoadRequired(Siena, "Image\\siena.dxg")) return;
-  if (!LoadRequired(Ginklai, "Image\\ginklai.dxg")) return;
-  if (!LoadRequired(Rinkimui, "Image\\rinkimui.dxg")) return;
+  if (!LoadRequired(MenuPictures, "Image\\pradziai.dxg")) return;
+  LayGlowFrames(MenuPictures);
+  if (!LoadRequired(Backdrops, "Image\\desk.dxg", TitleDeskPictures(title.shows))) return;
+  if (!LoadRequired(Figures, "Image\\zmogai.dxg")) return;
+  if (!LoadRequired(Blocks, "Image\\siena.dxg")) return;
+  if (!LoadRequired(WeaponPictures, "Image\\ginklai.dxg")) return;
+  if (!LoadRequired(ItemPictures, "Image\\rinkimui.dxg")) return;
 
   // Backgrounds are a nicety: without them (or with a broken file, which is
   // reported) the game plays on a black field.
-  fonai.Clear();
+  Backgrounds.Clear();
   const std::string backgrounds = GamePath("Image\\fonai.dxg");
   if (FileExists(backgrounds)) {
     try {
-      fonai.LoadFromFile(backgrounds);
+      Backgrounds.LoadFromFile(backgrounds);
     } catch (const EGameError& error) {
-      fonai.Clear();
+      Backgrounds.Clear();
       ErrorBox(error.what());
     }
   }
 
-  DXSound1.Play(Sound::Jingle);
+  soundOut.Play(Sound::Jingle);
 
   world.roomNumber = 0;
   world.netsEarned = 0;

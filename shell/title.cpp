@@ -43,7 +43,7 @@ void TTitleScreen::Tick() {
   // running reads them again.
   ShowTitlePictures(m, shows);
   if (shows == TTitleShows::Menu && hoverItem != 0) MakeItemGlow(m, hoverItem);
-  DrawTitleFrame(m.DXDraw.StartFrame(), {shows, animCounter, hoverItem, Platform->Milliseconds()}, {m.desk, m.Pradziai});
+  DrawTitleFrame(m.DXDraw.StartFrame(), {shows, animCounter, hoverItem, Platform->Milliseconds()}, {m.Backdrops, m.MenuPictures});
   m.DXDraw.FlipFrame();
   MarkFirstFrame();
 }
@@ -64,7 +64,7 @@ void TTitleScreen::MouseMove(int32_t x, int32_t y) {
   // Leaving the menu's column sideways drops the highlight without a sound.
   if (shows != TTitleShows::Menu || x < kMenuLeft || x > kMenuRight) return;
   hoverItem = ItemAt(y);
-  if (hoverItem != previous) parts_.DXSound1.Play(Sound::Blip);
+  if (hoverItem != previous) parts_.soundOut.Play(Sound::Blip);
 }
 
 void TTitleScreen::MouseDown(int32_t x, int32_t y) {
@@ -76,7 +76,7 @@ void TTitleScreen::MouseDown(int32_t x, int32_t y) {
     shows = TTitleShows::Menu;
     return;
   }
-  m.DXSound1.Play(Sound::SmallBlast);
+  m.soundOut.Play(Sound::SmallBlast);
   // The click acts on the item the last pointer movement highlighted.
   switch (hoverItem) {
     case 1:

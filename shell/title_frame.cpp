@@ -23,21 +23,21 @@ constexpr int32_t kLogoX = 151, kLogoY = 5, kLogoSwing = 20;
 }  // namespace
 
 void DrawTitleFrame(TDrawList& list, const TTitleFrame& frame, const TTitlePictures& pictures) {
-  const TPictureList& desk = pictures.desk;
+  const TPictureList& Backdrops = pictures.Backdrops;
   const TPictureList& menu = pictures.menu;
   // A backdrop with holes, or none, shows the frame before through them.
-  list.Backdrop(desk, frame.screen, TDXDraw::kWidth, TDXDraw::kHeight);
+  list.Backdrop(Backdrops, frame.screen, TDXDraw::kWidth, TDXDraw::kHeight);
   // The game-over picture shows alone for 4 s before its overlay joins it.
-  if (frame.screen == 1 && frame.ticks >= 100) list.Picture(desk, Desk::PressAKey, 0, 0);
+  if (frame.screen == 1 && frame.ticks >= 100) list.Picture(Backdrops, Backdrops::PressAKey, 0, 0);
   if (frame.screen != 0) return;
   // The glows follow the system clock, so they jump to their new phase
   // when the program becomes active again.
   const int32_t now = int32_t(frame.now);
-  list.Rotated(menu, Pradziai::Emblem, kEmblemX, kEmblemY, kEmblemW, kEmblemH, 0.5, 0.5, frame.ticks,
+  list.Rotated(menu, MenuPictures::Emblem, kEmblemX, kEmblemY, kEmblemW, kEmblemH, 0.5, 0.5, frame.ticks,
                Opacity(frame.ticks));
   const int32_t wave = int32_t(uint32_t(frame.ticks) * 5u);
-  if (menu.Has(Pradziai::Logo))
-    list.Wavy(menu, 7 + GlowStep(now / 25), kLogoX, kLogoY, menu.Width(Pradziai::Logo), menu.Height(Pradziai::Logo),
+  if (menu.Has(MenuPictures::Logo))
+    list.Wavy(menu, 7 + GlowStep(now / 25), kLogoX, kLogoY, menu.Width(MenuPictures::Logo), menu.Height(MenuPictures::Logo),
               kLogoSwing, 73, wave);
   for (int32_t item = 1; item <= kMenuItems; ++item) {
     if (item != frame.highlighted)

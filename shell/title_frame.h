@@ -25,7 +25,7 @@ struct TTitleFrame {
 // The title's pictures: its backdrops, and the logo, items and emblem with
 // their glow frames.
 struct TTitlePictures {
-  const TPictureList& desk;
+  const TPictureList& Backdrops;
   const TPictureList& menu;
 };
 

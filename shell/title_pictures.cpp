@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kFirstGlowFrame = Pradziai::kCount;
+constexpr int32_t kFirstGlowFrame = MenuPictures::kCount;
 constexpr int32_t kGlowSources = 6;  // the logo and the five items
 constexpr int32_t kGlowFramesEach = 10;
 
@@ -39,13 +39,13 @@ constexpr uint32_t Bit(int32_t i) { return uint32_t(1) << i; }
 // The backdrop of the title screen showing, and on the game-over screen the
 // overlay that joins it.
 uint32_t DeskWanted(TTitleShows::Kind shows) {
-  const int32_t screen = std::clamp<int32_t>(shows, 0, Desk::kCount - 1);
-  return Bit(screen) | (screen == Desk::GameOver ? Bit(Desk::PressAKey) : 0);
+  const int32_t screen = std::clamp<int32_t>(shows, 0, Backdrops::kCount - 1);
+  return Bit(screen) | (screen == Backdrops::GameOver ? Bit(Backdrops::PressAKey) : 0);
 }
 
 TTitleList titleLists[] = {
-    {&TFormParts::desk, "Image\\desk.dxg", nullptr, DeskWanted},
-    {&TFormParts::Pradziai, "Image\\pradziai.dxg", LayGlowFrames, nullptr},
+    {&TFormParts::Backdrops, "Image\\desk.dxg", nullptr, DeskWanted},
+    {&TFormParts::MenuPictures, "Image\\pradziai.dxg", LayGlowFrames, nullptr},
 };
 
 // Which pictures of the list are held: those with pixels.
@@ -80,14 +80,14 @@ void MakeGlowFrames(TPictureList& pictures, int32_t source) {
 
 void LayGlowFrames(TPictureList& pictures) {
   for (int32_t i = 0; i < kGlowSources * kGlowFramesEach; ++i) pictures.Add(TPicture{});
-  MakeGlowFrames(pictures, Pradziai::Logo);
+  MakeGlowFrames(pictures, MenuPictures::Logo);
 }
 
 void MakeItemGlow(TFormParts& main, int32_t item) {
-  TTitleList& kept = TitleList(&TFormParts::Pradziai);
+  TTitleList& kept = TitleList(&TFormParts::MenuPictures);
   const bool ours = Untouched(kept, main);
-  MakeGlowFrames(main.Pradziai, item);
-  if (ours) kept.changes = main.Pradziai.Changes();
+  MakeGlowFrames(main.MenuPictures, item);
+  if (ours) kept.changes = main.MenuPictures.Changes();
 }
 
 std::function<bool(int32_t)> TitleDeskPictures(TTitleShows::Kind shows) {

@@ -1,6 +1,6 @@
 #pragma once
-// The title's own pictures: its backdrops (desk) and the logo, the menu items
-// and the emblem with their glow frames (Pradziai). No other screen draws
+// The title's own pictures: its backdrops (Backdrops) and the logo, the menu items
+// and the emblem with their glow frames (MenuPictures). No other screen draws
 // them, so they are held only while the title shows: leaving the title lets
 // go of them and showing it again reads them anew. Of the backdrops only the
 // ones the title screen showing draws are held. Every title frame draws a
@@ -14,7 +14,7 @@
 struct TFormParts;
 class TPictureList;
 
-// The glow frames after the seven pictures of a freshly read Pradziai: the
+// The glow frames after the seven pictures of a freshly read MenuPictures: the
 // logo's made, the items' left empty until MakeGlowFrames asks for them.
 // Picture 7 + 10 i + (j - 1) is title picture i after j glows.
 void LayGlowFrames(TPictureList& pictures);
@@ -25,7 +25,7 @@ void MakeGlowFrames(TPictureList& pictures, int32_t source);
 // The glow frames of a highlighted menu item, made the first time.
 void MakeItemGlow(TFormParts& main, int32_t item);
 
-// Which pictures of the backdrops (desk) the title draws showing `shows`:
+// Which pictures of the backdrops (Backdrops) the title draws showing `shows`:
 // start-up reads only those, and the title reads the others when it comes to
 // draw them.
 std::function<bool(int32_t)> TitleDeskPictures(TTitleShows::Kind shows);

@@ -8,13 +8,13 @@ namespace {
 
 void DrawCursor(TDrawList& d, const TPictures& p, const World& w) {
   const int32_t tool = w.tool;
-  if (tool == toolHero) d.Picture(p.Zmogai, Zmogai::HeroRight1, w.cursorX, w.cursorY);
+  if (tool == toolHero) d.Picture(p.Figures, Figures::HeroRight1, w.cursorX, w.cursorY);
   else if (tool >= toolFirstBlock && tool <= toolLastBlock)
-    d.Picture(p.Siena, tool - toolFirstBlock, w.cursorX, w.cursorY);
+    d.Picture(p.Blocks, tool - toolFirstBlock, w.cursorX, w.cursorY);
   else if (tool >= toolFirstCreature && tool <= toolLastCreature)
-    d.Picture(p.Zmogai, KindRow(CreatureOfTool(tool)).editorPicture, w.cursorX, w.cursorY);
-  else if (tool == toolItem) d.Picture(p.Rinkimui, Rinkimui::Mug, w.cursorX, w.cursorY);
-  else if (tool == toolEraser) d.Picture(p.Siena, Siena::Eraser, w.cursorX, w.cursorY);
+    d.Picture(p.Figures, KindRow(CreatureOfTool(tool)).editorPicture, w.cursorX, w.cursorY);
+  else if (tool == toolItem) d.Picture(p.ItemPictures, ItemPictures::Mug, w.cursorX, w.cursorY);
+  else if (tool == toolEraser) d.Picture(p.Blocks, Blocks::Eraser, w.cursorX, w.cursorY);
 }
 
 // The lines lie on the first pixel column and row of each block but the
@@ -34,15 +34,15 @@ void DrawEditorFrame(TDrawList& d, const TPictures& p, const World& w, bool grid
   for (int32_t i = 0; i < kViewColumns; ++i)
     for (int32_t j = 0; j < kViewRows; ++j) {
       const TCell& cell = w.cells[firstColumn + i][firstRow + j];
-      if (cell.solid) d.Picture(p.Siena, cell.tile, kBlock * i, kBlock * j);
+      if (cell.solid) d.Picture(p.Blocks, cell.tile, kBlock * i, kBlock * j);
     }
-  if (w.hero.heroPlaced) d.Picture(p.Zmogai, Zmogai::HeroRight1, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
+  if (w.hero.heroPlaced) d.Picture(p.Figures, Figures::HeroRight1, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
   // The editor shows each kind of creature in one picture.
   for (const TCreatureList& list : w.creatures)
     for (int32_t i = 1; i <= list.count; ++i)
-      d.Picture(p.Zmogai, KindRow(list.kind).editorPicture, list.slots[i].x - w.cameraX, list.slots[i].y - w.cameraY);
+      d.Picture(p.Figures, KindRow(list.kind).editorPicture, list.slots[i].x - w.cameraX, list.slots[i].y - w.cameraY);
   for (int32_t i = 1; i <= w.itemCount; ++i)
-    d.Picture(p.Rinkimui, w.items[i].kind, w.items[i].x - w.cameraX, w.items[i].y - w.cameraY);
+    d.Picture(p.ItemPictures, w.items[i].kind, w.items[i].x - w.cameraX, w.items[i].y - w.cameraY);
   if (grid) DrawGrid(d);
   DrawCursor(d, p, w);
   DrawMap(d, w, w.hero.heroPlaced != 0);

@@ -4,9 +4,9 @@
 #include "platform/picture_list.h"
 
 struct TPictures {
-  const TPictureList& Zmogai;    // the hero and the creatures
-  const TPictureList& Siena;     // blocks and the side column
-  const TPictureList& Ginklai;   // weapons
-  const TPictureList& Rinkimui;  // collectibles
-  const TPictureList& fonai;     // backgrounds, maybe none
+  const TPictureList& Figures;    // the hero and the creatures
+  const TPictureList& Blocks;     // blocks and the side column
+  const TPictureList& WeaponPictures;   // weapons
+  const TPictureList& ItemPictures;  // collectibles
+  const TPictureList& Backgrounds;     // backgrounds, maybe none
 };

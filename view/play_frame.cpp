@@ -16,15 +16,15 @@ constexpr int32_t kViewHeight = kViewRows * kBlock;    // 600
 void DrawBackground(TDrawList& d, const TPictures& p, const World& w) {
   const int32_t index = w.backgroundIndex;
   if (index == -1 || w.settings.showBackground != 1) return;
-  const int32_t pw = p.fonai.Width(index), ph = p.fonai.Height(index);
+  const int32_t pw = p.Backgrounds.Width(index), ph = p.Backgrounds.Height(index);
   for (int32_t i = 0; i <= w.backgroundTilesX + 1; ++i)
     for (int32_t j = 0; j <= w.backgroundTilesY + 1; ++j)
-      d.Picture(p.fonai, index, i * pw - w.cameraX % pw, j * ph - w.cameraY % ph);
+      d.Picture(p.Backgrounds, index, i * pw - w.cameraX % pw, j * ph - w.cameraY % ph);
 }
 
 void DrawCell(TDrawList& d, const TPictures& p, const World& w, int32_t c, int32_t r, int32_t x, int32_t y) {
   const TCell& cell = w.cells[c][r];
-  if (cell.solid == 1) d.Picture(p.Siena, cell.tile, x, y);
+  if (cell.solid == 1) d.Picture(p.Blocks, cell.tile, x, y);
 }
 
 // The view's 13 x 10 blocks, and the column and row that show partly while
@@ -46,13 +46,13 @@ void DrawItems(TDrawList& d, const TPictures& p, const World& w) {
     const TItem& item = w.items[i];
     const int32_t x = item.x - w.cameraX, y = item.y - w.cameraY;
     if (item.taken == 0 && y > -kBlock && y < kViewHeight && x > -kBlock && x < kViewWidth)
-      d.Picture(p.Rinkimui, item.kind, x, y);
+      d.Picture(p.ItemPictures, item.kind, x, y);
   }
 }
 
-// Picture `index` of Ginklai at room position (x, y), seen through the camera.
+// Picture `index` of WeaponPictures at room position (x, y), seen through the camera.
 void DrawWeapon(TDrawList& d, const TPictures& p, const World& w, int32_t index, int32_t x, int32_t y) {
-  d.Picture(p.Ginklai, index, x - w.cameraX, y - w.cameraY);
+  d.Picture(p.WeaponPictures, index, x - w.cameraX, y - w.cameraY);
 }
 
 // Flames show only where there is room for them: in open cells of the pattern.
@@ -110,11 +110,11 @@ void DrawPlayField(TDrawList& d, const TPictures& p, const World& w) {
   DrawBackground(d, p, w);
   DrawBlocks(d, p, w);
   DrawItems(d, p, w);
-  DrawNets(d, p, w, w.Nets);
-  DrawCharges(d, p, w, w.Bombs);
-  DrawCharges(d, p, w, w.Dynamites);
-  DrawCharges(d, p, w, w.SuperWeapons);
-  DrawCork(d, p, w, w.Cork);
+  DrawNets(d, p, w, w.nets);
+  DrawCharges(d, p, w, w.bombs);
+  DrawCharges(d, p, w, w.dynamites);
+  DrawCharges(d, p, w, w.superWeapons);
+  DrawCork(d, p, w, w.cork);
 }
 
 void DrawActors(TDrawList& d, const TPictures& p, const World& w) {
@@ -122,10 +122,10 @@ void DrawActors(TDrawList& d, const TPictures& p, const World& w) {
     for (int32_t i = 1; i <= list.count; ++i) {
       const TCreature& c = list.slots[i];
       const int32_t x = c.x - w.cameraX, y = c.y - w.cameraY;
-      d.Picture(p.Zmogai, c.frame + list.PictureOffset(), x, y);
-      if (c.netted == 1) d.Picture(p.Ginklai, Ginklai::NetOverCreature, x, y);
+      d.Picture(p.Figures, c.frame + list.PictureOffset(), x, y);
+      if (c.netted == 1) d.Picture(p.WeaponPictures, WeaponPictures::NetOverCreature, x, y);
     }
-  d.Picture(p.Zmogai, w.hero.frame, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
+  d.Picture(p.Figures, w.hero.frame, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
 }
 
 void DrawPause(TDXDraw& d) {

@@ -31,13 +31,13 @@ bool InPattern(const TCellOffset (&pattern)[N], int32_t x, int32_t y, int32_t ox
 
 const TChargeShape kShapes[] = {
     // bomb: a short fuse and a small blast
-    {50, 70, Sound::SmallBlast, Ginklai::Bomb1, true, Ginklai::Blast1, kBombPattern, 4, InBombBlast,
+    {50, 70, Sound::SmallBlast, WeaponPictures::Bomb1, true, WeaponPictures::Blast1, kBombPattern, 4, InBombBlast,
      &TCreatureKindRow::bomb, false},
     // dynamite: a longer fuse and a blast of 13 cells, with the bomb's flames
-    {75, 130, Sound::BigBlast, Ginklai::Dynamite1, true, Ginklai::Blast1, kDynamitePattern, 13, InDynamiteBlast,
+    {75, 130, Sound::BigBlast, WeaponPictures::Dynamite1, true, WeaponPictures::Blast1, kDynamitePattern, 13, InDynamiteBlast,
      &TCreatureKindRow::dynamite, false},
     // super weapon: after its fuse, a laser both ways along its whole row
-    {100, 140, Sound::Laser, Ginklai::Super, false, Ginklai::Laser1, nullptr, 0, InLaserRow,
+    {100, 140, Sound::Laser, WeaponPictures::Super, false, WeaponPictures::Laser1, nullptr, 0, InLaserRow,
      &TCreatureKindRow::superWeapon, true},
 };
 

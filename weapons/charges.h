@@ -22,7 +22,7 @@ struct TChargeShape {
   uint16_t actAge;    // the fuse burns for ages 1..actAge - 1; the sound plays at actAge
   uint16_t spentAge;  // from this age on the charge does nothing, and the list takes it out
   int32_t sound;
-  int32_t fusePicture;   // picture of Ginklai while the fuse burns
+  int32_t fusePicture;   // picture of WeaponPictures while the fuse burns
   bool fuseFlickers;     // fusePicture and the next one in turn
   int32_t actPicture;    // flames or beam, with the next one in turn
   // The blast cells in drawing order; none for a laser, which crosses the

@@ -6,8 +6,8 @@
 #include "asset_names.h"
 #include "world/world.h"
 
-// The cork's picture of Ginklai, drawn 22 pixels right of and 3 below its position.
-constexpr int32_t kCorkPicture = Ginklai::Cork;
+// The cork's picture of WeaponPictures, drawn 22 pixels right of and 3 below its position.
+constexpr int32_t kCorkPicture = WeaponPictures::Cork;
 constexpr int32_t kCorkPictureDx = 22, kCorkPictureDy = 3;
 
 void Fire(World& w, TCork& cork, int32_t heroX, int32_t heroY, uint8_t heroDirection);

@@ -6,7 +6,7 @@
 #include "asset_names.h"
 #include "world/world.h"
 
-constexpr int32_t kEmptyNetPicture = Ginklai::Net;  // picture of Ginklai of a net holding nothing
+constexpr int32_t kEmptyNetPicture = WeaponPictures::Net;  // picture of WeaponPictures of a net holding nothing
 
 void Place(World& w, TNetList& nets, int32_t heroX, int32_t heroY);
 void Update(World& w, TNetList& nets);

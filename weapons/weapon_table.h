@@ -15,7 +15,7 @@
 enum class TWeapon : uint8_t { Bomb, Dynamite, SuperWeapon, Cork, Net };
 
 // The picture list a side column icon is taken from.
-enum class TIconList : uint8_t { Siena, Ginklai };
+enum class TIconList : uint8_t { Blocks, WeaponPictures };
 
 struct TWeaponRow {
   TWeapon weapon;  // row k is weapon k
@@ -30,16 +30,16 @@ struct TWeaponRow {
 };
 
 inline constexpr TWeaponRow kWeaponTable[] = {
-    {TWeapon::Bomb, "bomb", [](World& w) { Place(w, w.Bombs, w.hero.x, w.hero.y); },
-     [](const World&) { return true; }, TIconList::Siena, Siena::IconBomb},
-    {TWeapon::Dynamite, "dynamite", [](World& w) { Place(w, w.Dynamites, w.hero.x, w.hero.y); },
-     [](const World&) { return true; }, TIconList::Siena, Siena::IconDynamite},
-    {TWeapon::SuperWeapon, "super weapon", [](World& w) { Place(w, w.SuperWeapons, w.hero.x, w.hero.y); },
-     [](const World&) { return true; }, TIconList::Siena, Siena::IconSuper},
-    {TWeapon::Cork, "cork", [](World& w) { Fire(w, w.Cork, w.hero.x, w.hero.y, w.hero.direction); },
-     [](const World& w) { return w.settings.corkAllowed == 1; }, TIconList::Ginklai, Ginklai::Cork},
-    {TWeapon::Net, "net", [](World& w) { Place(w, w.Nets, w.hero.x, w.hero.y); },
-     [](const World& w) { return w.netsEarned > 0; }, TIconList::Siena, Siena::IconNet},
+    {TWeapon::Bomb, "bomb", [](World& w) { Place(w, w.bombs, w.hero.x, w.hero.y); },
+     [](const World&) { return true; }, TIconList::Blocks, Blocks::IconBomb},
+    {TWeapon::Dynamite, "dynamite", [](World& w) { Place(w, w.dynamites, w.hero.x, w.hero.y); },
+     [](const World&) { return true; }, TIconList::Blocks, Blocks::IconDynamite},
+    {TWeapon::SuperWeapon, "super weapon", [](World& w) { Place(w, w.superWeapons, w.hero.x, w.hero.y); },
+     [](const World&) { return true; }, TIconList::Blocks, Blocks::IconSuper},
+    {TWeapon::Cork, "cork", [](World& w) { Fire(w, w.cork, w.hero.x, w.hero.y, w.hero.direction); },
+     [](const World& w) { return w.settings.corkAllowed == 1; }, TIconList::WeaponPictures, WeaponPictures::Cork},
+    {TWeapon::Net, "net", [](World& w) { Place(w, w.nets, w.hero.x, w.hero.y); },
+     [](const World& w) { return w.netsEarned > 0; }, TIconList::Blocks, Blocks::IconNet},
 };
 
 constexpr int32_t kWeaponCount = int32_t(sizeof(kWeaponTable) / sizeof(kWeaponTable[0]));

@@ -23,7 +23,7 @@ struct TCreatureKindRow {
   TCreatureKind kind;      // the row's own kind: row k is kind k
   const char* name;        // for messages of the tools and the tests
   uint8_t firstStep;       // a new creature's step: every kind decides on its first tick
-  int32_t picture;         // picture of Zmogai of frame 0; the creature's frame is added
+  int32_t picture;         // picture of Figures of frame 0; the creature's frame is added
   int32_t editorPicture;   // the one picture the editor shows the kind in
   int32_t generatorWeight;  // the random room's chance of the kind, out of the sum of the rows
   const char* roomSection;  // its section line in a room file
@@ -35,17 +35,17 @@ struct TCreatureKindRow {
 
 inline constexpr TCreatureKindRow kCreatureKindTable[] = {
     // the cake: walks, never climbs
-    {.kind = TCreatureKind::Cake, .name = "cake", .firstStep = 15, .picture = Zmogai::CakeLeft1, .editorPicture = Zmogai::CakeLeft2,
+    {.kind = TCreatureKind::Cake, .name = "cake", .firstStep = 15, .picture = Figures::CakeLeft1, .editorPicture = Figures::CakeLeft2,
      .generatorWeight = 34, .roomSection = "[tortai]", .roomSectionName = "tortų", .campaignLetter = 'c',
      .bomb = THitEffect::Kills, .dynamite = THitEffect::Kills, .superWeapon = THitEffect::Kills,
      .cork = THitEffect::Kills, .cup = THitEffect::Kills, .net = TNetEffect::CatchesFreeingBelow},
     // the fake hero: slow, climbs
-    {.kind = TCreatureKind::FakeHero, .name = "fake hero", .firstStep = 20, .picture = Zmogai::FakeHeroLeft1, .editorPicture = Zmogai::FakeHeroLeft1,
+    {.kind = TCreatureKind::FakeHero, .name = "fake hero", .firstStep = 20, .picture = Figures::FakeHeroLeft1, .editorPicture = Figures::FakeHeroLeft1,
      .generatorWeight = 33, .roomSection = "[kazkas]", .roomSectionName = "apsimetėlių", .campaignLetter = 'f',
      .bomb = THitEffect::Kills, .dynamite = THitEffect::Kills, .superWeapon = THitEffect::Kills,
      .cork = THitEffect::Kills, .cup = THitEffect::Kills, .net = TNetEffect::Catches},
     // the cup: eats the creatures it meets, cups too
-    {.kind = TCreatureKind::Cup, .name = "cup", .firstStep = 20, .picture = Zmogai::CupLeft1, .editorPicture = Zmogai::CupLeft2,
+    {.kind = TCreatureKind::Cup, .name = "cup", .firstStep = 20, .picture = Figures::CupLeft1, .editorPicture = Figures::CupLeft2,
      .generatorWeight = 33, .roomSection = "[puodukai]", .roomSectionName = "puodukų", .campaignLetter = 'u',
      .bomb = THitEffect::Kills, .dynamite = THitEffect::Kills, .superWeapon = THitEffect::Kills,
      .cork = THitEffect::Kills, .cup = THitEffect::Kills, .net = TNetEffect::Catches},

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int32_t kStandingFrame = Zmogai::HeroDown2;  // also the picture of a fall
+constexpr int32_t kStandingFrame = Figures::HeroDown2;  // also the picture of a fall
 constexpr int32_t kSoundItem = Sound::Chime, kSoundStep = Sound::Step;
 
 // Every item less than a block away on both axes is taken; the division
@@ -71,10 +71,10 @@ void MoveOneTick(World& w) {
     return;
   }
   switch (hero.direction) {
-    case 1: hero.frame = CycleFrame(w, Zmogai::HeroLeft1); hero.x -= 5; break;
-    case 2: hero.frame = CycleFrame(w, Zmogai::HeroRight1); hero.x += 5; break;
-    case 3: hero.frame = CycleFrame(w, Zmogai::HeroUp1); hero.y -= 5; break;
-    case 4: hero.frame = CycleFrame(w, Zmogai::HeroDown1); hero.y += 5; break;
+    case 1: hero.frame = CycleFrame(w, Figures::HeroLeft1); hero.x -= 5; break;
+    case 2: hero.frame = CycleFrame(w, Figures::HeroRight1); hero.x += 5; break;
+    case 3: hero.frame = CycleFrame(w, Figures::HeroUp1); hero.y -= 5; break;
+    case 4: hero.frame = CycleFrame(w, Figures::HeroDown1); hero.y += 5; break;
     default: hero.frame = kStandingFrame; break;
   }
 }

@@ -14,14 +14,14 @@ void RemoveAt(T* entries, uint8_t& count, int32_t x, int32_t y) {
 
 }  // namespace
 
-void tikrink(World& w, int32_t x, int32_t y) {
+void ClearCell(World& w, int32_t x, int32_t y) {
   w.CellAt(x, y).solid = 0;
   RemoveAt(w.items, w.itemCount, x, y);
   for (TCreatureList& list : w.creatures) RemoveAt(list.slots, list.count, x, y);
   if (w.hero.heroPlaced && w.hero.x == x && w.hero.y == y) w.hero.heroPlaced = 0;
 }
 
-bool ar_jau_yra_kas(const World& w, int32_t x, int32_t y) {
+bool IsCellTaken(const World& w, int32_t x, int32_t y) {
   for (const TCreatureList& list : w.creatures)
     for (int32_t i = 1; i <= list.count; ++i)
       if (list.slots[i].x == x && list.slots[i].y == y) return true;

@@ -6,8 +6,8 @@
 
 // Clears a place: the block's solid flag (its tile stays), and the items,
 // creatures and hero start found at exactly this position.
-void tikrink(World& w, int32_t x, int32_t y);
+void ClearCell(World& w, int32_t x, int32_t y);
 // Is something already at (x, y): a creature at exactly this position, a
 // block in its cell, or an item at exactly this position. The hero is not
 // looked at.
-bool ar_jau_yra_kas(const World& w, int32_t x, int32_t y);
+bool IsCellTaken(const World& w, int32_t x, int32_t y);

@@ -63,7 +63,7 @@ void LayLadder(World& m, int32_t start, int32_t dir, int32_t length, int32_t row
   if (lx <= 1) lx = 2;
   int32_t ly = row;
   do {
-    tikrink(m, (lx - 1) * kBlock, (ly - 1) * kBlock);
+    ClearCell(m, (lx - 1) * kBlock, (ly - 1) * kBlock);
     MakeBlock(m.cells[lx][ly], kLadder);
     ++ly;
   } while (ly <= h && !m.cells[lx][ly].solid);
@@ -116,7 +116,7 @@ TPlace DrawFreePlace(World& m, int32_t w, int32_t h) {
     // Two statements: x is drawn before y.
     place.x = m.random.Below(w) * kBlock;
     place.y = m.random.Below(h) * kBlock;
-  } while (ar_jau_yra_kas(m, place.x, place.y));
+  } while (IsCellTaken(m, place.x, place.y));
   return place;
 }
 

@@ -8,11 +8,11 @@ void StartRoom(World& w) {
   w.paused = 0;
   w.weapon = 0;  // the bomb
   w.collected = 0;
-  w.Bombs.count = 0;
-  w.SuperWeapons.count = 0;
-  w.Dynamites.count = 0;
-  w.Nets.count = 0;
-  w.Cork.active = 0;
+  w.bombs.count = 0;
+  w.superWeapons.count = 0;
+  w.dynamites.count = 0;
+  w.nets.count = 0;
+  w.cork.active = 0;
   w.mapScale = 0;
 }
 

@@ -33,7 +33,7 @@ constexpr int32_t kLadder = 3;  // the tile of a ladder
 constexpr int32_t kMaxRoomFiles = 65535;  // the room list's 16-bit count
 
 struct TCell {
-  int32_t tile;        // picture of Siena; -1 no block; 0..2 walls, 3 ladder
+  int32_t tile;        // picture of Blocks; -1 no block; 0..2 walls, 3 ladder
   uint8_t solid;       // 1: a block (wall or ladder) stands here
   uint8_t occupied;    // a walker's reservation of the cell it is entering
   uint8_t weaponHere;  // 1 while a bomb, dynamite or super weapon lies here
@@ -42,7 +42,7 @@ struct TCell {
 
 struct TItem {
   int32_t x, y;
-  uint8_t kind;   // picture of Rinkimui (the side column shows kind + 1)
+  uint8_t kind;   // picture of ItemPictures (the side column shows kind + 1)
   uint8_t taken;  // 1 once the hero has taken it
   bool operator==(const TItem&) const = default;
 };
@@ -56,7 +56,7 @@ inline bool IsOpenCell(const TCell& c) { return c.solid == 0 || c.tile == kLadde
 struct THero {
   int32_t x, y;
   uint8_t step;       // 0..11 into a move; 12 ready to decide; 20 last try refused
-  uint8_t frame;      // picture of Zmogai, 0..11
+  uint8_t frame;      // picture of Figures, 0..11
   uint8_t direction;  // 0 none, 1 left, 2 right, 3 up, 4 down
   uint8_t falling;
   uint8_t heroPlaced;  // a start has been placed by the editor or the generator
@@ -78,7 +78,7 @@ struct THero {
 struct TCreature {
   int32_t x, y;
   uint8_t step;       // ticks into the current move
-  uint8_t frame;      // picture of Zmogai before the kind's offset
+  uint8_t frame;      // picture of Figures before the kind's offset
   uint8_t direction;  // 0 none, 1 left, 2 right, 3 up, 4 down
   uint8_t falling;
   uint8_t netted;  // held by a net until it dies
@@ -111,7 +111,7 @@ struct TCreatureList {
     c.falling = 0;
     c.netted = 0;
   }
-  // The picture of Zmogai drawn for frame 0 of the kind; the frame is added.
+  // The picture of Figures drawn for frame 0 of the kind; the frame is added.
   int32_t PictureOffset() const { return KindRow(kind).picture; }
   bool operator==(const TCreatureList&) const = default;
 };
@@ -233,15 +233,15 @@ struct World {
   uint8_t lives = 0;
   uint16_t kills = 0;
   uint8_t netsEarned = 0;        // nets the player may have out in this room
-  int32_t backgroundIndex = -1;  // picture of fonai behind this room, -1 none
+  int32_t backgroundIndex = -1;  // picture of Backgrounds behind this room, -1 none
 
   THero hero{};
   TCreatureLists creatures = MakeCreatureLists(std::make_index_sequence<kCreatureKinds>{});
-  TChargeList Bombs{TChargeKind::Bomb};
-  TChargeList Dynamites{TChargeKind::Dynamite};
-  TChargeList SuperWeapons{TChargeKind::SuperWeapon};
-  TCork Cork{};
-  TNetList Nets{};
+  TChargeList bombs{TChargeKind::Bomb};
+  TChargeList dynamites{TChargeKind::Dynamite};
+  TChargeList superWeapons{TChargeKind::SuperWeapon};
+  TCork cork{};
+  TNetList nets{};
 
   TSettings settings;
   // What the rules reported since the shell last took the events.

@@ -94,7 +94,7 @@ TEST_P(ShippedRoom, HasAKeptGameThatCompletesIt) {
   Application.Guard([&] { Main.tape.StartReplay(Main, check.recording, game.filename().string()); });
   bool played = false;
   for (int tick = 0; tick < 20000 && Main.tape.Replaying(); ++tick) {
-    played = played || Main.DXTimer.Enabled();
+    played = played || Main.playTimer.Enabled();
     Ticks(1);
   }
   EXPECT_TRUE(played) << "the room never started";
@@ -132,14 +132,14 @@ TEST(CampaignCheck, ALostGameIsNoProof) {
   Main.tape.SetFolder(tapes.string() + "/", "tests");
   Application.Guard([] { Main.MouseMove(400, 195); });
   Application.Guard([] { Main.MouseDown(400, 195); });
-  for (int tick = 0; tick < 200 && Main.DXTimer.Enabled(); ++tick) {
+  for (int tick = 0; tick < 200 && Main.playTimer.Enabled(); ++tick) {
     if (tick % 10 == 5) {
       Main.KeyPressed(vk::Back);
       Application.Guard([] { Main.KeyDown(vk::Back, false); });
     }
     Ticks(1);
   }
-  ASSERT_FALSE(Main.DXTimer.Enabled()) << "the game should be over";
+  ASSERT_FALSE(Main.playTimer.Enabled()) << "the game should be over";
   EXPECT_EQ(Main.titleScreen, 1);
   Main.tape.Finish(Main);
   Main.tape.SetFolder("", "");

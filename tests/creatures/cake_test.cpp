@@ -20,14 +20,14 @@ TEST_F(CakeTest, WalksAtTheHeroOnItsRowBand) {
   };
   for (const BandCase& b : cases) {
     SCOPED_TRACE(b.what);
-    tortai.count = 0;
+    cakes.count = 0;
     Room({"...............", "...............", "...............", "...............",
           "...............", "...............", "...............", "...............",
           "...............", "###############"});
-    TCreature& c = Put(tortai, 8, 9);
+    TCreature& c = Put(cakes, 8, 9);
     PutHero(Px(b.heroColumn), Px(9) + b.heroDy);
     hero.falling = 1;  // caught by no one: this test is about the walk
-    UpdateAll(tortai);
+    UpdateAll(cakes);
     EXPECT_EQ(c.direction, b.direction);
     EXPECT_EQ(c.step, 0);
     EXPECT_EQ(c.x, Px(8) + (b.direction == 1 ? -4 : 4));
@@ -37,29 +37,29 @@ TEST_F(CakeTest, WalksAtTheHeroOnItsRowBand) {
 }
 
 TEST_F(CakeTest, AWalkOfOneBlockTakesFifteenTicksAndShowsItsFrames) {
-  TCreature& c = Put(tortai, 8, 9);
+  TCreature& c = Put(cakes, 8, 9);
   PutHero(Px(1), Px(9) - 30);
   hero.falling = 1;
   // Walking left shows pictures 12 and 13 in turn, every 2 ticks.
   const uint8_t frames[] = {0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1};
   for (int t = 0; t < 15; ++t) {
-    UpdateAll(tortai);
+    UpdateAll(cakes);
     EXPECT_EQ(c.frame, frames[t]) << "tick " << t;
     EXPECT_EQ(c.x, Px(8) - 4 * (t + 1)) << "tick " << t;
   }
   EXPECT_EQ(c.x, Px(7));
-  UpdateAll(tortai);  // the next block starts at once
+  UpdateAll(cakes);  // the next block starts at once
   EXPECT_EQ(c.step, 0);
   EXPECT_EQ(c.x, Px(7) - 4);
 }
 
 TEST_F(CakeTest, WalkingRightShowsTheRightFacingPictures) {
-  TCreature& c = Put(tortai, 3, 9);
+  TCreature& c = Put(cakes, 3, 9);
   PutHero(Px(14), Px(9));
   hero.falling = 1;
   const uint8_t frames[] = {2, 2, 3, 3, 2};
   for (uint8_t f : frames) {
-    UpdateAll(tortai);
+    UpdateAll(cakes);
     EXPECT_EQ(c.frame, f);
   }
 }
@@ -73,13 +73,13 @@ TEST_F(CakeTest, OffItsRowBandItPicksItsWayAtRandom) {
   hero.falling = 1;
   auto walk = [this](uint32_t seed) {
     w.random.Seed(seed);
-    tortai.count = 0;
+    cakes.count = 0;
     for (auto& column : w.cells)
       for (TCell& cell : column) cell.occupied = 0;
-    TCreature& c = Put(tortai, 8, 9);
+    TCreature& c = Put(cakes, 8, 9);
     std::vector<uint8_t> chosen;
     for (int t = 0; t < 15 * 40; ++t) {
-      UpdateAll(tortai);
+      UpdateAll(cakes);
       if (c.step == 0) chosen.push_back(c.direction);
       EXPECT_EQ(c.y, Px(9));  // it never leaves its row
     }
@@ -103,9 +103,9 @@ TEST_F(CakeTest, BetweenTwoWallsItStandsAndDecidesEveryTick) {
   Room({"...............", "...............", "...............", "...............",
         "...............", "...............", "...............", "...............",
         "......#.#......", "###############"});
-  TCreature& c = Put(tortai, 8, 9);
+  TCreature& c = Put(cakes, 8, 9);
   for (int t = 0; t < 30; ++t) {
-    UpdateAll(tortai);
+    UpdateAll(cakes);
     ASSERT_EQ(c.step, 20) << "tick " << t;
     EXPECT_EQ(c.direction, 0);
     EXPECT_EQ(c.x, Px(8));
@@ -117,30 +117,30 @@ TEST_F(CakeTest, ItFallsOffALedgeABlockInTenTicks) {
   Room({"...............", "...............", "...............", "...............",
         "...............", "...............", "...............", "....####.......",
         "...............", "###############"});
-  TCreature& c = Put(tortai, 5, 7);
+  TCreature& c = Put(cakes, 5, 7);
   PutHero(Px(1), Px(7));
   hero.falling = 1;
-  for (int t = 0; t < 15; ++t) UpdateAll(tortai);
+  for (int t = 0; t < 15; ++t) UpdateAll(cakes);
   ASSERT_EQ(c.x, Px(4));  // above the gap
   ASSERT_EQ(c.falling, 0);
 
-  UpdateAll(tortai);  // the next tick finds nothing under it
+  UpdateAll(cakes);  // the next tick finds nothing under it
   EXPECT_EQ(c.falling, 1);
   EXPECT_EQ(c.frame, 0);
   EXPECT_EQ(c.y, Px(7) + 6);
   EXPECT_EQ(At(4, 8).occupied, 1);
   EXPECT_EQ(At(4, 7).occupied, 0);
   for (int t = 2; t <= 10; ++t) {
-    UpdateAll(tortai);
+    UpdateAll(cakes);
     EXPECT_EQ(c.y, Px(7) + 6 * t);
   }
   EXPECT_EQ(c.y, Px(8));
   EXPECT_EQ(c.x, Px(4));
-  UpdateAll(tortai);  // a block further down, still nothing under it
+  UpdateAll(cakes);  // a block further down, still nothing under it
   EXPECT_EQ(c.falling, 1);
-  for (int t = 0; t < 9; ++t) UpdateAll(tortai);
+  for (int t = 0; t < 9; ++t) UpdateAll(cakes);
   EXPECT_EQ(c.y, Px(9));
-  UpdateAll(tortai);  // on the floor: it decides again right away
+  UpdateAll(cakes);  // on the floor: it decides again right away
   EXPECT_EQ(c.falling, 0);
   EXPECT_EQ(c.y, Px(9));
   EXPECT_NE(c.direction, 0);

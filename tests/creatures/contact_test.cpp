@@ -20,7 +20,7 @@ TEST_F(ContactTest, TheHeroIsCaughtAtSeventyAndNotWhileEitherFalls) {
       {0, 0, 0, 0, true},   {71, 0, 0, 0, false}, {0, -71, 0, 0, false}, {-31, 40, 0, 0, false},
       {0, 0, 1, 0, false},  {0, 0, 0, 1, false},  {40, 0, 1, 1, false},
   };
-  TCreatureList* kinds[] = {&tortai, &kazkas, &puodukai};
+  TCreatureList* kinds[] = {&cakes, &fakeHeroes, &cups};
   for (TCreatureList* list : kinds)
     for (const ContactCase& k : cases) {
       SCOPED_TRACE(::testing::Message() << "kind " << int(list->kind) << ", " << k.dx << "," << k.dy
@@ -51,10 +51,10 @@ TEST_F(ContactTest, TheHeroIsCaughtAtSeventyAndNotWhileEitherFalls) {
 
 TEST_F(ContactTest, AWalkingCreatureCatchesFromWhereItsStepTookIt) {
   // 74 pixels apart before the tick, 70 after the cake's first step left.
-  TCreature& c = Put(tortai, 8, 9);
+  TCreature& c = Put(cakes, 8, 9);
   PutHero(c.x - 74, c.y);
   w.roomNumber = 2;
-  UpdateAll(tortai);
+  UpdateAll(cakes);
   EXPECT_TRUE(GameOver());
   EXPECT_EQ(w.roomNumber, 0);
 }
@@ -63,7 +63,7 @@ TEST_F(ContactTest, ANettedCreatureSinksTwoPixelsATickAndCatchesNoOne) {
   Room({"...............", "...............", "...............", "...............",
         "...............", "...............", "...............", "...............",
         "...............", "###############"});
-  TCreatureList* kinds[] = {&tortai, &kazkas, &puodukai};
+  TCreatureList* kinds[] = {&cakes, &fakeHeroes, &cups};
   for (TCreatureList* list : kinds) {
     SCOPED_TRACE(int(list->kind));
     list->count = 0;
@@ -89,9 +89,9 @@ TEST_F(ContactTest, ANettedCreatureSinksTwoPixelsATickAndCatchesNoOne) {
 
 TEST_F(ContactTest, ANettedCreatureInALadderCellHangsThere) {
   At(4, 7) = TCell{kLadder, 1, 0, 0};
-  TCreature& c = Put(kazkas, 4, 7);
+  TCreature& c = Put(fakeHeroes, 4, 7);
   c.netted = 1;
-  UpdateAll(kazkas);
+  UpdateAll(fakeHeroes);
   EXPECT_EQ(c.y, Px(7));
 }
 
@@ -119,16 +119,16 @@ TEST_F(ContactTest, ACaughtHeroWithALifeLeftStartsTheRoomAgain) {
   Room({"...............", "...............", "...............", "...............",
         "...............", "...............", "...............", "...............",
         "...............", "###############"});
-  Put(tortai, 4, 9).step = 5;
-  Put(tortai, 12, 9).step = 5;
+  Put(cakes, 4, 9).step = 5;
+  Put(cakes, 12, 9).step = 5;
   PutHero(Px(4) + 70, Px(9));
-  UpdateAll(tortai);
+  UpdateAll(cakes);
   EXPECT_EQ(w.lives, 1);
   EXPECT_EQ(w.roomNumber, 1);
   EXPECT_FALSE(GameOver());
   // The room as its file stores it: one cake, back at its place.
-  ASSERT_EQ(tortai.count, 1);
-  EXPECT_EQ(tortai.slots[1].x, 420);
+  ASSERT_EQ(cakes.count, 1);
+  EXPECT_EQ(cakes.slots[1].x, 420);
   EXPECT_EQ(hero.x, 0);
 }
 

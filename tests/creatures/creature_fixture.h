@@ -57,9 +57,9 @@ class CreatureTest : public PlainWorldTest {
   // One creature tick of the game: the three lists in the game's order.
   void Tick(int n = 1) {
     for (int k = 0; k < n; ++k) {
-      UpdateAll(tortai);
-      UpdateAll(kazkas);
-      UpdateAll(puodukai);
+      UpdateAll(cakes);
+      UpdateAll(fakeHeroes);
+      UpdateAll(cups);
     }
   }
 };

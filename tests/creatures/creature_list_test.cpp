@@ -15,7 +15,7 @@ struct KindCase {
 };
 
 TEST_F(CreatureListTest, AddRoundsDownToTheBlockAndGivesTheKindsStartStep) {
-  const KindCase kinds[] = {{&tortai, 15}, {&kazkas, 20}, {&puodukai, 20}};
+  const KindCase kinds[] = {{&cakes, 15}, {&fakeHeroes, 20}, {&cups, 20}};
   for (const KindCase& k : kinds) {
     SCOPED_TRACE(int(k.list->kind));
     TCreature& c = k.list->slots[3];
@@ -35,17 +35,17 @@ TEST_F(CreatureListTest, AddRoundsDownToTheBlockAndGivesTheKindsStartStep) {
 }
 
 TEST_F(CreatureListTest, RemoveMovesTheLaterSlotsDownInOrder) {
-  for (int32_t c = 1; c <= 5; ++c) Put(tortai, c, 9);
-  Remove(tortai, 2);
-  ASSERT_EQ(tortai.count, 4);
+  for (int32_t c = 1; c <= 5; ++c) Put(cakes, c, 9);
+  Remove(cakes, 2);
+  ASSERT_EQ(cakes.count, 4);
   const int32_t expected[] = {Px(1), Px(3), Px(4), Px(5)};
-  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(tortai.slots[i + 1].x, expected[i]) << "slot " << i + 1;
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(cakes.slots[i + 1].x, expected[i]) << "slot " << i + 1;
 
-  Remove(tortai, 4);  // the last one
-  Remove(tortai, 0);
-  Remove(tortai, 9);  // nothing in those slots
-  ASSERT_EQ(tortai.count, 3);
-  EXPECT_EQ(tortai.slots[3].x, Px(4));
+  Remove(cakes, 4);  // the last one
+  Remove(cakes, 0);
+  Remove(cakes, 9);  // nothing in those slots
+  ASSERT_EQ(cakes.count, 3);
+  EXPECT_EQ(cakes.slots[3].x, Px(4));
 }
 
 struct ReservedCase {
@@ -62,15 +62,15 @@ TEST_F(CreatureListTest, RemoveReleasesTheCellTheCreatureReserved) {
   };
   for (const ReservedCase& rc : cases) {
     SCOPED_TRACE(rc.what);
-    kazkas.count = 0;
+    fakeHeroes.count = 0;
     for (int32_t c = 2; c <= 4; ++c)
       for (int32_t r = 3; r <= 5; ++r) At(c, r).occupied = 1;
-    TCreature& k = Put(kazkas, 3, 4);
+    TCreature& k = Put(fakeHeroes, 3, 4);
     k.x += 20;  // on its way: the position lies inside cell (3, 4)
     k.direction = rc.direction;
     k.falling = rc.falling;
-    Remove(kazkas, 1);
-    EXPECT_EQ(kazkas.count, 0);
+    Remove(fakeHeroes, 1);
+    EXPECT_EQ(fakeHeroes.count, 0);
     for (int32_t c = 2; c <= 4; ++c)
       for (int32_t r = 3; r <= 5; ++r)
         EXPECT_EQ(At(c, r).occupied, (c == rc.column && r == rc.row) ? 0 : 1) << c << "," << r;
@@ -79,7 +79,7 @@ TEST_F(CreatureListTest, RemoveReleasesTheCellTheCreatureReserved) {
 
 // Three nets out, the middle one holding a cake.
 void LayThreeNets(World& w) {
-  TNetList& Nets = w.Nets;
+  TNetList& Nets = w.nets;
   const int32_t xs[] = {Px(2), Px(5), Px(8)};
   for (int32_t k = 1; k <= 3; ++k) {
     Nets.x[k] = xs[k - 1];
@@ -92,10 +92,10 @@ void LayThreeNets(World& w) {
 
 TEST_F(CreatureListTest, ADeadNettedCreatureUsesUpItsNet) {
   LayThreeNets(w);
-  TCreature& c = Put(tortai, 5, 9);
+  TCreature& c = Put(cakes, 5, 9);
   c.netted = 1;
-  Kill(tortai, 1);
-  EXPECT_EQ(tortai.count, 0);
+  Kill(cakes, 1);
+  EXPECT_EQ(cakes.count, 0);
   ASSERT_EQ(Nets.count, 2);
   EXPECT_EQ(Nets.x[1], Px(2));
   EXPECT_EQ(Nets.x[2], Px(8));  // the later net moved down
@@ -105,12 +105,12 @@ TEST_F(CreatureListTest, ADeadNettedCreatureUsesUpItsNet) {
 TEST_F(CreatureListTest, ASecondCatchOfTheSameNetTakesNoOtherNet) {
   // Two cakes caught by the one net at column 5; the first death took it.
   LayThreeNets(w);
-  Put(tortai, 5, 9).netted = 1;
-  Put(tortai, 5, 9).netted = 1;
-  Kill(tortai, 1);
+  Put(cakes, 5, 9).netted = 1;
+  Put(cakes, 5, 9).netted = 1;
+  Kill(cakes, 1);
   ASSERT_EQ(Nets.count, 2);
-  Kill(tortai, 1);
-  EXPECT_EQ(tortai.count, 0);
+  Kill(cakes, 1);
+  EXPECT_EQ(cakes.count, 0);
   EXPECT_EQ(Nets.count, 2);
   EXPECT_EQ(Nets.x[2], Px(8));
   EXPECT_EQ(netsEarned, 3);
@@ -122,10 +122,10 @@ TEST_F(CreatureListTest, ASecondCatchOfTheSameNetTakesNoOtherNet) {
 TEST_F(CreatureListTest, ACreatureDyingUnderItsFallingNetUsesItUp) {
   LayThreeNets(w);
   Nets.y[2] = Px(6) + 10;
-  TCreature& c = Put(tortai, 5, 6);
+  TCreature& c = Put(cakes, 5, 6);
   c.y = Nets.y[2] + 2;
   c.netted = 1;
-  Kill(tortai, 1);
+  Kill(cakes, 1);
   ASSERT_EQ(Nets.count, 2);
   EXPECT_EQ(Nets.x[2], Px(8));
   EXPECT_EQ(netsEarned, 3);
@@ -136,21 +136,21 @@ TEST_F(CreatureListTest, NeitherNetCountGoesBelowZero) {
   Nets.y[1] = Px(9);
   Nets.count = 1;
   netsEarned = 0;
-  Put(puodukai, 5, 9).netted = 1;
-  Kill(puodukai, 1);
+  Put(cups, 5, 9).netted = 1;
+  Kill(cups, 1);
   EXPECT_EQ(Nets.count, 0);
   EXPECT_EQ(netsEarned, 0);
 
-  Put(puodukai, 5, 9).netted = 1;  // no net left at all
-  Kill(puodukai, 1);
+  Put(cups, 5, 9).netted = 1;  // no net left at all
+  Kill(cups, 1);
   EXPECT_EQ(Nets.count, 0);
   EXPECT_EQ(netsEarned, 0);
 }
 
 TEST_F(CreatureListTest, AnUnnettedDeathLeavesTheNetsAlone) {
   LayThreeNets(w);
-  Put(tortai, 5, 9);
-  Kill(tortai, 1);
+  Put(cakes, 5, 9);
+  Kill(cakes, 1);
   EXPECT_EQ(Nets.count, 3);
   EXPECT_EQ(netsEarned, 4);
 }
@@ -171,18 +171,18 @@ TEST_F(CreatureListTest, KillBringsBackRespawnPerKillUntilTheListIsFull) {
     SCOPED_TRACE(::testing::Message() << k.before << " creatures, respawn " << int(k.respawn));
     respawnPerKill = k.respawn;
     w.kills = 0;
-    tortai.count = 0;
-    for (int32_t n = 0; n < k.before; ++n) Put(tortai, n % 15 + 1, n / 15 % 9 + 1);
-    const TCreature last = tortai.slots[k.before];
-    Kill(tortai, 1);
-    ASSERT_EQ(tortai.count, k.after);
+    cakes.count = 0;
+    for (int32_t n = 0; n < k.before; ++n) Put(cakes, n % 15 + 1, n / 15 % 9 + 1);
+    const TCreature last = cakes.slots[k.before];
+    Kill(cakes, 1);
+    ASSERT_EQ(cakes.count, k.after);
     EXPECT_EQ(w.kills, 0);  // a weapon counts its kills, Kill does not
     if (k.before > 1) {
-      EXPECT_EQ(tortai.slots[k.before - 1].x, last.x);  // the survivors kept their order
-      EXPECT_EQ(tortai.slots[k.before - 1].y, last.y);
+      EXPECT_EQ(cakes.slots[k.before - 1].x, last.x);  // the survivors kept their order
+      EXPECT_EQ(cakes.slots[k.before - 1].y, last.y);
     }
     for (int32_t j = k.before; j <= k.after; ++j) {
-      const TCreature& c = tortai.slots[j];
+      const TCreature& c = cakes.slots[j];
       EXPECT_EQ(c.x % kBlock, 0);
       EXPECT_EQ(c.y % kBlock, 0);
       EXPECT_EQ(c.step, 15);
@@ -195,22 +195,22 @@ TEST_F(CreatureListTest, KillBringsBackRespawnPerKillUntilTheListIsFull) {
 
 TEST_F(CreatureListTest, KillOutsideTheListChangesNothing) {
   respawnPerKill = 4;
-  Put(kazkas, 3, 9);
-  Put(kazkas, 4, 9);
-  Kill(kazkas, 0);
-  Kill(kazkas, 3);
-  EXPECT_EQ(kazkas.count, 2);
+  Put(fakeHeroes, 3, 9);
+  Put(fakeHeroes, 4, 9);
+  Kill(fakeHeroes, 0);
+  Kill(fakeHeroes, 3);
+  EXPECT_EQ(fakeHeroes.count, 2);
 }
 
 TEST_F(CreatureListTest, RespawnsSpreadOverTheRoomsFreeCells) {
   respawnPerKill = 4;
   std::set<std::pair<int32_t, int32_t>> cells;
   for (int n = 0; n < 40; ++n) {
-    kazkas.count = 0;
-    Put(kazkas, 1, 1);
-    Kill(kazkas, 1);
-    ASSERT_EQ(kazkas.count, 4);
-    for (int32_t j = 1; j <= 4; ++j) cells.insert({kazkas.slots[j].x, kazkas.slots[j].y});
+    fakeHeroes.count = 0;
+    Put(fakeHeroes, 1, 1);
+    Kill(fakeHeroes, 1);
+    ASSERT_EQ(fakeHeroes.count, 4);
+    for (int32_t j = 1; j <= 4; ++j) cells.insert({fakeHeroes.slots[j].x, fakeHeroes.slots[j].y});
   }
   // 160 draws over the 135 free cells of the room: a generator stuck on a
   // few cells, or one that never leaves the first row, shows here.
@@ -227,13 +227,13 @@ TEST_F(CreatureListTest, ARespawnFindsTheOnlyFreeCellOfAFullRoom) {
   Room(rows);
   At(4, 3).occupied = 1;
   respawnPerKill = 2;
-  Put(puodukai, 1, 1);
-  Kill(puodukai, 1);
+  Put(cups, 1, 1);
+  Kill(cups, 1);
   // Add marks nothing, so both newcomers find the same cell.
-  ASSERT_EQ(puodukai.count, 2);
+  ASSERT_EQ(cups.count, 2);
   for (int32_t j = 1; j <= 2; ++j) {
-    EXPECT_EQ(puodukai.slots[j].x, Px(12));
-    EXPECT_EQ(puodukai.slots[j].y, Px(7));
+    EXPECT_EQ(cups.slots[j].x, Px(12));
+    EXPECT_EQ(cups.slots[j].y, Px(7));
   }
 }
 
@@ -241,11 +241,11 @@ TEST_F(CreatureListTest, WithNoFreeCellTheRespawnIsGivenUp) {
   Room(std::vector<std::string>(10, std::string(15, 'H')));
   At(7, 7) = TCell{-1, 0, 1, 0};  // empty, but reserved
   respawnPerKill = 4;
-  for (int32_t n = 0; n < 3; ++n) Put(tortai, 2 + n, 2);
-  Kill(tortai, 2);
-  ASSERT_EQ(tortai.count, 2);  // no slot is counted that was not filled
-  EXPECT_EQ(tortai.slots[1].x, Px(2));
-  EXPECT_EQ(tortai.slots[2].x, Px(4));
+  for (int32_t n = 0; n < 3; ++n) Put(cakes, 2 + n, 2);
+  Kill(cakes, 2);
+  ASSERT_EQ(cakes.count, 2);  // no slot is counted that was not filled
+  EXPECT_EQ(cakes.slots[1].x, Px(2));
+  EXPECT_EQ(cakes.slots[2].x, Px(4));
 }
 
 TEST(CreatureContactDistance, SeventyTouchesSeventyOneDoesNot) {

@@ -31,21 +31,21 @@ TEST_F(CupTest, AtItsDecisionItEatsTheCakesAndFakeHeroesWithinReach) {
       {"at 70", 40, -30, 0, 0, true},     {"at 71", -41, -30, 0, 0, false},
       {"netted", 60, 0, 1, 0, false},     {"falling", 0, -60, 0, 1, false},
   };
-  TCreatureList* preys[] = {&tortai, &kazkas};
+  TCreatureList* preys[] = {&cakes, &fakeHeroes};
   for (TCreatureList* prey : preys)
     for (const PreyCase& k : cases) {
       SCOPED_TRACE(::testing::Message() << "kind " << int(prey->kind) << ": " << k.what);
       Room(kOpenRoom);
-      tortai.count = kazkas.count = puodukai.count = 0;
+      cakes.count = fakeHeroes.count = cups.count = 0;
       respawnPerKill = 2;
       w.kills = 1;
-      const TCreature& cup = Put(puodukai, 8, 9);
+      const TCreature& cup = Put(cups, 8, 9);
       TCreature& p = Put(*prey, 8, 9);
       p.x += k.dx;
       p.y += k.dy;
       p.netted = k.netted;
       p.falling = k.falling;
-      UpdateAll(puodukai);
+      UpdateAll(cups);
       // An eaten creature dies like any other: two of its kind come back.
       EXPECT_EQ(prey->count, k.eaten ? 2 : 1);
       if (!k.eaten) {
@@ -61,62 +61,62 @@ TEST_F(CupTest, AtItsDecisionItEatsTheCakesAndFakeHeroesWithinReach) {
 TEST_F(CupTest, ACakeThatMovesDownIntoTheTestedSlotWaitsForTheNextDecision) {
   // Three cakes within reach: the first is eaten, the third moves into slot 2
   // and is eaten there, the second moved into slot 1, which the loop has passed.
-  TCreature& cup = Put(puodukai, 8, 9);
-  Put(tortai, 7, 9);
-  Put(tortai, 9, 9);
-  Put(tortai, 8, 8);
-  UpdateAll(puodukai);
-  ASSERT_EQ(tortai.count, 1);
-  EXPECT_EQ(tortai.slots[1].x, Px(9));
-  EXPECT_EQ(tortai.slots[1].y, Px(9));
+  TCreature& cup = Put(cups, 8, 9);
+  Put(cakes, 7, 9);
+  Put(cakes, 9, 9);
+  Put(cakes, 8, 8);
+  UpdateAll(cups);
+  ASSERT_EQ(cakes.count, 1);
+  EXPECT_EQ(cakes.slots[1].x, Px(9));
+  EXPECT_EQ(cakes.slots[1].y, Px(9));
   cup.step = 14;  // its next decision
-  UpdateAll(puodukai);
-  EXPECT_EQ(tortai.count, 0);
+  UpdateAll(cups);
+  EXPECT_EQ(cakes.count, 0);
 }
 
 TEST_F(CupTest, EatingACupEndsItsTickAndGivesTheCupsBeforeItASecondOne) {
   w.kills = 0;
-  TCreature& first = Put(puodukai, 2, 9);  // far off, between its decisions
+  TCreature& first = Put(cups, 2, 9);  // far off, between its decisions
   first.step = 3;
-  Put(puodukai, 8, 9);                     // at its decision
-  TCreature& prey = Put(puodukai, 9, 9);
+  Put(cups, 8, 9);                     // at its decision
+  TCreature& prey = Put(cups, 9, 9);
   prey.step = 3;
-  UpdateAll(puodukai);
-  ASSERT_EQ(puodukai.count, 2);
+  UpdateAll(cups);
+  ASSERT_EQ(cups.count, 2);
   EXPECT_EQ(first.step, 5);  // advanced once before the meal and once after
-  const TCreature& eater = puodukai.slots[2];
+  const TCreature& eater = cups.slots[2];
   EXPECT_EQ(eater.x, Px(8));
   EXPECT_EQ(eater.step, 1);  // 0 at its decision, then its tick in the new pass
   EXPECT_EQ(w.kills, 0);
 }
 
 TEST_F(CupTest, OfTwoCupsInReachTheFirstToDecideEatsTheOther) {
-  Put(puodukai, 8, 9);
-  Put(puodukai, 9, 9);
-  UpdateAll(puodukai);
-  ASSERT_EQ(puodukai.count, 1);
-  EXPECT_EQ(puodukai.slots[1].x, Px(8));
-  EXPECT_EQ(puodukai.slots[1].step, 1);
+  Put(cups, 8, 9);
+  Put(cups, 9, 9);
+  UpdateAll(cups);
+  ASSERT_EQ(cups.count, 1);
+  EXPECT_EQ(cups.slots[1].x, Px(8));
+  EXPECT_EQ(cups.slots[1].step, 1);
 
   // The same when the eaten cup lies before the eater in the list.
-  puodukai.count = 0;
-  Put(puodukai, 8, 9).step = 3;
-  Put(puodukai, 9, 9);
-  UpdateAll(puodukai);
-  ASSERT_EQ(puodukai.count, 1);
-  EXPECT_EQ(puodukai.slots[1].x, Px(9));
-  EXPECT_EQ(puodukai.slots[1].step, 1);
+  cups.count = 0;
+  Put(cups, 8, 9).step = 3;
+  Put(cups, 9, 9);
+  UpdateAll(cups);
+  ASSERT_EQ(cups.count, 1);
+  EXPECT_EQ(cups.slots[1].x, Px(9));
+  EXPECT_EQ(cups.slots[1].step, 1);
 }
 
 TEST_F(CupTest, AnEatenCupComesBackLikeAnyCreature) {
   respawnPerKill = 2;
-  Put(puodukai, 8, 9);
-  Put(puodukai, 9, 9);
-  EXPECT_TRUE(Decide(puodukai, 1));  // the meal ends the decision
-  ASSERT_EQ(puodukai.count, 3);
-  EXPECT_EQ(puodukai.slots[1].x, Px(8));
+  Put(cups, 8, 9);
+  Put(cups, 9, 9);
+  EXPECT_TRUE(Decide(cups, 1));  // the meal ends the decision
+  ASSERT_EQ(cups.count, 3);
+  EXPECT_EQ(cups.slots[1].x, Px(8));
   for (int32_t j = 2; j <= 3; ++j) {
-    const TCreature& c = puodukai.slots[j];
+    const TCreature& c = cups.slots[j];
     EXPECT_EQ(c.step, 20) << "slot " << j;
     EXPECT_EQ(w.CellAt(c.x, c.y).solid, 0) << "slot " << j;
   }
@@ -139,12 +139,12 @@ TEST_F(CupTest, OnlyAWallStandingOnAWallBlocksItsSight) {
   };
   for (const SightCase& k : cases) {
     SCOPED_TRACE(k.what);
-    puodukai.count = 0;
+    cups.count = 0;
     Room(WithRows(k.row8, k.row9));
-    TCreature& c = Put(puodukai, 4, 8);
+    TCreature& c = Put(cups, 4, 8);
     PutHero(Px(10), Px(8));
     hero.falling = 1;
-    UpdateAll(puodukai);
+    UpdateAll(cups);
     EXPECT_EQ(c.direction, k.direction);
     EXPECT_EQ(c.step, k.direction == 0 ? 20 : 0);
   }
@@ -152,24 +152,24 @@ TEST_F(CupTest, OnlyAWallStandingOnAWallBlocksItsSight) {
 
 TEST_F(CupTest, ItWalksToTheEdgeAndFallsTowardALowerHero) {
   Room(WithRows("#####..........", "..............."));
-  TCreature& c = Put(puodukai, 4, 7);
+  TCreature& c = Put(cups, 4, 7);
   PutHero(Px(10), Px(9));
   hero.falling = 1;
   const uint8_t frames[] = {4, 4, 5, 5, 6, 6, 7, 7, 4, 4, 5, 5, 6, 6, 7};  // walking right
   for (uint8_t f : frames) {
-    UpdateAll(puodukai);
+    UpdateAll(cups);
     EXPECT_EQ(c.frame, f);
   }
-  for (int t = 0; t < 15; ++t) UpdateAll(puodukai);
+  for (int t = 0; t < 15; ++t) UpdateAll(cups);
   ASSERT_EQ(c.x, Px(6));  // past the end of its floor
   ASSERT_EQ(c.y, Px(7));
   for (int t = 1; t <= 20; ++t) {
-    UpdateAll(puodukai);
+    UpdateAll(cups);
     ASSERT_EQ(c.falling, 1) << "tick " << t;
     EXPECT_EQ(c.frame, 9);
     EXPECT_EQ(c.y, Px(7) + 6 * t);
   }
-  UpdateAll(puodukai);  // landed on the hero's row: it sees the hero
+  UpdateAll(cups);  // landed on the hero's row: it sees the hero
   EXPECT_EQ(c.falling, 0);
   EXPECT_EQ(c.direction, 2);
 }
@@ -178,17 +178,17 @@ TEST_F(CupTest, InALadderItClimbsTowardAHigherHero) {
   Room({"...............", "...............", "...............", "...............",
         ".....H.........", ".....H.........", ".....H.........", ".....H.........",
         ".....H.........", "###############"});
-  TCreature& c = Put(puodukai, 6, 9);
+  TCreature& c = Put(cups, 6, 9);
   PutHero(Px(1), Px(3));
   hero.falling = 1;
   const uint8_t frames[] = {8, 8, 9, 9, 10, 10, 9, 9, 8, 8, 9, 9, 10, 10, 9};
   for (int t = 0; t < 15; ++t) {
-    UpdateAll(puodukai);
+    UpdateAll(cups);
     EXPECT_EQ(c.direction, 3);
     EXPECT_EQ(c.frame, frames[t]) << "tick " << t;
     EXPECT_EQ(c.y, Px(9) - 4 * (t + 1));
   }
-  for (int t = 0; t < 60; ++t) UpdateAll(puodukai);
+  for (int t = 0; t < 60; ++t) UpdateAll(cups);
   EXPECT_EQ(c.y, Px(4));  // out of the ladder's top into the open cell above it
   EXPECT_EQ(c.x, Px(6));
 }
@@ -222,12 +222,12 @@ TEST_F(CupTest, ItSearchesForTheNearestWayTowardTheHerosHeight) {
   };
   for (const WayCase& k : cases) {
     SCOPED_TRACE(k.what);
-    puodukai.count = 0;
+    cups.count = 0;
     Room(WithRows(k.row8, k.row9));
-    TCreature& c = Put(puodukai, 6, 8);
+    TCreature& c = Put(cups, 6, 8);
     PutHero(Px(k.heroColumn), Px(k.heroRow));
     hero.falling = 1;
-    UpdateAll(puodukai);
+    UpdateAll(cups);
     EXPECT_EQ(c.direction, k.direction);
   }
 }
@@ -242,12 +242,12 @@ TEST_F(CupTest, OnALadderTopItPrefersAFreeStepTowardTheHero) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.row9);
-    puodukai.count = 0;
+    cups.count = 0;
     Room(WithRows("...............", k.row9));
-    TCreature& c = Put(puodukai, 4, 8);
+    TCreature& c = Put(cups, 4, 8);
     PutHero(Px(10), Px(9));
     hero.falling = 1;
-    UpdateAll(puodukai);
+    UpdateAll(cups);
     EXPECT_EQ(c.direction, k.direction);
     EXPECT_EQ(At(4, 9).occupied, 1);  // the way down keeps its mark either way
   }
@@ -255,11 +255,11 @@ TEST_F(CupTest, OnALadderTopItPrefersAFreeStepTowardTheHero) {
 
 TEST_F(CupTest, WithNoWayItStandsAndDecidesEveryTick) {
   Room(WithRows("...............", "###############"));
-  TCreature& c = Put(puodukai, 6, 8);
+  TCreature& c = Put(cups, 6, 8);
   PutHero(Px(12), Px(2));
   hero.falling = 1;
   for (int t = 0; t < 20; ++t) {
-    UpdateAll(puodukai);
+    UpdateAll(cups);
     ASSERT_EQ(c.step, 20);
     EXPECT_EQ(c.direction, 0);
     EXPECT_EQ(c.frame, 2);  // (20 div 2) mod 4: the standing picture 18
@@ -268,12 +268,12 @@ TEST_F(CupTest, WithNoWayItStandsAndDecidesEveryTick) {
 
 TEST_F(CupTest, AtItsDecisionItClearsTheMarksAroundItself) {
   Room(WithRows("...............", "###############"));
-  TCreature& c = Put(puodukai, 6, 8);
+  TCreature& c = Put(cups, 6, 8);
   PutHero(Px(12), Px(2));  // higher, with no ladder: it stays
   hero.falling = 1;
   for (int32_t col = 4; col <= 8; ++col)
     for (int32_t row = 6; row <= 8; ++row) At(col, row).occupied = 1;
-  UpdateAll(puodukai);
+  UpdateAll(cups);
   ASSERT_EQ(c.direction, 0);
   for (int32_t col = 4; col <= 8; ++col)
     for (int32_t row = 6; row <= 8; ++row) {
@@ -293,12 +293,12 @@ TEST_F(CupTest, CupsEatingEachOtherForEverStillEndTheTick) {
   respawnPerKill = 4;
   PutHero(Px(1), Px(2));
   hero.falling = 1;
-  TCreature& walker = Put(puodukai, 60, 2);
-  for (int32_t n = 0; n < 20; ++n) Put(puodukai, 10 + n % 2, 8);
-  UpdateAll(puodukai);
+  TCreature& walker = Put(cups, 60, 2);
+  for (int32_t n = 0; n < 20; ++n) Put(cups, 10 + n % 2, 8);
+  UpdateAll(cups);
   EXPECT_EQ(walker.x, Px(60) - 4 * (TCreatureList::kMaxRestarts + 1));
   EXPECT_EQ(walker.y, Px(2));
-  EXPECT_GT(puodukai.count, 250);
+  EXPECT_GT(cups.count, 250);
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ TEST_F(FakeHeroTest, ItWalksAtAHeroItSeesAlongTheRow) {
   };
   for (const SightCase& k : cases) {
     SCOPED_TRACE(k.what);
-    kazkas.count = 0;
+    fakeHeroes.count = 0;
     RoomWithRowNine(*this, k.row9);
-    TCreature& c = Put(kazkas, 4, 9);
+    TCreature& c = Put(fakeHeroes, 4, 9);
     PutHero(Px(k.heroColumn), Px(9) + k.heroDy);
     hero.falling = 1;
-    UpdateAll(kazkas);
+    UpdateAll(fakeHeroes);
     EXPECT_EQ(c.direction, k.direction);
     EXPECT_EQ(c.step, k.direction == 0 ? 20 : 0);
   }
@@ -46,16 +46,16 @@ TEST_F(FakeHeroTest, ItWalksAtAHeroItSeesAlongTheRow) {
 
 TEST_F(FakeHeroTest, AWalkTakesTwentyTicksWithPicturesChangingEveryFive) {
   RoomWithRowNine(*this, "...............");
-  TCreature& c = Put(kazkas, 4, 9);
+  TCreature& c = Put(fakeHeroes, 4, 9);
   PutHero(Px(12), Px(9));
   hero.falling = 1;
   for (int t = 0; t < 20; ++t) {
-    UpdateAll(kazkas);
+    UpdateAll(fakeHeroes);
     EXPECT_EQ(c.x, Px(4) + 3 * (t + 1));
     EXPECT_EQ(c.frame, 2 + (t / 5) % 2) << "tick " << t;
   }
   EXPECT_EQ(c.step, 19);
-  UpdateAll(kazkas);
+  UpdateAll(fakeHeroes);
   EXPECT_EQ(c.step, 0);  // the next block
   EXPECT_EQ(c.x, Px(5) + 3);
 }
@@ -64,21 +64,21 @@ TEST_F(FakeHeroTest, InALadderItClimbsTowardAHigherHero) {
   Room({"...............", "...............", "...............", "...............",
         ".....H.........", ".....H.........", ".....H.........", ".....H.........",
         ".....H.........", "###############"});
-  TCreature& c = Put(kazkas, 6, 9);
+  TCreature& c = Put(fakeHeroes, 6, 9);
   PutHero(Px(1), Px(4));
   hero.falling = 1;
   for (int t = 0; t < 20; ++t) {
-    UpdateAll(kazkas);
+    UpdateAll(fakeHeroes);
     EXPECT_EQ(c.direction, 3);
     EXPECT_EQ(c.y, Px(9) - 3 * (t + 1));
     EXPECT_EQ(c.frame, (t / 5) % 2);  // climbing shows pictures 27 and 28
   }
   // Four blocks of ladder and one more into the open cell above its top,
   // where the hero is in sight along the row.
-  for (int t = 0; t < 80; ++t) UpdateAll(kazkas);
+  for (int t = 0; t < 80; ++t) UpdateAll(fakeHeroes);
   EXPECT_EQ(c.y, Px(4));
   EXPECT_EQ(c.x, Px(6));
-  UpdateAll(kazkas);
+  UpdateAll(fakeHeroes);
   EXPECT_EQ(c.direction, 1);
   EXPECT_EQ(c.x, Px(6) - 3);
 }
@@ -87,10 +87,10 @@ TEST_F(FakeHeroTest, UnderAWallInALadderItStepsLeft) {
   Room({"...............", "...............", "...............", "...............",
         "...............", "...............", "...............", ".....#.........",
         ".....H.........", "###############"});
-  TCreature& c = Put(kazkas, 6, 9);
+  TCreature& c = Put(fakeHeroes, 6, 9);
   PutHero(Px(12), Px(4));
   hero.falling = 1;
-  UpdateAll(kazkas);
+  UpdateAll(fakeHeroes);
   EXPECT_EQ(c.direction, 1);
   EXPECT_EQ(c.y, Px(9));
   EXPECT_EQ(c.x, Px(6) - 3);
@@ -100,20 +100,20 @@ TEST_F(FakeHeroTest, ItWalksToALadderTwoColumnsAwayAndClimbsDown) {
   Room({"...............", "...............", "...............", "...............",
         "...............", "...............", "#####H#########", ".....H.........",
         ".....H.........", "###############"});
-  TCreature& c = Put(kazkas, 4, 6);
+  TCreature& c = Put(fakeHeroes, 4, 6);
   PutHero(Px(12), Px(9));
   hero.falling = 1;
-  UpdateAll(kazkas);
+  UpdateAll(fakeHeroes);
   EXPECT_EQ(c.direction, 2);
-  for (int t = 1; t < 40; ++t) UpdateAll(kazkas);
+  for (int t = 1; t < 40; ++t) UpdateAll(fakeHeroes);
   EXPECT_EQ(c.x, Px(6));  // on the ladder's top
   EXPECT_EQ(c.y, Px(6));
-  UpdateAll(kazkas);
+  UpdateAll(fakeHeroes);
   EXPECT_EQ(c.direction, 4);
-  for (int t = 1; t < 60; ++t) UpdateAll(kazkas);
+  for (int t = 1; t < 60; ++t) UpdateAll(fakeHeroes);
   EXPECT_EQ(c.x, Px(6));  // at the ladder's foot, on the hero's row
   EXPECT_EQ(c.y, Px(9));
-  UpdateAll(kazkas);
+  UpdateAll(fakeHeroes);
   EXPECT_EQ(c.direction, 2);
 }
 
@@ -130,44 +130,44 @@ TEST_F(FakeHeroTest, LookingForALadderItTriesTheHerosSideFirst) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.row9);
-    kazkas.count = 0;
+    fakeHeroes.count = 0;
     RoomWithRowNine(*this, k.row9);
-    TCreature& c = Put(kazkas, 4, 9);
+    TCreature& c = Put(fakeHeroes, 4, 9);
     PutHero(Px(12), Px(2));  // higher, to the right
     hero.falling = 1;
-    UpdateAll(kazkas);
+    UpdateAll(fakeHeroes);
     EXPECT_EQ(c.direction, k.direction);
   }
 }
 
 TEST_F(FakeHeroTest, WithNoLadderItStandsUntilTheHeroMoves) {
   RoomWithRowNine(*this, "...............");
-  TCreature& c = Put(kazkas, 4, 9);
+  TCreature& c = Put(fakeHeroes, 4, 9);
   PutHero(Px(10), Px(3));
   hero.falling = 1;
   for (int t = 0; t < 25; ++t) {
-    UpdateAll(kazkas);
+    UpdateAll(fakeHeroes);
     ASSERT_EQ(c.step, 20);
     EXPECT_EQ(c.direction, 0);
     EXPECT_EQ(c.x, Px(4));
   }
   PutHero(Px(10), Px(9));
   hero.falling = 1;
-  UpdateAll(kazkas);
+  UpdateAll(fakeHeroes);
   EXPECT_EQ(c.direction, 2);
 }
 
 TEST_F(FakeHeroTest, ItFallsABlockInTenTicksThoughItWalksOneInTwenty) {
-  TCreature& c = Put(kazkas, 4, 6);
+  TCreature& c = Put(fakeHeroes, 4, 6);
   for (int t = 1; t <= 30; ++t) {
-    UpdateAll(kazkas);
+    UpdateAll(fakeHeroes);
     ASSERT_EQ(c.falling, 1) << "tick " << t;
     EXPECT_EQ(c.y, Px(6) + 6 * t);
     EXPECT_EQ(c.step, 2 * ((t - 1) % 10) + 1);  // two steps a tick while falling
     EXPECT_EQ(c.frame, 0);
   }
   EXPECT_EQ(c.y, Px(9));
-  UpdateAll(kazkas);
+  UpdateAll(fakeHeroes);
   EXPECT_EQ(c.falling, 0);
   EXPECT_EQ(c.y, Px(9));
 }

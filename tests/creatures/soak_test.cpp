@@ -55,14 +55,14 @@ class CreatureSoak : public CreatureTest {
   }
 
   void Build(const SoakCase& k) {
-    tortai.count = kazkas.count = puodukai.count = 0;
+    cakes.count = fakeHeroes.count = cups.count = 0;
     if (k.width == 0) {
       w.random.Seed(k.seed);
       LayOutRandomRoom(w, 13 + Draw(87), 10 + Draw(90));
     } else {
       DenseRoom(k.width, k.height);
     }
-    for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) Crowd(*list, k.perKind);
+    for (TCreatureList* list : {&cakes, &fakeHeroes, &cups}) Crowd(*list, k.perKind);
     Nets.count = 0;
     netsEarned = 0;
     seen.clear();
@@ -71,7 +71,7 @@ class CreatureSoak : public CreatureTest {
   // A weapon's hit: the creature dies and up to `respawn` of its kind come
   // back, unless the list is above 250 or the room has no free cell.
   void HitAtRandom(uint8_t respawn) {
-    TCreatureList* lists[] = {&tortai, &kazkas, &puodukai};
+    TCreatureList* lists[] = {&cakes, &fakeHeroes, &cups};
     TCreatureList& list = *lists[Draw(3)];
     if (list.count == 0) return;
     const int32_t before = list.count;
@@ -139,11 +139,11 @@ class CreatureSoak : public CreatureTest {
       if (GameOver()) {
         // Caught with no life left: the game is over and the lists empty.
         ++catches;
-        ASSERT_EQ(tortai.count + kazkas.count + puodukai.count, 0);
+        ASSERT_EQ(cakes.count + fakeHeroes.count + cups.count, 0);
         Build(k);
         continue;
       }
-      if (!CheckCreatures(tortai, t) || !CheckCreatures(kazkas, t) || !CheckCreatures(puodukai, t)) return;
+      if (!CheckCreatures(cakes, t) || !CheckCreatures(fakeHeroes, t) || !CheckCreatures(cups, t)) return;
       if (HasFailure()) return;
     }
   }

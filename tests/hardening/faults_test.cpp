@@ -50,7 +50,7 @@ class Faults : public ::testing::Test {
     THeadlessPlatform& h = Headless();
     h.answers = {Button(TDialogAnswer::No), Typed("13"), Typed("10")};
     ClickItem(kEditorY);
-    ASSERT_TRUE(Main.DXTimer1.Enabled());
+    ASSERT_TRUE(Main.editorTimer.Enabled());
     h.held = {vk::Space};  // the hero is the first tool: his start at the cursor
     Ticks(1);
     ASSERT_EQ(hero.heroPlaced, 1);
@@ -115,7 +115,7 @@ TEST_P(RequiredFile, EndsTheProgramWithOneMessageNamingIt) {
   EXPECT_EQ(h.dialogsAsked[0].kind, TDialogRequest::Error);
   EXPECT_EQ(ErrorsNaming(fs::path(c.file).filename().string()), 1u) << h.dialogsAsked[0].text;
   EXPECT_TRUE(Application.Terminated());
-  EXPECT_FALSE(Main.Walpaper.Enabled());
+  EXPECT_FALSE(Main.titleTimer.Enabled());
   EXPECT_EQ(h.presents, 0);
   // The message loop ends at once: no screen ticks after the message.
   Ticks(3);
@@ -169,13 +169,13 @@ TEST_F(Faults, BrokenMusicIsReportedAndTheGameGoesOn) {
     WriteGameFile(std::string("Music/") + track + ".mid", "MThd\x00\x00\x00\x06rubbish that is no song");
   StartGame();
   EXPECT_EQ(ErrorsNaming("Desktop.mid"), 1u);
-  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
   VisitEveryScreen();
   EXPECT_FALSE(Application.Terminated());
   EXPECT_EQ(ErrorsNaming("Game1.mid"), 0u) << "with no rooms a new game starts no track";
   EXPECT_EQ(ErrorsNaming("Options.mid"), 1u);
   EXPECT_EQ(ErrorsNaming("Info.mid"), 1u);
-  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
   EXPECT_TRUE(Main.MediaPlayer.FileName.empty()) << "a broken track is never looped";
 }
 
@@ -188,7 +188,7 @@ TEST_F(Faults, BrokenGameMusicIsReportedAndTheGamePlays) {
   ClickItem(kNewGameY);
   EXPECT_EQ(ErrorsNaming("Game1.mid"), 1u);
   EXPECT_EQ(Errors(), 1u);
-  EXPECT_TRUE(Main.DXTimer.Enabled());
+  EXPECT_TRUE(Main.playTimer.Enabled());
 }
 
 TEST_F(Faults, WithoutASoundDeviceTheGamePlaysSilent) {
@@ -199,7 +199,7 @@ TEST_F(Faults, WithoutASoundDeviceTheGamePlaysSilent) {
                 fs::path(folder_) / "Kambariai" / "Pirmi.MG");
   StartGame();
   ClickItem(kNewGameY);
-  ASSERT_TRUE(Main.DXTimer.Enabled());
+  ASSERT_TRUE(Main.playTimer.Enabled());
   h.held = {vk::Space, vk::Right};  // walking and laying bombs: sounds the game asks for
   Ticks(100);
   EXPECT_TRUE(h.soundsPlayed.empty());
@@ -243,7 +243,7 @@ TEST_F(Faults, AReadOnlyRoomsFolderRefusesTheSaveAndKeepsTheList) {
   ASSERT_NO_FATAL_FAILURE(BuildAndSave("Naujas"));
   ::chmod(rooms.c_str(), 0755);
   EXPECT_EQ(Errors(), 1u);
-  EXPECT_TRUE(Main.DXTimer1.Enabled()) << "the room stays in the editor to be saved elsewhere";
+  EXPECT_TRUE(Main.editorTimer.Enabled()) << "the room stays in the editor to be saved elsewhere";
   EXPECT_EQ(Main.world.roomCount, 1);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Senas.MG\r\n");
   EXPECT_EQ(ReadGameFile("Kambariai/Senas.MG"), "the old room, kept as it is");
@@ -258,7 +258,7 @@ TEST_F(Faults, ARoomFileThatCannotBeWrittenNeverJoinsTheList) {
   StartGame();
   ASSERT_NO_FATAL_FAILURE(BuildAndSave("Naujas"));
   EXPECT_EQ(Errors(), 1u);
-  EXPECT_TRUE(Main.DXTimer1.Enabled());
+  EXPECT_TRUE(Main.editorTimer.Enabled());
   EXPECT_EQ(Main.world.roomCount, 1);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Senas.MG\r\n");
   EXPECT_TRUE(fs::is_directory(GamePath("Kambariai/Naujas.MG")));
@@ -287,15 +287,15 @@ TEST_F(Faults, AnUnreadableRoomListIsNeverWrittenOver) {
     EXPECT_FALSE(Application.Terminated());
     EXPECT_EQ(Main.world.roomCount, 0);
     ClickItem(kNewGameY);  // no rooms: the new game item leaves the title on
-    EXPECT_TRUE(Main.Walpaper.Enabled());
+    EXPECT_TRUE(Main.titleTimer.Enabled());
     Headless().ClearRecord();
     ASSERT_NO_FATAL_FAILURE(BuildAndSave("Naujas"));
     EXPECT_EQ(ErrorsNaming("info.MG"), 1u);
-    EXPECT_TRUE(Main.DXTimer1.Enabled()) << "the room stays in the editor";
+    EXPECT_TRUE(Main.editorTimer.Enabled()) << "the room stays in the editor";
     EXPECT_EQ(Main.world.roomCount, 0);
     EXPECT_FALSE(fs::exists(GamePath("Kambariai/Naujas.MG")));
     EXPECT_FALSE(fs::is_regular_file(list) && fs::file_size(list) < 100) << "the list's place is untouched";
-    Main.WalpaperAct(true);
+    Main.LoseLifeOrEndGame(true);
     fs::remove_all(list);
   }
 }
@@ -319,8 +319,8 @@ TEST_F(Faults, ListedRoomsThatAreNoPlainRoomFilesAreRefusedAtOnce) {
     ClickItem(kNewGameY);
     ASSERT_EQ(Errors(), 1u);
     EXPECT_LT(Headless().dialogsAsked[0].text.size(), 400u);
-    EXPECT_TRUE(Main.Walpaper.Enabled());
-    EXPECT_FALSE(Main.DXTimer.Enabled());
+    EXPECT_TRUE(Main.titleTimer.Enabled());
+    EXPECT_FALSE(Main.playTimer.Enabled());
     EXPECT_EQ(Headless().pointer, TPointer::Hand);
   }
 }
@@ -350,8 +350,8 @@ TEST_F(Faults, ARoomFileDeletedAfterTheListWasReadSendsBackToTheMenu) {
   fs::remove(GamePath("Kambariai/Pirmas.MG"));
   ClickItem(kNewGameY);
   EXPECT_EQ(ErrorsNaming("Pirmas.MG"), 1u);
-  EXPECT_TRUE(Main.Walpaper.Enabled());
-  EXPECT_FALSE(Main.DXTimer.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
+  EXPECT_FALSE(Main.playTimer.Enabled());
   EXPECT_EQ(titleScreen, 0);
   EXPECT_EQ(Main.world.roomNumber, 0) << "the next game starts at the first room again";
   EXPECT_EQ(Main.world.roomCount, 2);

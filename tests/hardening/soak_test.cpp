@@ -44,11 +44,11 @@ int SoakTicks() {
 enum class TScreen { Title, Play, Editor, Options, Info, None };
 
 TScreen Running() {
-  if (Main.Walpaper.Enabled()) return TScreen::Title;
-  if (Main.DXTimer.Enabled()) return TScreen::Play;
-  if (Main.DXTimer1.Enabled()) return TScreen::Editor;
-  if (Main.OPTIONS.Enabled()) return TScreen::Options;
-  if (Main.info_clock.Enabled()) return TScreen::Info;
+  if (Main.titleTimer.Enabled()) return TScreen::Title;
+  if (Main.playTimer.Enabled()) return TScreen::Play;
+  if (Main.editorTimer.Enabled()) return TScreen::Editor;
+  if (Main.optionsTimer.Enabled()) return TScreen::Options;
+  if (Main.infoTimer.Enabled()) return TScreen::Info;
   return TScreen::None;
 }
 
@@ -160,7 +160,7 @@ void CheckWorld(TScreen screen) {
   ASSERT_LE(roomWidth, kMaxRoomWidth);
   ASSERT_GE(roomHeight, kMinRoomHeight);
   ASSERT_LE(roomHeight, kMaxRoomHeight);
-  for (const TCreatureList* list : {&tortai, &kazkas, &puodukai})
+  for (const TCreatureList* list : {&cakes, &fakeHeroes, &cups})
     for (int32_t i = 1; i <= list->count; ++i)
       ASSERT_TRUE(Inside(list->slots[i].x, list->slots[i].y))
           << "creature " << i << " at " << list->slots[i].x << "," << list->slots[i].y;

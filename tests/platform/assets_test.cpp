@@ -105,17 +105,17 @@ TEST(Assets, TheNamesCoverEveryBuiltList) {
     const char* file;
     int32_t named;
   };
-  const TCase cases[] = {{"Image/desk.dxg", Desk::kCount},     {"Image/zmogai.dxg", Zmogai::kCount},
-                         {"Image/siena.dxg", Siena::kCount},   {"Image/ginklai.dxg", Ginklai::kCount},
-                         {"Image/rinkimui.dxg", Rinkimui::kCount}, {"Image/pradziai.dxg", Pradziai::kCount},
-                         {"Image/fonai.dxg", Fonai::kCount}};
+  const TCase cases[] = {{"Image/desk.dxg", Backdrops::kCount},     {"Image/zmogai.dxg", Figures::kCount},
+                         {"Image/siena.dxg", Blocks::kCount},   {"Image/ginklai.dxg", WeaponPictures::kCount},
+                         {"Image/rinkimui.dxg", ItemPictures::kCount}, {"Image/pradziai.dxg", MenuPictures::kCount},
+                         {"Image/fonai.dxg", Backgrounds::kCount}};
   for (const TCase& c : cases) EXPECT_EQ(Load(c.file).Count(), c.named) << c.file;
   TSoundList sounds;
   sounds.LoadFromFile((kGame / "Music/garsas.dxw").string());
   EXPECT_EQ(sounds.Count(), Sound::kCount);
   // Names run in source order: the last of each list is its last picture.
-  EXPECT_EQ(Zmogai::FakeHeroRight2, Zmogai::kCount - 1);
-  EXPECT_EQ(Siena::IconNet, Siena::kCount - 1);
+  EXPECT_EQ(Figures::FakeHeroRight2, Figures::kCount - 1);
+  EXPECT_EQ(Blocks::IconNet, Blocks::kCount - 1);
   EXPECT_EQ(Sound::Jingle, Sound::kCount - 1);
 }
 
@@ -157,12 +157,12 @@ TEST(Assets, PicturesHaveTheSizesTheScreensDrawThemAt) {
 }
 
 TEST(Assets, TransparentColoursSuitHowEachPictureIsDrawn) {
-  TPictureList desk = Load("Image/desk.dxg");
+  TPictureList Backdrops = Load("Image/desk.dxg");
   // The title tick clears nothing: pictures 0-2 must cover the whole screen,
   // and 3 is laid over 1, so most of it must let 1 show through.
-  for (int32_t i = 0; i <= 2; ++i) EXPECT_EQ(CountKeyed(desk[i]), 0) << "desk " << i;
-  EXPECT_GT(CountKeyed(desk[3]), 800 * 600 / 2);
-  EXPECT_LT(CountKeyed(desk[3]), 800 * 600);
+  for (int32_t i = 0; i <= 2; ++i) EXPECT_EQ(CountKeyed(Backdrops[i]), 0) << "desk " << i;
+  EXPECT_GT(CountKeyed(Backdrops[3]), 800 * 600 / 2);
+  EXPECT_LT(CountKeyed(Backdrops[3]), 800 * 600);
 
   // The glow frames are drawn with black left out, so the title pictures they
   // are blurred from must stand on black.

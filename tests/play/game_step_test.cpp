@@ -51,9 +51,9 @@ TEST_F(GameStep, ABlastIsReportedAtItsAgeAndTheRoomDoneAndANetAtTheEnd) {
   w.collected = 1;  // the room's one item is taken
   Place(w, Bombs, Px(5), Px(9));
   Bombs.entries[1].age = 49;
-  Put(tortai, 4, 9).step = 3;
-  Put(kazkas, 5, 9).step = 3;
-  Put(puodukai, 6, 9).step = 3;
+  Put(cakes, 4, 9).step = 3;
+  Put(fakeHeroes, 5, 9).step = 3;
+  Put(cups, 6, 9).step = 3;
   const std::vector<TGameEvent> blast = {Sound(1)};
   EXPECT_EQ(Step(), blast);
   EXPECT_EQ(w.kills, 3);
@@ -70,19 +70,19 @@ TEST_F(GameStep, ADeathIsRecordedOnceAndStopsTheWalkWhereItHappened) {
   w.lives = 4;
   PutHero(8, 9);
   // Two cakes in reach of the hero, a third one further on, and a fake hero.
-  Put(tortai, 7, 9).step = 3;
-  Put(tortai, 9, 9).step = 3;
-  Put(tortai, 12, 9).step = 3;
-  Put(kazkas, 13, 9).step = 3;
+  Put(cakes, 7, 9).step = 3;
+  Put(cakes, 9, 9).step = 3;
+  Put(cakes, 12, 9).step = 3;
+  Put(fakeHeroes, 13, 9).step = 3;
   const std::vector<TGameEvent> died = {Event(TEventKind::HeroDied)};
   EXPECT_EQ(Step(), died);
   // The rules only decide: the life is still there and the room as it was.
   EXPECT_EQ(w.lives, 4);
   EXPECT_EQ(w.walkStop, (TWalkPoint{6, 1, 0}));
-  EXPECT_EQ(tortai.slots[1].x, Px(7));  // it stood still this tick and caught the hero
-  EXPECT_EQ(tortai.slots[2].x, Px(9));  // the walk stopped before these
-  EXPECT_EQ(tortai.slots[3].x, Px(12));
-  EXPECT_EQ(kazkas.slots[1].x, Px(13));
+  EXPECT_EQ(cakes.slots[1].x, Px(7));  // it stood still this tick and caught the hero
+  EXPECT_EQ(cakes.slots[2].x, Px(9));  // the walk stopped before these
+  EXPECT_EQ(cakes.slots[3].x, Px(12));
+  EXPECT_EQ(fakeHeroes.slots[1].x, Px(13));
 
   // Going on, the cake that is also in reach records nothing more.
   w.events.list.erase(w.events.list.begin());

@@ -140,8 +140,8 @@ TEST(PlainWorld, TheWeaponKeysOfATickStepTheWeaponBeforeItIsUsed) {
   in.fire = true;
   Tick(*w, in);
   EXPECT_EQ(w->weapon, 2);
-  EXPECT_EQ(w->SuperWeapons.count, 1);  // weapon 2, put down at once
-  EXPECT_EQ(w->Bombs.count, 0);
+  EXPECT_EQ(w->superWeapons.count, 1);  // weapon 2, put down at once
+  EXPECT_EQ(w->bombs.count, 0);
   in.weaponSteps = 4;
   in.fire = false;
   Tick(*w, in);

@@ -38,8 +38,8 @@ class Editor : public ::testing::Test {
   // after "No" to a random room.
   static void Open(const std::string& width, const std::string& height) {
     Headless().answers = {Typed(width), Typed(height)};
-    Main.Walpaper.SetEnabled(true);
-    Main.i_kurima();
+    Main.titleTimer.SetEnabled(true);
+    Main.NewRoomInEditor();
     Headless().ClearRecord();
   }
 
@@ -58,9 +58,9 @@ class Editor : public ::testing::Test {
 
   static int32_t CountOf(int32_t tool) {
     switch (tool) {
-      case 5: return tortai.count;
-      case 6: return kazkas.count;
-      case 7: return puodukai.count;
+      case 5: return cakes.count;
+      case 6: return fakeHeroes.count;
+      case 7: return cups.count;
       default: return Main.world.itemCount;
     }
   }
@@ -89,18 +89,18 @@ class EditorSize : public Editor, public ::testing::WithParamInterface<TSizeCase
 TEST_P(EditorSize, IsClampedToTheRoomLimits) {
   for (int32_t c = 1; c <= 100; ++c)
     for (int32_t r = 1; r <= 100; ++r) Main.world.cells[c][r] = TCell{2, 1, 1, 0};
-  tortai.count = 3, kazkas.count = 2, puodukai.count = 1, Main.world.itemCount = 4;
+  cakes.count = 3, fakeHeroes.count = 2, cups.count = 1, Main.world.itemCount = 4;
   hero.heroPlaced = 1;
   Main.world.cameraX = 120, Main.world.cursorX = 60;
   Headless().answers = {Typed(GetParam().width), Typed(GetParam().height)};
-  Main.Walpaper.SetEnabled(true);
-  Main.i_kurima();
+  Main.titleTimer.SetEnabled(true);
+  Main.NewRoomInEditor();
 
   EXPECT_EQ(roomWidth, GetParam().w);
   EXPECT_EQ(roomHeight, GetParam().h);
-  EXPECT_TRUE(Main.DXTimer1.Enabled());
-  EXPECT_FALSE(Main.Walpaper.Enabled());
-  EXPECT_EQ(tortai.count + kazkas.count + puodukai.count + Main.world.itemCount, 0);
+  EXPECT_TRUE(Main.editorTimer.Enabled());
+  EXPECT_FALSE(Main.titleTimer.Enabled());
+  EXPECT_EQ(cakes.count + fakeHeroes.count + cups.count + Main.world.itemCount, 0);
   EXPECT_EQ(hero.heroPlaced, 0);
   EXPECT_EQ(Main.world.cameraX + Main.world.cursorX, 0);
   for (int32_t c = 1; c <= GetParam().w; ++c)
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, EditorSize,
 
 TEST_F(Editor, AsksWidthThenHeightWithTheirTexts) {
   Headless().answers = {Typed("20"), Typed("15")};
-  Main.i_kurima();
+  Main.NewRoomInEditor();
   const auto& asked = Headless().dialogsAsked;
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].kind, TDialogRequest::Input);
@@ -139,11 +139,11 @@ class EditorBadSize : public Editor, public ::testing::WithParamInterface<std::v
 // screen goes on and the room is not touched.
 TEST_P(EditorBadSize, LeavesTheTitleOnWithTheErrorBox) {
   roomWidth = 30, roomHeight = 20;
-  Main.Walpaper.SetEnabled(true);
+  Main.titleTimer.SetEnabled(true);
   for (const char* answer : GetParam()) Headless().answers.push_back(Typed(answer));
-  Application.Guard([] { Main.i_kurima(); });
-  EXPECT_TRUE(Main.Walpaper.Enabled());
-  EXPECT_FALSE(Main.DXTimer1.Enabled());
+  Application.Guard([] { Main.NewRoomInEditor(); });
+  EXPECT_TRUE(Main.titleTimer.Enabled());
+  EXPECT_FALSE(Main.editorTimer.Enabled());
   EXPECT_EQ(roomWidth, 30);
   EXPECT_EQ(roomHeight, 20);
   const auto& asked = Headless().dialogsAsked;
@@ -158,11 +158,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, EditorBadSize,
                                            std::vector<const char*>{"40", "12 "}));
 
 TEST_F(Editor, AnEmptyWidthIsAnErrorToo) {
-  Main.Walpaper.SetEnabled(true);
+  Main.titleTimer.SetEnabled(true);
   Headless().answers = {Typed("")};
-  Application.Guard([] { Main.i_kurima(); });
-  EXPECT_TRUE(Main.Walpaper.Enabled());
-  EXPECT_FALSE(Main.DXTimer1.Enabled());
+  Application.Guard([] { Main.NewRoomInEditor(); });
+  EXPECT_TRUE(Main.titleTimer.Enabled());
+  EXPECT_FALSE(Main.editorTimer.Enabled());
   ASSERT_FALSE(Headless().dialogsAsked.empty());
   EXPECT_EQ(Headless().dialogsAsked.back().kind, TDialogRequest::Error);
 }
@@ -242,9 +242,9 @@ TEST_F(Editor, GeneratedRoomBringsTheHeroIntoView) {
     ResetWorld();
     Main.CreateComponents();
     Headless().now = clock++;
-    Main.random_ka(false);
+    Main.MakeRandomRoom(false);
   } while (hero.x < 1500 || hero.y < 900);
-  ASSERT_TRUE(Main.DXTimer1.Enabled());
+  ASSERT_TRUE(Main.editorTimer.Enabled());
   EXPECT_EQ(Main.world.cursorX, hero.x);
   EXPECT_EQ(Main.world.cursorY, hero.y);
   for (int i = 0; i < 120; ++i) {
@@ -281,11 +281,11 @@ TEST_P(EditorThing, HeldPlaceInputAddsItOnce) {
   Hold({vk::Letter('Z')});
   Ticks(3);
   ASSERT_EQ(CountOf(tool), 2);
-  const int32_t x1 = tool == 8 ? Main.world.items[1].x : (tool == 5 ? tortai : tool == 6 ? kazkas : puodukai).slots[1].x;
-  const int32_t x2 = tool == 8 ? Main.world.items[2].x : (tool == 5 ? tortai : tool == 6 ? kazkas : puodukai).slots[2].x;
+  const int32_t x1 = tool == 8 ? Main.world.items[1].x : (tool == 5 ? cakes : tool == 6 ? fakeHeroes : cups).slots[1].x;
+  const int32_t x2 = tool == 8 ? Main.world.items[2].x : (tool == 5 ? cakes : tool == 6 ? fakeHeroes : cups).slots[2].x;
   EXPECT_EQ(x1, 120);
   EXPECT_EQ(x2, 180);
-  int32_t others = tortai.count + kazkas.count + puodukai.count + Main.world.itemCount - CountOf(tool);
+  int32_t others = cakes.count + fakeHeroes.count + cups.count + Main.world.itemCount - CountOf(tool);
   EXPECT_EQ(others, 0);
 }
 
@@ -349,7 +349,7 @@ TEST_F(Editor, EraserOnAnEmptyPlaceChangesNothing) {
   PlaceAt(9, 5, 1);
   EXPECT_EQ(RoomFileText(), before);
   PlaceAt(9, 2, 1);
-  EXPECT_EQ(tortai.count, 0);
+  EXPECT_EQ(cakes.count, 0);
   PlaceAt(9, 4, 1);
   EXPECT_EQ(Main.world.cells[4][1].solid, 0);
 }
@@ -361,27 +361,27 @@ TEST_F(Editor, ClearingAPlaceTakesEverythingAtExactlyThatPosition) {
   Main.world.items[1] = TItem{0, 0, 0, 0};
   Main.world.items[2] = TItem{60, 60, 0, 0};
   Main.world.items[3] = TItem{120, 0, 0, 0};
-  tortai.count = 2, tortai.slots[1].x = 60, tortai.slots[1].y = 60, tortai.slots[2].x = 180;
-  kazkas.count = 1, kazkas.slots[1].x = 60, kazkas.slots[1].y = 60;
-  puodukai.count = 2, puodukai.slots[1].x = 240, puodukai.slots[2].x = 60, puodukai.slots[2].y = 60;
+  cakes.count = 2, cakes.slots[1].x = 60, cakes.slots[1].y = 60, cakes.slots[2].x = 180;
+  fakeHeroes.count = 1, fakeHeroes.slots[1].x = 60, fakeHeroes.slots[1].y = 60;
+  cups.count = 2, cups.slots[1].x = 240, cups.slots[2].x = 60, cups.slots[2].y = 60;
   hero.heroPlaced = 1, hero.x = 60, hero.y = 60;
 
-  Main.tikrink(61, 60);  // the same cell, but nothing stands exactly there
+  Main.ClearCell(61, 60);  // the same cell, but nothing stands exactly there
   EXPECT_EQ(Main.world.cells[2][2].solid, 0);
-  EXPECT_EQ(Main.world.itemCount + tortai.count + kazkas.count + puodukai.count, 8);
+  EXPECT_EQ(Main.world.itemCount + cakes.count + fakeHeroes.count + cups.count, 8);
   EXPECT_EQ(hero.heroPlaced, 1);
 
-  Main.tikrink(60, 60);
+  Main.ClearCell(60, 60);
   EXPECT_EQ(Main.world.cells[2][2].tile, 1);
   EXPECT_EQ(Main.world.cells[2][2].occupied, 1);
   ASSERT_EQ(Main.world.itemCount, 2);
   EXPECT_EQ(Main.world.items[1].x, 0);
   EXPECT_EQ(Main.world.items[2].x, 120);
-  ASSERT_EQ(tortai.count, 1);
-  EXPECT_EQ(tortai.slots[1].x, 180);
-  EXPECT_EQ(kazkas.count, 0);
-  ASSERT_EQ(puodukai.count, 1);
-  EXPECT_EQ(puodukai.slots[1].x, 240);
+  ASSERT_EQ(cakes.count, 1);
+  EXPECT_EQ(cakes.slots[1].x, 180);
+  EXPECT_EQ(fakeHeroes.count, 0);
+  ASSERT_EQ(cups.count, 1);
+  EXPECT_EQ(cups.slots[1].x, 240);
   EXPECT_EQ(hero.heroPlaced, 0);
 }
 
@@ -397,12 +397,12 @@ TEST_P(EditorFull, TheTwoHundredFiftySixthIsRefused) {
     if (tool == 8) {
       Main.world.items[i] = TItem{x, y, 0, 0};
     } else {
-      TCreatureList& list = tool == 5 ? tortai : tool == 6 ? kazkas : puodukai;
+      TCreatureList& list = tool == 5 ? cakes : tool == 6 ? fakeHeroes : cups;
       list.slots[i].x = x, list.slots[i].y = y;
     }
   }
   if (tool == 8) Main.world.itemCount = 255;
-  else (tool == 5 ? tortai : tool == 6 ? kazkas : puodukai).count = 255;
+  else (tool == 5 ? cakes : tool == 6 ? fakeHeroes : cups).count = 255;
   PlaceAt(2, 1, 1);
   PlaceAt(tool, 1, 1);
   EXPECT_EQ(CountOf(tool), 255);
@@ -418,7 +418,7 @@ TEST_P(EditorFull, TheTwoHundredFiftySixthIsRefused) {
     EXPECT_EQ(Main.world.items[255].x, 360);
     EXPECT_EQ(Main.world.items[255].y, 300);
   } else {
-    const TCreatureList& list = tool == 5 ? tortai : tool == 6 ? kazkas : puodukai;
+    const TCreatureList& list = tool == 5 ? cakes : tool == 6 ? fakeHeroes : cups;
     EXPECT_EQ(list.slots[1].x, 420);
     EXPECT_EQ(list.slots[255].x, 360);
     EXPECT_EQ(list.slots[255].y, 300);
@@ -429,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(Tools, EditorFull, ::testing::Values(5, 6, 7, 8));
 
 // ---- drawing -----------------------------------------------------------------
 
-constexpr TColor16 kSienaBase = 100, kZmogaiBase = 200, kRinkimuiBase = 400;
+constexpr TColor16 kBlocksBase = 100, kFiguresBase = 200, kItemPicturesBase = 400;
 
 void FillList(TPictureList& list, int32_t count, TColor16 base) {
   list.Clear();
@@ -440,9 +440,9 @@ class EditorDrawing : public Editor {
  protected:
   void SetUp() override {
     Editor::SetUp();
-    FillList(Main.Siena, 11, kSienaBase);
-    FillList(Main.Zmogai, 40, kZmogaiBase);
-    FillList(Main.Rinkimui, 2, kRinkimuiBase);
+    FillList(Main.Blocks, 11, kBlocksBase);
+    FillList(Main.Figures, 40, kFiguresBase);
+    FillList(Main.ItemPictures, 2, kItemPicturesBase);
   }
   static TColor16 Shown(int32_t x, int32_t y) { return Headless().lastPresented.Pixel(x, y); }
 };
@@ -452,9 +452,9 @@ TEST_F(EditorDrawing, DrawsTheRoomUnderTheViewAndTheCursor) {
   Main.world.cells[4][3] = TCell{2, 1, 0, 0};
   Main.world.cells[1][1] = TCell{1, 1, 0, 0};  // left of the view
   hero.heroPlaced = 1, hero.x = 240, hero.y = 120;
-  tortai.count = 1, tortai.slots[1].x = 300, tortai.slots[1].y = 120;
-  kazkas.count = 1, kazkas.slots[1].x = 360, kazkas.slots[1].y = 120;
-  puodukai.count = 1, puodukai.slots[1].x = 420, puodukai.slots[1].y = 120;
+  cakes.count = 1, cakes.slots[1].x = 300, cakes.slots[1].y = 120;
+  fakeHeroes.count = 1, fakeHeroes.slots[1].x = 360, fakeHeroes.slots[1].y = 120;
+  cups.count = 1, cups.slots[1].x = 420, cups.slots[1].y = 120;
   Main.world.itemCount = 1, Main.world.items[1] = TItem{480, 120, 0, 0};
   Main.world.cameraX = 120, Main.world.cameraY = 60;
   Main.world.cursorX = 600, Main.world.cursorY = 300;
@@ -462,13 +462,13 @@ TEST_F(EditorDrawing, DrawsTheRoomUnderTheViewAndTheCursor) {
   const int presents = Headless().presents;
   Ticks(1);
   ASSERT_EQ(Headless().presents, presents + 1);
-  EXPECT_EQ(Shown(90, 90), kSienaBase + 2);
-  EXPECT_EQ(Shown(150, 90), kZmogaiBase + 0);
-  EXPECT_EQ(Shown(210, 90), kZmogaiBase + 13);
-  EXPECT_EQ(Shown(270, 90), kZmogaiBase + 27);
-  EXPECT_EQ(Shown(330, 90), kZmogaiBase + 17);
-  EXPECT_EQ(Shown(390, 90), kRinkimuiBase + 0);
-  EXPECT_EQ(Shown(630, 330), kSienaBase + 4);
+  EXPECT_EQ(Shown(90, 90), kBlocksBase + 2);
+  EXPECT_EQ(Shown(150, 90), kFiguresBase + 0);
+  EXPECT_EQ(Shown(210, 90), kFiguresBase + 13);
+  EXPECT_EQ(Shown(270, 90), kFiguresBase + 27);
+  EXPECT_EQ(Shown(330, 90), kFiguresBase + 17);
+  EXPECT_EQ(Shown(390, 90), kItemPicturesBase + 0);
+  EXPECT_EQ(Shown(630, 330), kBlocksBase + 4);
   EXPECT_EQ(Shown(30, 30), colours::Black);
   EXPECT_EQ(Shown(790, 300), colours::Black);
 }
@@ -494,11 +494,11 @@ TEST_P(EditorCursor, ShowsTheToolsPicture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tools, EditorCursor,
-    ::testing::Values(TCursorCase{0, kZmogaiBase}, TCursorCase{1, kSienaBase}, TCursorCase{2, kSienaBase + 1},
-                      TCursorCase{3, kSienaBase + 2}, TCursorCase{4, kSienaBase + 3},
-                      TCursorCase{5, kZmogaiBase + 13}, TCursorCase{6, kZmogaiBase + 27},
-                      TCursorCase{7, kZmogaiBase + 17}, TCursorCase{8, kRinkimuiBase},
-                      TCursorCase{9, kSienaBase + 4}));
+    ::testing::Values(TCursorCase{0, kFiguresBase}, TCursorCase{1, kBlocksBase}, TCursorCase{2, kBlocksBase + 1},
+                      TCursorCase{3, kBlocksBase + 2}, TCursorCase{4, kBlocksBase + 3},
+                      TCursorCase{5, kFiguresBase + 13}, TCursorCase{6, kFiguresBase + 27},
+                      TCursorCase{7, kFiguresBase + 17}, TCursorCase{8, kItemPicturesBase},
+                      TCursorCase{9, kBlocksBase + 4}));
 
 // The map shows the hero's dot only once a hero start is placed.
 TEST_F(EditorDrawing, MapShowsTheHeroOnlyWhenPlaced) {
@@ -546,8 +546,8 @@ TEST_P(EditorLeave, SaveQuestionAnswers) {
   EXPECT_EQ(asked[0].caption, "Save?");
   EXPECT_EQ(asked.size(), 1u) << "no name is asked";
   EXPECT_EQ(Main.DXDraw.Flips(), flips) << "the tick that asks draws nothing";
-  EXPECT_EQ(Main.DXTimer1.Enabled(), c.editorStays);
-  EXPECT_EQ(Main.Walpaper.Enabled(), !c.editorStays);
+  EXPECT_EQ(Main.editorTimer.Enabled(), c.editorStays);
+  EXPECT_EQ(Main.titleTimer.Enabled(), !c.editorStays);
   EXPECT_EQ(Main.world.cells[5][5].solid, c.editorStays ? 1 : 0);
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "");
@@ -629,8 +629,8 @@ TEST_F(Editor, SavesTheRoomFileByteForByte) {
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Mazas.MG\r\n");
   ASSERT_EQ(Main.world.roomCount, 1);
   EXPECT_EQ(Main.world.roomFiles[1], "Mazas.MG");
-  EXPECT_TRUE(Main.Walpaper.Enabled());
-  EXPECT_FALSE(Main.DXTimer1.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
+  EXPECT_FALSE(Main.editorTimer.Enabled());
 }
 
 struct TNameCase {
@@ -664,10 +664,10 @@ TEST_P(EditorSavedRoom, IsPlayedByTheNextGame) {
   EXPECT_EQ(Main.world.roomFiles[2], fileName);
   Main.world.roomNumber = 1;  // the first room was played; the new one is next
   Main.world.lives = 3;
-  Main.i_zaidima();
-  ASSERT_TRUE(Main.DXTimer.Enabled());
+  Main.StartNextRoom();
+  ASSERT_TRUE(Main.playTimer.Enabled());
   EXPECT_EQ(RoomFileText(), built);
-  EXPECT_EQ(tortai.slots[1].step, 15) << "creatures start as a room file makes them";
+  EXPECT_EQ(cakes.slots[1].step, 15) << "creatures start as a room file makes them";
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, EditorSavedRoom,
@@ -713,7 +713,7 @@ TEST_F(Editor, CancelledNameBoxGoesBackToTheEditor) {
   Ticks(1);
   Hold({});
   EXPECT_EQ(Headless().dialogsAsked.size(), 2u) << "the name box is not asked again";
-  EXPECT_TRUE(Main.DXTimer1.Enabled());
+  EXPECT_TRUE(Main.editorTimer.Enabled());
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Wow.MG\r\n");
 }
@@ -779,7 +779,7 @@ TEST_P(EditorUnlistedFile, IsReplacedOnlyAfterYes) {
   if (!yes) {
     EXPECT_EQ(ReadGameFile("Kambariai/Senas.MG"), "a file the list does not hold");
   }
-  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
   ASSERT_EQ(Main.world.roomCount, 2);
   EXPECT_EQ(Main.world.roomFiles[2], saved);
 }
@@ -802,7 +802,7 @@ TEST_F(Editor, AFailedSaveKeepsTheRoomToBeSavedAgain) {
   ASSERT_EQ(Headless().dialogsAsked.size(), 3u);
   EXPECT_EQ(Headless().dialogsAsked[2].kind, TDialogRequest::Error);
   EXPECT_NE(Headless().dialogsAsked[2].text.find(std::strerror(ENOSPC)), std::string::npos);
-  EXPECT_TRUE(Main.DXTimer1.Enabled());
+  EXPECT_TRUE(Main.editorTimer.Enabled());
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
 
@@ -813,7 +813,7 @@ TEST_F(Editor, AFailedSaveKeepsTheRoomToBeSavedAgain) {
   Hold({});
   EXPECT_EQ(ReadGameFile("Kambariai/Mazas.MG"), kSmallRoomFile);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\nMazas.MG\r\n");
-  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
 }
 
 // A room that could not be written stays in the editor and never joins the list.
@@ -829,8 +829,8 @@ TEST_F(Editor, FailedWriteLeavesTheListAlone) {
   const auto& asked = Headless().dialogsAsked;
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[2].kind, TDialogRequest::Error);
-  EXPECT_TRUE(Main.DXTimer1.Enabled());
-  EXPECT_FALSE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.editorTimer.Enabled());
+  EXPECT_FALSE(Main.titleTimer.Enabled());
   EXPECT_EQ(Main.world.roomCount, 1);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
@@ -850,7 +850,7 @@ TEST_F(Editor, FullRoomListRefusesBeforeAnythingIsWritten) {
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[1].kind, TDialogRequest::Error);
   EXPECT_EQ(Main.world.roomCount, 65535);
-  EXPECT_TRUE(Main.DXTimer1.Enabled());
+  EXPECT_TRUE(Main.editorTimer.Enabled());
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
   Main.world.roomCount = 0;
 }
@@ -865,7 +865,7 @@ TEST_F(Editor, ClosingWhileTheNameIsAskedStopsTheSave) {
   Headless().answers = {Button(TDialogAnswer::Yes)};
   Hold({vk::Escape});
   Application.Terminate();
-  Main.DXTimer1Timer();
+  Main.EditorTick();
   EXPECT_LE(Headless().dialogsAsked.size(), 2u);
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
   EXPECT_EQ(Main.world.roomCount, 1);
@@ -909,12 +909,12 @@ TEST_F(Editor, HoldsStillWhileTheSaveQuestionIsOpen) {
   slow.held = {vk::Escape, vk::Right, vk::Space};
   Main.world.tool = 1;
   int ticks = 0;
-  Main.DXTimer1.OnTimer = [&] {
+  Main.editorTimer.OnTimer = [&] {
     ++ticks;
-    Main.DXTimer1Timer();
+    Main.EditorTick();
   };
   Platform = &slow;
-  Main.DXTimer1Timer();
+  Main.EditorTick();
   Platform = &Headless();
   EXPECT_GE(ticks, 9) << "the editor timer kept firing behind the box";
   ASSERT_EQ(slow.dialogsAsked.size(), 1u) << "the question is asked once";
@@ -922,7 +922,7 @@ TEST_F(Editor, HoldsStillWhileTheSaveQuestionIsOpen) {
   EXPECT_EQ(Main.world.cursorX, 180) << "one step, in the tick that asked";
   EXPECT_EQ(Main.world.cells[4][3].solid, 1);
   EXPECT_EQ(Main.world.cells[5][3].solid, 0) << "nothing placed while the box was open";
-  EXPECT_TRUE(Main.DXTimer1.Enabled()) << "Esc in the box cancels: the editor goes on";
+  EXPECT_TRUE(Main.editorTimer.Enabled()) << "Esc in the box cancels: the editor goes on";
   Hold({vk::Right});
   Ticks(1);
   EXPECT_EQ(Main.world.cursorX, 240);

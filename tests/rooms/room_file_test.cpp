@@ -73,14 +73,14 @@ class RoomFiles : public ::testing::Test {
     Main.world.cells[5][5] = TCell{2, 0, 0, 0};
     hero.x = 125;
     hero.y = 480;
-    tortai.count = 1;
-    tortai.slots[1].x = 120;
-    tortai.slots[1].y = 480;
-    puodukai.count = 2;
-    puodukai.slots[1].x = 300;
-    puodukai.slots[1].y = 480;
-    puodukai.slots[2].x = 360;
-    puodukai.slots[2].y = 60;
+    cakes.count = 1;
+    cakes.slots[1].x = 120;
+    cakes.slots[1].y = 480;
+    cups.count = 2;
+    cups.slots[1].x = 300;
+    cups.slots[1].y = 480;
+    cups.slots[2].x = 360;
+    cups.slots[2].y = 60;
     Main.world.itemCount = 2;
     Main.world.items[1] = TItem{60, 60, 3, 1};
     Main.world.items[2] = TItem{720, 480, 7, 0};
@@ -173,12 +173,12 @@ TEST_F(RoomFiles, RoomWrittenAndReadBackIsTheSame) {
   EXPECT_EQ(hero.x, 125);  // the hero's place is not rounded
   EXPECT_EQ(hero.y, 480);
   EXPECT_EQ(hero.step, 12);
-  EXPECT_EQ(tortai.count, 1);
-  EXPECT_EQ(tortai.slots[1].x, 120);
-  EXPECT_EQ(kazkas.count, 0);
-  ASSERT_EQ(puodukai.count, 2);
-  EXPECT_EQ(puodukai.slots[2].x, 360);
-  EXPECT_EQ(puodukai.slots[2].y, 60);
+  EXPECT_EQ(cakes.count, 1);
+  EXPECT_EQ(cakes.slots[1].x, 120);
+  EXPECT_EQ(fakeHeroes.count, 0);
+  ASSERT_EQ(cups.count, 2);
+  EXPECT_EQ(cups.slots[2].x, 360);
+  EXPECT_EQ(cups.slots[2].y, 60);
   ASSERT_EQ(Main.world.itemCount, 2);
   EXPECT_EQ(Main.world.items[1].x, 60);
   EXPECT_EQ(Main.world.items[1].kind, 3);
@@ -417,7 +417,7 @@ class RoomWriters : public RoomFiles {
 };
 
 TEST_F(RoomWriters, NewNameJoinsTheListOnDiskAndInMemory) {
-  Main.redaguoti("Antras ž.MG");
+  Main.AddRoomToList("Antras ž.MG");
   EXPECT_EQ(Main.world.roomCount, 2);
   EXPECT_EQ(Main.world.roomFiles[2], "Antras ž.MG");
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\nAntras \xfe.MG\r\n");
@@ -426,7 +426,7 @@ TEST_F(RoomWriters, NewNameJoinsTheListOnDiskAndInMemory) {
 TEST_F(RoomWriters, FailedListWriteKeepsTheOldListAndCount) {
   // A folder where the new list would be written first makes the write fail.
   fs::create_directory(RoomPath("info.MG.tmp"));
-  EXPECT_THROW(Main.redaguoti("Antras.MG"), EInOutError);
+  EXPECT_THROW(Main.AddRoomToList("Antras.MG"), EInOutError);
   EXPECT_EQ(Main.world.roomCount, 1);
   EXPECT_EQ(Main.world.roomFiles[2], "");
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
@@ -434,7 +434,7 @@ TEST_F(RoomWriters, FailedListWriteKeepsTheOldListAndCount) {
 
 TEST_F(RoomWriters, FullListTakesNoMoreNames) {
   Main.world.roomCount = 65535;
-  EXPECT_THROW(Main.redaguoti("Dar.MG"), EInOutError);
+  EXPECT_THROW(Main.AddRoomToList("Dar.MG"), EInOutError);
   EXPECT_EQ(Main.world.roomCount, 65535);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
   Main.world.roomCount = 1;
@@ -444,8 +444,8 @@ TEST_F(RoomWriters, NamesThatCannotBeOneRoomFileAreRefused) {
   for (const std::string name : {"", "kitur/a.MG", "kitur\\a.MG", "a\r\nb.MG", "漢字.MG"}) {
     SCOPED_TRACE(name);
     BuildSmallRoom();
-    EXPECT_THROW(Main.kurti_nauja_kambari(name), EInOutError);
-    EXPECT_THROW(Main.redaguoti(name), EInOutError);
+    EXPECT_THROW(Main.SaveRoomAlone(name), EInOutError);
+    EXPECT_THROW(Main.AddRoomToList(name), EInOutError);
     EXPECT_EQ(Main.world.roomCount, 1);
     EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
   }
@@ -456,19 +456,19 @@ TEST_F(RoomWriters, NamesThatCannotBeOneRoomFileAreRefused) {
 TEST_F(RoomWriters, SavedRoomReplacesAFileOfTheSameNameAndLeavesForTheTitle) {
   WriteGameFile("Kambariai/Naujas.MG", "an old file");
   BuildSmallRoom();
-  Main.DXTimer1.SetEnabled(true);
-  Main.kurti_nauja_kambari("Naujas.MG");
+  Main.editorTimer.SetEnabled(true);
+  Main.SaveRoomAlone("Naujas.MG");
   EXPECT_EQ(ReadGameFile("Kambariai/Naujas.MG"), kSmallRoom);
-  EXPECT_TRUE(Main.Walpaper.Enabled());
-  EXPECT_FALSE(Main.DXTimer1.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
+  EXPECT_FALSE(Main.editorTimer.Enabled());
 }
 
 TEST_F(RoomWriters, FailedRoomWriteKeepsTheOldFileAndTheEditor) {
   WriteGameFile("Kambariai/Naujas.MG", "an old file");
   fs::create_directory(RoomPath("Naujas.MG.tmp"));
   BuildSmallRoom();
-  Main.DXTimer1.SetEnabled(true);
-  EXPECT_THROW(Main.kurti_nauja_kambari("Naujas.MG"), EInOutError);
+  Main.editorTimer.SetEnabled(true);
+  EXPECT_THROW(Main.SaveRoomAlone("Naujas.MG"), EInOutError);
   EXPECT_EQ(ReadGameFile("Kambariai/Naujas.MG"), "an old file");
-  EXPECT_TRUE(Main.DXTimer1.Enabled());
+  EXPECT_TRUE(Main.editorTimer.Enabled());
 }

@@ -152,7 +152,7 @@ TEST_F(ShippedRooms, EveryItemCanBeTakenInOneRunFromASafeStart) {
     EXPECT_EQ(hero.x % kBlock, 0);
     EXPECT_EQ(hero.y % kBlock, 0);
     EXPECT_EQ(w.cells[start.first][start.second + 1].solid, 1) << "the hero starts in the air";
-    for (const TCreatureList* list : {&tortai, &kazkas, &puodukai})
+    for (const TCreatureList* list : {&cakes, &fakeHeroes, &cups})
       for (int32_t i = 1; i <= list->count; ++i) {
         const TCreature& c = list->slots[i];
         EXPECT_TRUE(open(c.x, c.y)) << c.x << "," << c.y;

@@ -127,7 +127,7 @@ TEST_P(StoredGame, ReplaysToTheStateItEndedIn) {
   // or, for a game cut off in play, its last frame; a key leaves for the title.
   Application.Guard([] { Main.KeyDown(vk::Space, false); });
   Ticks(1);
-  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
 }
 
 TEST_P(StoredGame, IsWhatItsScriptRecords) {
@@ -239,7 +239,7 @@ TEST_F(GameTape, AReplayThatEndsInPlayHoldsItsLastFrame) {
     EXPECT_EQ(told[0].kind, c.kind) << told[0].message;
     for (int held = 0; held < 3; ++held) {
       SCOPED_TRACE(held);
-      EXPECT_TRUE(Main.DXTimer.Enabled()) << "the play screen holds";
+      EXPECT_TRUE(Main.playTimer.Enabled()) << "the play screen holds";
       ASSERT_EQ(Headless().texts.size(), 1u);
       EXPECT_EQ(Headless().texts[0].text, line);
       const TSurface& shown = Headless().lastPresented;
@@ -253,7 +253,7 @@ TEST_F(GameTape, AReplayThatEndsInPlayHoldsItsLastFrame) {
     EXPECT_EQ(told.size(), 1u) << "the end is told once";
     Application.Guard([] { Main.KeyDown(vk::Letter('F'), false); });
     Ticks(1);
-    EXPECT_TRUE(Main.Walpaper.Enabled());
+    EXPECT_TRUE(Main.titleTimer.Enabled());
     EXPECT_FALSE(Main.tape.OnScreen());
     Main.tape.onReplayEnd = nullptr;
   }
@@ -270,7 +270,7 @@ TEST_F(GameTape, AKeyStopsTheReplay) {
   ASSERT_EQ(check.message, "");
   Main.tape.StartReplay(Main, check.recording, "game.rec");
   Ticks(30);
-  ASSERT_TRUE(Main.DXTimer.Enabled());
+  ASSERT_TRUE(Main.playTimer.Enabled());
   EXPECT_EQ(Main.world.roomCount, 5);
   EXPECT_EQ(Main.world.settings.startLives, 10);
   EXPECT_NE(Main.world.hero.x, 60) << "the recorded game walks right from the start";
@@ -278,7 +278,7 @@ TEST_F(GameTape, AKeyStopsTheReplay) {
   Ticks(1);
   EXPECT_EQ(Main.tape.Outcome().kind, TReplayOutcome::Stopped);
   EXPECT_FALSE(Main.tape.Replaying());
-  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
   EXPECT_EQ(Main.world.paused, 0) << "the key only stops the replay";
   EXPECT_EQ(Main.world.roomCount, 2);
   EXPECT_EQ(Main.world.settings.startLives, 3);
@@ -524,7 +524,7 @@ TEST_F(GameTape, AListOfTheMostRoomsPlaysRecordsAndReplays) {
     } else {
       Application.Guard([&] { StartGameAtRoom(Main, c.startAt); });
     }
-    ASSERT_TRUE(Main.DXTimer.Enabled());
+    ASSERT_TRUE(Main.playTimer.Enabled());
     EXPECT_EQ(Main.world.roomNumber, c.startAt == 0 ? 1 : kMaxRoomFiles);
     Headless().held.insert(vk::Right);
     Ticks(40);
@@ -550,8 +550,8 @@ TEST_F(GameTape, AListOfTheMostRoomsPlaysRecordsAndReplays) {
   // The last room completed: every room of the list is done.
   SwitchScreen(TScreen::Play);
   Main.world.roomNumber = kMaxRoomFiles;
-  Application.Guard([] { Main.i_zaidima(); });
-  EXPECT_TRUE(Main.Walpaper.Enabled());
+  Application.Guard([] { Main.StartNextRoom(); });
+  EXPECT_TRUE(Main.titleTimer.Enabled());
   EXPECT_EQ(Main.titleScreen, 2);
   EXPECT_EQ(Main.world.roomNumber, 0);
   for (const TDialogRequest& r : Headless().dialogsAsked) ADD_FAILURE() << r.text;

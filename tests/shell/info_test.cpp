@@ -27,7 +27,7 @@ class Info : public ::testing::Test {
     StartGame();
     Main.DXDrawMouseMove(400, 420);
     Main.DXDrawMouseDown(400, 420);
-    ASSERT_TRUE(Main.info_clock.Enabled());
+    ASSERT_TRUE(Main.infoTimer.Enabled());
     h.ClearRecord();
   }
 
@@ -134,11 +134,11 @@ TEST_F(Info, ThePagesWriteTheirTextsWhereTheyBelong) {
 // The bomb's two pictures alternate every tick, the net's every 50 ticks;
 // the ladder stands still.
 TEST_F(Info, WeaponPicturesFollowTheTickCounter) {
-  constexpr TColor16 kGinklai = 4000, kSiena = 5000;
-  Main.Ginklai.Clear();
-  for (int32_t i = 0; i < 12; ++i) Main.Ginklai.Add({TSurface(60, 60, TColor16(kGinklai + i)), 0});
-  Main.Siena.Clear();
-  for (int32_t i = 0; i < 11; ++i) Main.Siena.Add({TSurface(60, 60, TColor16(kSiena + i)), 0});
+  constexpr TColor16 kWeaponPicturesBase = 4000, kBlocksColour = 5000;
+  Main.WeaponPictures.Clear();
+  for (int32_t i = 0; i < 12; ++i) Main.WeaponPictures.Add({TSurface(60, 60, TColor16(kWeaponPicturesBase + i)), 0});
+  Main.Blocks.Clear();
+  for (int32_t i = 0; i < 11; ++i) Main.Blocks.Add({TSurface(60, 60, TColor16(kBlocksColour + i)), 0});
   const struct {
     int32_t t, bomb, net;
   } cases[] = {{0, 0, 10}, {1, 1, 10}, {49, 1, 10}, {50, 0, 11}, {99, 1, 11}, {100, 0, 10}};
@@ -146,11 +146,11 @@ TEST_F(Info, WeaponPicturesFollowTheTickCounter) {
     SCOPED_TRACE(c.t);
     Main.animCounter = c.t;
     Page(3);
-    EXPECT_EQ(Main.DXDraw.Surface.Pixel(60, 70), kGinklai + c.bomb);
-    EXPECT_EQ(Main.DXDraw.Surface.Pixel(60, 470), kGinklai + c.net);
+    EXPECT_EQ(Main.DXDraw.Surface.Pixel(60, 70), kWeaponPicturesBase + c.bomb);
+    EXPECT_EQ(Main.DXDraw.Surface.Pixel(60, 470), kWeaponPicturesBase + c.net);
   }
   Page(4);
-  EXPECT_EQ(Main.DXDraw.Surface.Pixel(30, 420), kSiena + 3);
-  EXPECT_EQ(Main.DXDraw.Surface.Pixel(89, 479), kSiena + 3);
+  EXPECT_EQ(Main.DXDraw.Surface.Pixel(30, 420), kBlocksColour + 3);
+  EXPECT_EQ(Main.DXDraw.Surface.Pixel(89, 479), kBlocksColour + 3);
   EXPECT_EQ(Main.DXDraw.Surface.Pixel(90, 479), colours::Black);
 }

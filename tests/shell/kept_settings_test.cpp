@@ -37,7 +37,7 @@ class KeptSettings : public ::testing::Test {
   void OpenOptions() {
     Main.DXDrawMouseMove(400, 350);
     Main.DXDrawMouseDown(400, 350);
-    ASSERT_TRUE(Main.OPTIONS.Enabled());
+    ASSERT_TRUE(Main.optionsTimer.Enabled());
   }
 };
 

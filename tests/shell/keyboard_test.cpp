@@ -59,15 +59,15 @@ class Keyboard : public WorldTest {
 
   // Exactly the screen's timer runs, as after a switch to it.
   static void Show(TScreen s) {
-    for (TTimer* t : {&Main.Walpaper, &Main.DXTimer, &Main.DXTimer1, &Main.OPTIONS, &Main.info_clock})
+    for (TTimer* t : {&Main.titleTimer, &Main.playTimer, &Main.editorTimer, &Main.optionsTimer, &Main.infoTimer})
       t->SetEnabled(false);
     titleScreen = 0;
     switch (s) {
-      case TScreen::Title: Main.Walpaper.SetEnabled(true); break;
-      case TScreen::Play: Main.DXTimer.SetEnabled(true); break;
-      case TScreen::Editor: Main.DXTimer1.SetEnabled(true); break;
-      case TScreen::Options: Main.OPTIONS.SetEnabled(true); break;
-      case TScreen::Info: Main.info_clock.SetEnabled(true); break;
+      case TScreen::Title: Main.titleTimer.SetEnabled(true); break;
+      case TScreen::Play: Main.playTimer.SetEnabled(true); break;
+      case TScreen::Editor: Main.editorTimer.SetEnabled(true); break;
+      case TScreen::Options: Main.optionsTimer.SetEnabled(true); break;
+      case TScreen::Info: Main.infoTimer.SetEnabled(true); break;
     }
   }
 
@@ -75,7 +75,7 @@ class Keyboard : public WorldTest {
 
   static bool Only(const TTimer& running) {
     int on = 0;
-    for (const TTimer* t : {&Main.Walpaper, &Main.DXTimer, &Main.DXTimer1, &Main.OPTIONS, &Main.info_clock})
+    for (const TTimer* t : {&Main.titleTimer, &Main.playTimer, &Main.editorTimer, &Main.optionsTimer, &Main.infoTimer})
       on += t->Enabled() ? 1 : 0;
     return on == 1 && running.Enabled();
   }
@@ -120,7 +120,7 @@ TEST_F(Keyboard, EscInPlayAnsweredNoGoesOnUnpaused) {
     Press(vk::Escape);
     EXPECT_EQ(watcher.pausedWhileAsked, 1);
     EXPECT_EQ(Main.world.paused, 0);
-    EXPECT_TRUE(Only(Main.DXTimer));
+    EXPECT_TRUE(Only(Main.playTimer));
     ASSERT_FALSE(watcher.dialogsAsked.empty());
     EXPECT_EQ(watcher.dialogsAsked.back().kind, TDialogRequest::Warning);
     EXPECT_EQ(watcher.dialogsAsked.back().text, "Ar tikrai išeinate?");
@@ -147,22 +147,22 @@ TEST_F(Keyboard, EscThenEnterInPlayKeepsTheGame) {
   ASSERT_EQ(player.dialogsAsked.size(), 1u);
   EXPECT_EQ(player.dialogsAsked[0].text, "Ar tikrai išeinate?");
   EXPECT_EQ(player.dialogsAsked[0].focus, TDialogAnswer::No);
-  EXPECT_TRUE(Only(Main.DXTimer));
+  EXPECT_TRUE(Only(Main.playTimer));
   EXPECT_EQ(Main.world.paused, 0);
   EXPECT_EQ(Main.world.weapon, 2);  // the Enter went to the box, not to the weapons
 }
 
 TEST_F(Keyboard, EscInPlayAnsweredYesLeavesForTheMenu) {
   Show(TScreen::Play);
-  tortai.count = 2;
+  cakes.count = 2;
   At(3, 9).occupied = 1;
   h.answers.push_back({TDialogAnswer::Yes, ""});
   Press(vk::Escape);
-  EXPECT_TRUE(Only(Main.Walpaper));
+  EXPECT_TRUE(Only(Main.titleTimer));
   EXPECT_EQ(titleScreen, 0);
   EXPECT_EQ(Main.world.paused, 0);
   EXPECT_TRUE(MusicStarted("Music/Desktop.mid"));
-  EXPECT_EQ(tortai.count, 0);
+  EXPECT_EQ(cakes.count, 0);
   EXPECT_EQ(At(1, 10).solid, 0);
   EXPECT_EQ(At(3, 9).occupied, 0);
   EXPECT_FALSE(Application.Terminated());
@@ -175,7 +175,7 @@ TEST_F(Keyboard, EscLeavesTheInfoAndOptionsScreensForTheMenu) {
     Main.SetPointer(TPointer::Hidden);
     h.ClearRecord();
     Press(vk::Escape);
-    EXPECT_TRUE(Only(Main.Walpaper));
+    EXPECT_TRUE(Only(Main.titleTimer));
     EXPECT_TRUE(MusicStarted("Music/Desktop.mid"));
     // The info screen hides the pointer and gives the hand back; the options
     // screen never changes it.
@@ -188,7 +188,7 @@ TEST_F(Keyboard, EscLeavesTheInfoAndOptionsScreensForTheMenu) {
 TEST_F(Keyboard, EscInTheEditorIsLeftToTheEditor) {
   Show(TScreen::Editor);
   Press(vk::Escape);
-  EXPECT_TRUE(Only(Main.DXTimer1));
+  EXPECT_TRUE(Only(Main.editorTimer));
   EXPECT_TRUE(h.dialogsAsked.empty());
 }
 
@@ -288,7 +288,7 @@ TEST_F(Keyboard, SpaceMeansNothingToTheCommands) {
   EXPECT_EQ(Main.world.paused, 0);
   EXPECT_EQ(Main.world.mapScale, 0);
   EXPECT_TRUE(h.soundsPlayed.empty());
-  EXPECT_TRUE(Only(Main.DXTimer));
+  EXPECT_TRUE(Only(Main.playTimer));
 }
 
 // Backspace gives up a life in play only; every other screen ignores it.
@@ -305,10 +305,10 @@ TEST_F(Keyboard, BackspaceOutsidePlayChangesNothing) {
     EXPECT_TRUE(h.musicOpened.empty());
     EXPECT_FALSE(Application.Terminated());
     switch (s) {
-      case TScreen::Title: EXPECT_TRUE(Only(Main.Walpaper)); break;
-      case TScreen::Editor: EXPECT_TRUE(Only(Main.DXTimer1)); break;
-      case TScreen::Options: EXPECT_TRUE(Only(Main.OPTIONS)); break;
-      default: EXPECT_TRUE(Only(Main.info_clock)); break;
+      case TScreen::Title: EXPECT_TRUE(Only(Main.titleTimer)); break;
+      case TScreen::Editor: EXPECT_TRUE(Only(Main.editorTimer)); break;
+      case TScreen::Options: EXPECT_TRUE(Only(Main.optionsTimer)); break;
+      default: EXPECT_TRUE(Only(Main.infoTimer)); break;
     }
   }
 }

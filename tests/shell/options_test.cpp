@@ -40,7 +40,7 @@ std::string Describe(const std::vector<TTextRecord>& texts) {
   return out.str();
 }
 
-constexpr TColor16 kZmogaiColour = 3000, kGinklaiColour = 4000;
+constexpr TColor16 kFiguresColour = 3000, kWeaponPicturesColour = 4000;
 
 TPictureList FlatList(int32_t count, int32_t w, int32_t h, TColor16 first) {
   TPictureList list;
@@ -56,7 +56,7 @@ class Options : public ::testing::Test {
     StartGame();
     Main.DXDrawMouseMove(400, 350);
     Main.DXDrawMouseDown(400, 350);
-    ASSERT_TRUE(Main.OPTIONS.Enabled());
+    ASSERT_TRUE(Main.optionsTimer.Enabled());
     h.ClearRecord();
   }
   THeadlessPlatform& h = Headless();
@@ -86,12 +86,12 @@ TEST_F(Options, SwitchesAnswerWithinTheirRowsOnly) {
     if (c.which == Rooms) expected.rooms = 1;
     Main.DXDrawMouseDown(c.x, c.y);
     EXPECT_EQ(Now(), expected);
-    EXPECT_TRUE(Main.OPTIONS.Enabled());
+    EXPECT_TRUE(Main.optionsTimer.Enabled());
   }
 }
 
 TEST_F(Options, TheBackgroundSwitchIgnoresClicksWithoutBackgrounds) {
-  Main.fonai.Clear();
+  Main.Backgrounds.Clear();
   showBackground = 0;
   Main.DXDrawMouseDown(200, 470);
   EXPECT_EQ(showBackground, 0);
@@ -216,23 +216,23 @@ TEST_F(Options, TheScreenWritesThePresetAndItsValues) {
 }
 
 TEST_F(Options, TheValuesPicturesAnimateWithTheTickCounter) {
-  Main.Zmogai = FlatList(31, 60, 60, kZmogaiColour);
-  Main.Ginklai = FlatList(12, 10, 6, kGinklaiColour);
+  Main.Figures = FlatList(31, 60, 60, kFiguresColour);
+  Main.WeaponPictures = FlatList(12, 10, 6, kWeaponPicturesColour);
   const struct {
     int32_t before, hero, cup, next;
   } cases[] = {{-1, 9, 16, 20}, {3, 10, 16, 20}, {4, 10, 17, 21}, {11, 9, 18, 22}, {19, 11, 16, 20}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
     Main.animCounter = c.before;
-    Main.OPTIONSTimer();
+    Main.OptionsTick();
     EXPECT_EQ(Main.animCounter, c.before + 1);
     const TSurface& s = Main.DXDraw.Surface;
-    EXPECT_EQ(s.Pixel(170, 160), kZmogaiColour + c.hero);
-    EXPECT_EQ(s.Pixel(229, 219), kZmogaiColour + c.hero);
-    EXPECT_EQ(s.Pixel(130, 240), kZmogaiColour + c.cup);
-    EXPECT_EQ(s.Pixel(250, 240), kZmogaiColour + c.next);
-    EXPECT_EQ(s.Pixel(180, 350), kGinklaiColour + 7);
-    EXPECT_EQ(s.Pixel(189, 355), kGinklaiColour + 7);
+    EXPECT_EQ(s.Pixel(170, 160), kFiguresColour + c.hero);
+    EXPECT_EQ(s.Pixel(229, 219), kFiguresColour + c.hero);
+    EXPECT_EQ(s.Pixel(130, 240), kFiguresColour + c.cup);
+    EXPECT_EQ(s.Pixel(250, 240), kFiguresColour + c.next);
+    EXPECT_EQ(s.Pixel(180, 350), kWeaponPicturesColour + 7);
+    EXPECT_EQ(s.Pixel(189, 355), kWeaponPicturesColour + 7);
     EXPECT_EQ(s.Pixel(190, 355), colours::Black);
     EXPECT_EQ(s.Pixel(20, 20), colours::Black);
   }
@@ -265,11 +265,11 @@ TEST_F(Options, MusicOffStopsAndOnRestartsFromTheStart) {
 // Entered with music off, the screen has no track: switching music on starts
 // nothing until the next screen asks for its music.
 TEST_F(Options, MusicSwitchedOnWithNoTrackWaitsForTheNextScreen) {
-  Main.OPTIONS.SetEnabled(false);
-  Main.Walpaper.SetEnabled(true);
+  Main.optionsTimer.SetEnabled(false);
+  Main.titleTimer.SetEnabled(true);
   musicOn = 0;
   Main.DXDrawMouseDown(400, 350);
-  ASSERT_TRUE(Main.OPTIONS.Enabled());
+  ASSERT_TRUE(Main.optionsTimer.Enabled());
   EXPECT_TRUE(Main.MediaPlayer.FileName.empty());
   h.ClearRecord();
   Main.DXDrawMouseDown(200, 435);

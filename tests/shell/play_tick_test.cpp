@@ -44,25 +44,25 @@ TEST_F(PlayTick, ABlastAndTwoCreaturesReachingTheHeroInOneTickCostOneLife) {
   Main.world.roomCount = 1;
   Main.world.roomNumber = 1;
   Main.world.lives = 5;
-  Main.DXTimer.SetEnabled(true);
+  Main.playTimer.SetEnabled(true);
   AddItem(Px(1), Px(1));
   PutHero(7, 9);
   Place(Main.world, Bombs, Px(6), Px(9));
   Bombs.entries[1].age = 49;
   // Out of the blast, both in reach of the hero.
-  Put(tortai, 8, 9).step = 3;
-  Put(kazkas, 8, 9).step = 3;
+  Put(cakes, 8, 9).step = 3;
+  Put(fakeHeroes, 8, 9).step = 3;
   Main.world.events.Clear();
 
-  Main.DXTimerTimer();
+  Main.PlayTick();
 
   EXPECT_EQ(Main.world.lives, 4);
-  EXPECT_TRUE(Main.DXTimer.Enabled());
+  EXPECT_TRUE(Main.playTimer.Enabled());
   // The room as its file has it, its cake given the rest of the tick.
   EXPECT_EQ(hero.x, 60);
-  ASSERT_EQ(tortai.count, 1);
-  EXPECT_EQ(tortai.slots[1].y, 480);
-  EXPECT_EQ(kazkas.count, 0);
+  ASSERT_EQ(cakes.count, 1);
+  EXPECT_EQ(cakes.slots[1].y, 480);
+  EXPECT_EQ(fakeHeroes.count, 0);
   EXPECT_EQ(Bombs.count, 0);
   EXPECT_TRUE(Main.world.events.list.empty());
   EXPECT_EQ(h.soundsPlayed, std::vector<int32_t>{1});

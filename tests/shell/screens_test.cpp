@@ -13,7 +13,7 @@
 
 namespace {
 
-TTimer* const kTimers[] = {&Main.Walpaper, &Main.DXTimer, &Main.DXTimer1, &Main.OPTIONS, &Main.info_clock};
+TTimer* const kTimers[] = {&Main.titleTimer, &Main.playTimer, &Main.editorTimer, &Main.optionsTimer, &Main.infoTimer};
 
 int32_t TimersOn() {
   int32_t on = 0;
@@ -48,10 +48,10 @@ TEST_F(Screens, EachScreenRunsAloneWithItsMusicAndPointer) {
     const char* music;
     TPointer pointer;  // after leaving the title, whose pointer is the hand
   } cases[] = {
-      {TScreen::Play, &Main.DXTimer, "Music/Game1.mid", TPointer::Hidden},
-      {TScreen::Editor, &Main.DXTimer1, "Music/Game2.mid", TPointer::Hidden},
-      {TScreen::Options, &Main.OPTIONS, "Music/Options.mid", TPointer::Hand},
-      {TScreen::Info, &Main.info_clock, "Music/Info.mid", TPointer::Hidden},
+      {TScreen::Play, &Main.playTimer, "Music/Game1.mid", TPointer::Hidden},
+      {TScreen::Editor, &Main.editorTimer, "Music/Game2.mid", TPointer::Hidden},
+      {TScreen::Options, &Main.optionsTimer, "Music/Options.mid", TPointer::Hand},
+      {TScreen::Info, &Main.infoTimer, "Music/Info.mid", TPointer::Hidden},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.music);
@@ -70,7 +70,7 @@ TEST_F(Screens, EachScreenRunsAloneWithItsMusicAndPointer) {
     SwitchScreen(TScreen::Title);
     EXPECT_EQ(RunningScreen(), TScreen::Title);
     EXPECT_EQ(TimersOn(), 1);
-    EXPECT_EQ(Application.Hook(), &Main.Walpaper);
+    EXPECT_EQ(Application.Hook(), &Main.titleTimer);
     EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Desktop.mid")});
     EXPECT_EQ(h.pointer, TPointer::Hand);
   }
@@ -103,7 +103,7 @@ TEST_F(Screens, AChosenScreenStartsWithTheMusicAndPointerOfTheChoice) {
   StartScreen(TScreen::Editor);
   EXPECT_EQ(RunningScreen(), TScreen::Editor);
   EXPECT_EQ(TimersOn(), 1);
-  EXPECT_EQ(Application.Hook(), &Main.DXTimer1);
+  EXPECT_EQ(Application.Hook(), &Main.editorTimer);
   EXPECT_TRUE(h.musicOpened.empty());
   EXPECT_EQ(h.pointer, TPointer::Hidden);
 
@@ -155,7 +155,7 @@ TEST_F(Screens, AKeyGoesToTheRunningScreenOnly) {
 // moves it every tick.
 TEST_F(Screens, EachClockTicksItsOwnScreen) {
   SwitchScreen(TScreen::Info);
-  ASSERT_EQ(Application.Hook(), &Main.info_clock);
+  ASSERT_EQ(Application.Hook(), &Main.infoTimer);
   Main.title.animCounter = 10;
   Application.Hook()->OnTimer();  // the credits page stands still
   EXPECT_EQ(Main.title.animCounter, 10);
@@ -164,7 +164,7 @@ TEST_F(Screens, EachClockTicksItsOwnScreen) {
   EXPECT_EQ(Main.title.animCounter, 11);
 
   SwitchScreen(TScreen::Options);
-  ASSERT_EQ(Application.Hook(), &Main.OPTIONS);
+  ASSERT_EQ(Application.Hook(), &Main.optionsTimer);
   Application.Hook()->OnTimer();
   EXPECT_EQ(Main.title.animCounter, 12);
 }
@@ -173,14 +173,14 @@ TEST_F(Screens, EachClockTicksItsOwnScreen) {
 // title lets its own pictures go when it is left and reads them when it is
 // entered; the info screen starts at its first page on every visit.
 TEST_F(Screens, ASwitchLeavesTheOldScreenAndEntersTheNew) {
-  ASSERT_EQ(Main.desk.Count(), 4);
+  ASSERT_EQ(Main.Backdrops.Count(), 4);
   Main.info.page = 3;
   SwitchScreen(TScreen::Info);
-  EXPECT_EQ(Main.desk.Count(), 0);
+  EXPECT_EQ(Main.Backdrops.Count(), 0);
   EXPECT_EQ(Main.info.page, 0);
   Main.info.page = 3;
   SwitchScreen(TScreen::Title);
-  EXPECT_EQ(Main.desk.Count(), 4);
+  EXPECT_EQ(Main.Backdrops.Count(), 4);
   EXPECT_EQ(Main.info.page, 3);  // the info screen was left, not entered
 }
 

@@ -50,14 +50,14 @@ TEST_F(Startup, LoadsEveryListAndSetsTheStartValues) {
   StartGame();
   EXPECT_TRUE(h.dialogsAsked.empty());
   EXPECT_FALSE(Application.Terminated());
-  EXPECT_EQ(Main.desk.Count(), 4);
-  EXPECT_EQ(Main.Zmogai.Count(), 31);
-  EXPECT_EQ(Main.Siena.Count(), 11);
-  EXPECT_EQ(Main.Ginklai.Count(), 12);
-  EXPECT_EQ(Main.Rinkimui.Count(), 2);
-  EXPECT_EQ(Main.Pradziai.Count(), 7 + 6 * 10);
-  EXPECT_GE(Main.fonai.Count(), 1);
-  EXPECT_EQ(Main.DXWaveList1.Count(), 8);
+  EXPECT_EQ(Main.Backdrops.Count(), 4);
+  EXPECT_EQ(Main.Figures.Count(), 31);
+  EXPECT_EQ(Main.Blocks.Count(), 11);
+  EXPECT_EQ(Main.WeaponPictures.Count(), 12);
+  EXPECT_EQ(Main.ItemPictures.Count(), 2);
+  EXPECT_EQ(Main.MenuPictures.Count(), 7 + 6 * 10);
+  EXPECT_GE(Main.Backgrounds.Count(), 1);
+  EXPECT_EQ(Main.soundEffects.Count(), 8);
   ASSERT_FALSE(h.soundsPlayed.empty());
   EXPECT_EQ(h.soundsPlayed.front(), 7);
 
@@ -72,8 +72,8 @@ TEST_F(Startup, LoadsEveryListAndSetsTheStartValues) {
   EXPECT_EQ(musicOn, 1);
   EXPECT_EQ(showBackground, 1);
 
-  EXPECT_TRUE(Main.Walpaper.Enabled());
-  EXPECT_EQ(Application.Hook(), &Main.Walpaper);
+  EXPECT_TRUE(Main.titleTimer.Enabled());
+  EXPECT_EQ(Application.Hook(), &Main.titleTimer);
   EXPECT_EQ(h.pointer, TPointer::Hand);
   ASSERT_EQ(h.musicOpened.size(), 1u);
   EXPECT_EQ(h.musicOpened[0], GamePath("Music/Desktop.mid"));
@@ -107,7 +107,7 @@ TEST_F(Startup, AMissingOrBrokenRequiredFileEndsTheProgramWithOneMessage) {
     EXPECT_NE(h.dialogsAsked[0].text.find(fs::path(c.file).filename().string()), std::string::npos)
         << h.dialogsAsked[0].text;
     EXPECT_TRUE(Application.Terminated());
-    EXPECT_FALSE(Main.Walpaper.Enabled());
+    EXPECT_FALSE(Main.titleTimer.Enabled());
     EXPECT_TRUE(h.musicOpened.empty());
     EXPECT_TRUE(h.soundsPlayed.empty());  // the start-up sound comes after the lists
   }
@@ -118,9 +118,9 @@ TEST_F(Startup, WithoutBackgroundsTheBackgroundSwitchStaysOff) {
   StartGame();
   EXPECT_TRUE(h.dialogsAsked.empty());
   EXPECT_FALSE(Application.Terminated());
-  EXPECT_EQ(Main.fonai.Count(), 0);
+  EXPECT_EQ(Main.Backgrounds.Count(), 0);
   EXPECT_EQ(showBackground, 0);
-  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
 }
 
 // Backgrounds are optional: a broken file is reported and the game goes on
@@ -131,10 +131,10 @@ TEST_F(Startup, ABrokenBackgroundFileIsReportedAndTheGameGoesOn) {
   ASSERT_EQ(h.dialogsAsked.size(), 1u);
   EXPECT_NE(h.dialogsAsked[0].text.find("fonai.dxg"), std::string::npos);
   EXPECT_FALSE(Application.Terminated());
-  EXPECT_EQ(Main.fonai.Count(), 0);
+  EXPECT_EQ(Main.Backgrounds.Count(), 0);
   EXPECT_EQ(showBackground, 0);
-  EXPECT_EQ(Main.Pradziai.Count(), 67);
-  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_EQ(Main.MenuPictures.Count(), 67);
+  EXPECT_TRUE(Main.titleTimer.Enabled());
 }
 
 TEST_F(Startup, WithoutTheTitleMusicTheTitleIsSilentAndNothingLoops) {
@@ -158,7 +158,7 @@ TEST_F(Startup, MusicThatCannotBePlayedIsReportedAndTheScreenRunsSilent) {
   EXPECT_EQ(h.dialogsAsked[0].kind, TDialogRequest::Error);
   EXPECT_NE(h.dialogsAsked[0].text.find("Desktop.mid"), std::string::npos);
   EXPECT_TRUE(Main.MediaPlayer.FileName.empty());
-  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
   EXPECT_FALSE(Application.Terminated());
   h.failMusicOpen = false;
   Ticks(ticks);
@@ -233,21 +233,21 @@ TEST_F(Startup, GlowFramesAccumulateTheirBlurs) {
     Main.DXDrawMouseMove(400, 80 * item + 90);
     Ticks(1);
   }
-  ASSERT_EQ(Main.Pradziai.Count(), 67);
+  ASSERT_EQ(Main.MenuPictures.Count(), 67);
   for (int32_t i = 0; i < 6; ++i) {
-    TBitmap24 copy = Main.Pradziai.Bitmap24(i);
+    TBitmap24 copy = Main.MenuPictures.Bitmap24(i);
     for (int32_t j = 1; j <= 10; ++j) {
       copy.Glow(j <= 4 ? 2 : j <= 9 ? 3 : 4);
       const int32_t frame = 7 + 10 * i + (j - 1);
-      EXPECT_TRUE(SamePixels(Main.Pradziai[frame].image, AsPicture(copy))) << "frame " << frame;
-      EXPECT_EQ(Main.Pradziai[frame].transparent, colours::Black);
+      EXPECT_TRUE(SamePixels(Main.MenuPictures[frame].image, AsPicture(copy))) << "frame " << frame;
+      EXPECT_EQ(Main.MenuPictures[frame].transparent, colours::Black);
     }
   }
-  TBitmap24 once = Main.Pradziai.Bitmap24(2);
+  TBitmap24 once = Main.MenuPictures.Bitmap24(2);
   once.Glow(2);
-  EXPECT_TRUE(SamePixels(Main.Pradziai[27].image, AsPicture(once)));
-  EXPECT_FALSE(SamePixels(Main.Pradziai[36].image, AsPicture(once)));
-  EXPECT_FALSE(SamePixels(Main.Pradziai[27].image, Main.Pradziai[28].image));
+  EXPECT_TRUE(SamePixels(Main.MenuPictures[27].image, AsPicture(once)));
+  EXPECT_FALSE(SamePixels(Main.MenuPictures[36].image, AsPicture(once)));
+  EXPECT_FALSE(SamePixels(Main.MenuPictures[27].image, Main.MenuPictures[28].image));
 }
 
 // ---- the room list --------------------------------------------------------

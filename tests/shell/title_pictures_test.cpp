@@ -27,7 +27,7 @@ class TitlePictures : public ::testing::Test {
     h.now = now;
     Main.animCounter = counter;
     Main.hoverItem = hover;
-    Main.WalpaperTimer();
+    Main.TitleTick();
     return Main.DXDraw.Surface;
   }
 
@@ -42,13 +42,13 @@ bool Same(const TSurface& a, const TSurface& b) {
 }  // namespace
 
 TEST_F(TitlePictures, AnItemGlowsFromItsFirstHighlight) {
-  ASSERT_EQ(Main.Pradziai.Count(), 67);
-  for (int32_t frame = 7; frame < 17; ++frame) EXPECT_GT(Main.Pradziai.Width(frame), 0) << "logo frame " << frame;
-  for (int32_t frame = 17; frame < 67; ++frame) EXPECT_EQ(Main.Pradziai.Width(frame), 0) << frame;
+  ASSERT_EQ(Main.MenuPictures.Count(), 67);
+  for (int32_t frame = 7; frame < 17; ++frame) EXPECT_GT(Main.MenuPictures.Width(frame), 0) << "logo frame " << frame;
+  for (int32_t frame = 17; frame < 67; ++frame) EXPECT_EQ(Main.MenuPictures.Width(frame), 0) << frame;
   Main.DXDrawMouseMove(400, 350);  // item 3
   Ticks(1);
   for (int32_t frame = 17; frame < 67; ++frame)
-    EXPECT_EQ(Main.Pradziai.Width(frame) > 0, frame >= 37 && frame < 47) << frame;
+    EXPECT_EQ(Main.MenuPictures.Width(frame) > 0, frame >= 37 && frame < 47) << frame;
 }
 
 // Of the four backdrops only those the title screen showing draws are held:
@@ -61,7 +61,7 @@ TEST_F(TitlePictures, OnlyTheBackdropsTheTitleDrawsAreHeld) {
   ASSERT_EQ(whole.Count(), 4);
   auto held = [&] {
     std::string which;
-    for (int32_t i = 0; i < Main.desk.Count(); ++i) which += Main.desk.Width(i) > 0 ? '1' : '0';
+    for (int32_t i = 0; i < Main.Backdrops.Count(); ++i) which += Main.Backdrops.Width(i) > 0 ? '1' : '0';
     return which;
   };
   EXPECT_EQ(held(), "1000");
@@ -89,12 +89,12 @@ TEST_F(TitlePictures, LetGoWhenTheTitleIsLeftAndReadAgainTheSame) {
     const TSurface plain = TitleFrame(50000, 30, 0);
     const TSurface glowing = TitleFrame(50400, 31, 2);
     SwitchScreen(away);
-    EXPECT_EQ(Main.desk.Count(), 0);
-    EXPECT_EQ(Main.Pradziai.Count(), 0);
-    EXPECT_GT(Main.Zmogai.Count(), 0);
+    EXPECT_EQ(Main.Backdrops.Count(), 0);
+    EXPECT_EQ(Main.MenuPictures.Count(), 0);
+    EXPECT_GT(Main.Figures.Count(), 0);
     SwitchScreen(TScreen::Title);
-    EXPECT_EQ(Main.desk.Count(), 4);
-    EXPECT_EQ(Main.Pradziai.Count(), 67);
+    EXPECT_EQ(Main.Backdrops.Count(), 4);
+    EXPECT_EQ(Main.MenuPictures.Count(), 67);
     EXPECT_TRUE(Same(TitleFrame(50000, 30, 0), plain));
     EXPECT_TRUE(Same(TitleFrame(50400, 31, 2), glowing));
   }
@@ -104,15 +104,15 @@ TEST_F(TitlePictures, LetGoWhenTheTitleIsLeftAndReadAgainTheSame) {
 // Lists put together by other means than the title's own reading are
 // never let go (a test's flat pictures, say).
 TEST_F(TitlePictures, ListsPutTogetherOtherwiseStay) {
-  Main.desk.Clear();
-  Main.desk.Add(TPicture{TSurface(800, 600, 7), 0});
+  Main.Backdrops.Clear();
+  Main.Backdrops.Add(TPicture{TSurface(800, 600, 7), 0});
   SwitchScreen(TScreen::Options);
-  EXPECT_EQ(Main.desk.Count(), 1);
-  EXPECT_EQ(Main.Pradziai.Count(), 0);
+  EXPECT_EQ(Main.Backdrops.Count(), 1);
+  EXPECT_EQ(Main.MenuPictures.Count(), 0);
   SwitchScreen(TScreen::Title);
-  EXPECT_EQ(Main.desk.Count(), 1);
-  EXPECT_EQ(Main.desk[0].image.Pixel(5, 5), 7);
-  EXPECT_EQ(Main.Pradziai.Count(), 67);
+  EXPECT_EQ(Main.Backdrops.Count(), 1);
+  EXPECT_EQ(Main.Backdrops[0].image.Pixel(5, 5), 7);
+  EXPECT_EQ(Main.MenuPictures.Count(), 67);
 }
 
 // A file gone while the game ran is reported once when the title shows
@@ -123,10 +123,10 @@ TEST_F(TitlePictures, AFileGoneSinceStartUpIsReportedAndTheTitleGoesOn) {
   SwitchScreen(TScreen::Title);
   ASSERT_EQ(h.dialogsAsked.size(), 1u);
   EXPECT_NE(h.dialogsAsked[0].text.find("desk.dxg"), std::string::npos) << h.dialogsAsked[0].text;
-  EXPECT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
   EXPECT_FALSE(Application.Terminated());
-  EXPECT_EQ(Main.desk.Count(), 0);
-  EXPECT_EQ(Main.Pradziai.Count(), 67);
+  EXPECT_EQ(Main.Backdrops.Count(), 0);
+  EXPECT_EQ(Main.MenuPictures.Count(), 67);
   Ticks(2);
   SwitchScreen(TScreen::Options);
   SwitchScreen(TScreen::Title);
@@ -138,9 +138,9 @@ TEST_F(TitlePictures, AFileGoneSinceStartUpIsReportedAndTheTitleGoesOn) {
 TEST_F(TitlePictures, AChoiceThatNeverStartsLeavesTheTitleWhole) {
   const TSurface before = TitleFrame(50000, 30, 1);
   ChooseScreen(TScreen::Editor);
-  EXPECT_EQ(Main.desk.Count(), 0);
-  ASSERT_TRUE(Main.Walpaper.Enabled());
+  EXPECT_EQ(Main.Backdrops.Count(), 0);
+  ASSERT_TRUE(Main.titleTimer.Enabled());
   EXPECT_TRUE(Same(TitleFrame(50000, 30, 1), before));
-  EXPECT_EQ(Main.desk.Count(), 4);
+  EXPECT_EQ(Main.Backdrops.Count(), 4);
   EXPECT_TRUE(h.dialogsAsked.empty());
 }

@@ -1,5 +1,5 @@
 // The title screen: the menu under the pointer, the clicks, what the tick
-// draws, and WalpaperAct, the way back to the title from anywhere.
+// draws, and LoseLifeOrEndGame, the way back to the title from anywhere.
 #include <gtest/gtest.h>
 
 #include "creatures/creature_list.h"
@@ -12,7 +12,7 @@ namespace {
 
 // Pictures of one flat colour each, so that a pixel of the frame tells which
 // picture was drawn there. Colour 0 is every picture's transparent colour.
-constexpr TColor16 kDeskColour = 2000, kTitleColour = 1000;
+constexpr TColor16 kBackdropColour = 2000, kTitleColour = 1000;
 
 TPicture Flat(int32_t w, int32_t h, TColor16 colour) { return {TSurface(w, h, colour), 0}; }
 
@@ -25,22 +25,22 @@ class Title : public ::testing::Test {
     h.ClearRecord();
   }
 
-  // desk 0..2 fill the screen; 3 is an overlay covering only the top half.
-  // Pradziai: the logo 60 x 20, the items 40 x 20, the emblem, then the glow
+  // Backdrops 0..2 fill the screen; 3 is an overlay covering only the top half.
+  // MenuPictures: the logo 60 x 20, the items 40 x 20, the emblem, then the glow
   // frames at the sizes of their pictures.
   void UseFlatPictures() {
-    Main.desk.Clear();
-    for (int32_t i = 0; i < 3; ++i) Main.desk.Add(Flat(800, 600, TColor16(kDeskColour + i)));
+    Main.Backdrops.Clear();
+    for (int32_t i = 0; i < 3; ++i) Main.Backdrops.Add(Flat(800, 600, TColor16(kBackdropColour + i)));
     TPicture overlay = Flat(800, 600, 0);
     for (int32_t y = 0; y < 300; ++y)
-      for (int32_t x = 0; x < 800; ++x) overlay.image.SetPixel(x, y, kDeskColour + 3);
-    Main.desk.Add(overlay);
-    Main.Pradziai.Clear();
-    Main.Pradziai.Add(Flat(60, 20, kTitleColour));
-    for (int32_t i = 1; i <= 5; ++i) Main.Pradziai.Add(Flat(40, 20, TColor16(kTitleColour + i)));
-    Main.Pradziai.Add(Flat(30, 10, kTitleColour + 6));
+      for (int32_t x = 0; x < 800; ++x) overlay.image.SetPixel(x, y, kBackdropColour + 3);
+    Main.Backdrops.Add(overlay);
+    Main.MenuPictures.Clear();
+    Main.MenuPictures.Add(Flat(60, 20, kTitleColour));
+    for (int32_t i = 1; i <= 5; ++i) Main.MenuPictures.Add(Flat(40, 20, TColor16(kTitleColour + i)));
+    Main.MenuPictures.Add(Flat(30, 10, kTitleColour + 6));
     for (int32_t i = 7; i < 67; ++i)
-      Main.Pradziai.Add(i < 17 ? Flat(60, 20, TColor16(kTitleColour + i)) : Flat(40, 20, TColor16(kTitleColour + i)));
+      Main.MenuPictures.Add(i < 17 ? Flat(60, 20, TColor16(kTitleColour + i)) : Flat(40, 20, TColor16(kTitleColour + i)));
   }
 
   // Ends the message loop once the events queued so far have been handled.
@@ -98,11 +98,11 @@ TEST_F(Title, NoHighlightOffTheMenu) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     titleScreen = 0;
-    Main.Walpaper.SetEnabled(true);
+    Main.titleTimer.SetEnabled(true);
     Main.DXDrawMouseMove(400, 350);
     ASSERT_EQ(Main.hoverItem, 3);
     titleScreen = c.screen;
-    Main.Walpaper.SetEnabled(c.titleRunning);
+    Main.titleTimer.SetEnabled(c.titleRunning);
     h.ClearRecord();
     Main.DXDrawMouseMove(400, 200);
     EXPECT_EQ(Main.hoverItem, 0);
@@ -119,9 +119,9 @@ TEST_F(Title, AClickInAGapOnlySounds) {
   EXPECT_EQ(Main.hoverItem, 0);
   // Onto item 1, off it into the gap, then the click.
   EXPECT_EQ(h.soundsPlayed, (std::vector<int32_t>{0, 0, 1}));
-  EXPECT_TRUE(Main.Walpaper.Enabled());
-  EXPECT_FALSE(Main.OPTIONS.Enabled() || Main.info_clock.Enabled() || Main.DXTimer.Enabled() ||
-               Main.DXTimer1.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
+  EXPECT_FALSE(Main.optionsTimer.Enabled() || Main.infoTimer.Enabled() || Main.playTimer.Enabled() ||
+               Main.editorTimer.Enabled());
   EXPECT_TRUE(h.musicOpened.empty());
   EXPECT_TRUE(h.dialogsAsked.empty());
 }
@@ -134,17 +134,17 @@ TEST_F(Title, AClickActsOnTheLastHighlightedItem) {
   h.ClearRecord();
   Main.DXDrawMouseDown(10, 10);
   EXPECT_EQ(h.soundsPlayed, std::vector<int32_t>{1});
-  EXPECT_TRUE(Main.OPTIONS.Enabled());
-  EXPECT_FALSE(Main.Walpaper.Enabled());
-  EXPECT_EQ(Application.Hook(), &Main.OPTIONS);
+  EXPECT_TRUE(Main.optionsTimer.Enabled());
+  EXPECT_FALSE(Main.titleTimer.Enabled());
+  EXPECT_EQ(Application.Hook(), &Main.optionsTimer);
   EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Options.mid")});
   EXPECT_EQ(h.pointer, TPointer::Hand);
 
-  Main.OPTIONS.SetEnabled(false);
-  Main.Walpaper.SetEnabled(true);
+  Main.optionsTimer.SetEnabled(false);
+  Main.titleTimer.SetEnabled(true);
   h.ClearRecord();
   Main.DXDrawMouseDown(700, 580);
-  EXPECT_TRUE(Main.OPTIONS.Enabled());
+  EXPECT_TRUE(Main.optionsTimer.Enabled());
   EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Options.mid")});
 }
 
@@ -152,8 +152,8 @@ TEST_F(Title, TheInfoItemOpensThePagesFromTheFirst) {
   Main.info.page = 4;
   Main.DXDrawMouseMove(300, 470);
   Main.DXDrawMouseDown(300, 470);
-  EXPECT_TRUE(Main.info_clock.Enabled());
-  EXPECT_FALSE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.infoTimer.Enabled());
+  EXPECT_FALSE(Main.titleTimer.Enabled());
   EXPECT_EQ(Main.info.page, 0);
   EXPECT_EQ(h.pointer, TPointer::Hidden);
   EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Info.mid")});
@@ -182,8 +182,8 @@ TEST_F(Title, ANewGameWithNoRoomsSaysSoAndKeepsThePointer) {
   ASSERT_EQ(h.dialogsAsked.size(), 1u);
   EXPECT_NE(h.dialogsAsked[0].text.find("nėra nė vieno kambario"), std::string::npos);
   EXPECT_NE(h.dialogsAsked[0].text.find("redaktoriumi"), std::string::npos);
-  EXPECT_TRUE(Main.Walpaper.Enabled());
-  EXPECT_FALSE(Main.DXTimer.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
+  EXPECT_FALSE(Main.playTimer.Enabled());
 }
 
 // A room size that is not a number leaves the title menu on, and the menu is
@@ -195,8 +195,8 @@ TEST_F(Title, ASizeThatIsNotANumberBringsThePointerBack) {
   ASSERT_EQ(h.dialogsAsked.size(), 3u);
   EXPECT_EQ(h.dialogsAsked[2].kind, TDialogRequest::Error);
   EXPECT_EQ(h.pointer, TPointer::Hand);
-  EXPECT_TRUE(Main.Walpaper.Enabled());
-  EXPECT_FALSE(Main.DXTimer1.Enabled());
+  EXPECT_TRUE(Main.titleTimer.Enabled());
+  EXPECT_FALSE(Main.editorTimer.Enabled());
 }
 
 TEST_F(Title, TheEditorItemAsksWhetherToMakeARandomRoom) {
@@ -216,8 +216,8 @@ TEST_F(Title, TheEditorItemAsksWhetherToMakeARandomRoom) {
     ASSERT_FALSE(h.musicOpened.empty());
     EXPECT_EQ(h.musicOpened[0], GamePath("Music/Game2.mid"));
     EXPECT_EQ(h.pointer, TPointer::Hidden);
-    EXPECT_TRUE(Main.DXTimer1.Enabled());
-    EXPECT_FALSE(Main.Walpaper.Enabled());
+    EXPECT_TRUE(Main.editorTimer.Enabled());
+    EXPECT_FALSE(Main.titleTimer.Enabled());
   }
 }
 
@@ -232,7 +232,7 @@ TEST_F(Title, AClickOnTheGameOverOrAllDonePictureReturnsToTheMenuSilently) {
     EXPECT_EQ(titleScreen, 0);
     EXPECT_TRUE(h.soundsPlayed.empty());
     EXPECT_FALSE(Application.Terminated());
-    EXPECT_TRUE(Main.Walpaper.Enabled());
+    EXPECT_TRUE(Main.titleTimer.Enabled());
   }
 }
 
@@ -242,18 +242,18 @@ TEST_F(Title, TheGameOverPictureShowsAloneFor100TicksThenWithItsOverlay) {
   Main.animCounter = 0;
   Ticks(99);
   EXPECT_EQ(Main.animCounter, 99);
-  EXPECT_EQ(At(400, 100), kDeskColour + 1);
-  EXPECT_EQ(At(400, 500), kDeskColour + 1);
-  EXPECT_EQ(At(295, 165), kDeskColour + 1);  // no menu
+  EXPECT_EQ(At(400, 100), kBackdropColour + 1);
+  EXPECT_EQ(At(400, 500), kBackdropColour + 1);
+  EXPECT_EQ(At(295, 165), kBackdropColour + 1);  // no menu
   Ticks(1);
-  EXPECT_EQ(At(400, 100), kDeskColour + 3);
-  EXPECT_EQ(At(400, 500), kDeskColour + 1);
-  EXPECT_EQ(h.lastPresented.Pixel(400, 100), kDeskColour + 3);
+  EXPECT_EQ(At(400, 100), kBackdropColour + 3);
+  EXPECT_EQ(At(400, 500), kBackdropColour + 1);
+  EXPECT_EQ(h.lastPresented.Pixel(400, 100), kBackdropColour + 3);
 
   titleScreen = 2;
   Ticks(1);
-  EXPECT_EQ(At(400, 100), kDeskColour + 2);
-  EXPECT_EQ(At(295, 165), kDeskColour + 2);
+  EXPECT_EQ(At(400, 100), kBackdropColour + 2);
+  EXPECT_EQ(At(295, 165), kBackdropColour + 2);
 }
 
 // The highlighted item steps 20 pixels right and shows glow frame
@@ -272,19 +272,19 @@ TEST_F(Title, TheMenuShowsTheGlowFramesOfTheSystemClock) {
       SCOPED_TRACE(testing::Message() << "T " << c.now << ", item " << hover);
       h.now = uint32_t(c.now);
       Main.hoverItem = hover;
-      Main.WalpaperTimer();
+      Main.TitleTick();
       EXPECT_EQ(At(181, 12), kTitleColour + c.logo);
       for (int32_t item = 1; item <= 5; ++item) {
         const int32_t y = 80 * item + 85;
         if (item == hover) {
-          EXPECT_EQ(At(295, y), kDeskColour);
+          EXPECT_EQ(At(295, y), kBackdropColour);
           EXPECT_EQ(At(315, y), kTitleColour + 7 + 10 * item + c.itemStep);
           EXPECT_EQ(At(349, y), kTitleColour + 7 + 10 * item + c.itemStep);
-          EXPECT_EQ(At(350, y), kDeskColour);
+          EXPECT_EQ(At(350, y), kBackdropColour);
         } else {
           EXPECT_EQ(At(290, y), kTitleColour + item);
           EXPECT_EQ(At(329, y), kTitleColour + item);
-          EXPECT_EQ(At(330, y), kDeskColour);
+          EXPECT_EQ(At(330, y), kBackdropColour);
         }
       }
     }
@@ -297,26 +297,26 @@ TEST_F(Title, LosingALifeRestartsTheSameRoom) {
   randomRooms = 1;
   Main.DXDrawMouseMove(400, 200);
   Main.DXDrawMouseDown(400, 200);
-  ASSERT_TRUE(Main.DXTimer.Enabled());
+  ASSERT_TRUE(Main.playTimer.Enabled());
   WriteGameFile("Kambariai/kambarys.MG", RoomFileText());
   WriteGameFile("Kambariai/info.MG", "kambarys.MG\r\n");
   Main.FormActivate();
   ASSERT_EQ(Main.world.roomCount, 1);
   randomRooms = 0;
-  Main.WalpaperAct(true);
+  Main.LoseLifeOrEndGame(true);
   startLives = 3;
   Main.DXDrawMouseMove(400, 200);
   Main.DXDrawMouseDown(400, 200);
-  ASSERT_TRUE(Main.DXTimer.Enabled());
+  ASSERT_TRUE(Main.playTimer.Enabled());
   ASSERT_EQ(Main.world.roomNumber, 1);
   ASSERT_EQ(Main.world.lives, 3);
 
   h.ClearRecord();
-  Main.WalpaperAct(false);
+  Main.LoseLifeOrEndGame(false);
   EXPECT_EQ(Main.world.lives, 2);
   EXPECT_EQ(Main.world.roomNumber, 1);
-  EXPECT_TRUE(Main.DXTimer.Enabled());
-  EXPECT_FALSE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.playTimer.Enabled());
+  EXPECT_FALSE(Main.titleTimer.Enabled());
   EXPECT_TRUE(h.musicOpened.empty());
   EXPECT_EQ(h.pointer, TPointer::Hidden);
   EXPECT_EQ(titleScreen, 0);
@@ -334,9 +334,9 @@ TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Main.Walpaper.SetEnabled(false);
-    Main.DXTimer.SetEnabled(true);
-    Main.DXTimer1.SetEnabled(true);
+    Main.titleTimer.SetEnabled(false);
+    Main.playTimer.SetEnabled(true);
+    Main.editorTimer.SetEnabled(true);
     h.pointer = TPointer::Hidden;
     h.ClearRecord();
     Main.world.lives = c.lives;
@@ -347,11 +347,11 @@ TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
     roomHeight = 12;
     for (int32_t col = 0; col <= 21; ++col)
       for (int32_t row = 0; row <= 13; ++row) Main.world.cells[col][row] = {2, 1, 1, 1};
-    tortai.count = 3;
-    kazkas.count = 1;
-    puodukai.count = 250;
+    cakes.count = 3;
+    fakeHeroes.count = 1;
+    cups.count = 250;
 
-    Main.WalpaperAct(c.toTitle);
+    Main.LoseLifeOrEndGame(c.toTitle);
 
     EXPECT_EQ(titleScreen, c.screenAfter);
     EXPECT_EQ(Main.animCounter, c.toTitle ? 55 : 0);
@@ -366,13 +366,13 @@ TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
         ASSERT_EQ(cell.occupied, inside ? 0 : 1) << col << "," << row;
         ASSERT_EQ(cell.weaponHere, inside ? 0 : 1) << col << "," << row;
       }
-    EXPECT_EQ(tortai.count, 0);
-    EXPECT_EQ(kazkas.count, 0);
-    EXPECT_EQ(puodukai.count, 0);
-    EXPECT_FALSE(Main.DXTimer.Enabled());
-    EXPECT_FALSE(Main.DXTimer1.Enabled());
-    EXPECT_TRUE(Main.Walpaper.Enabled());
-    EXPECT_EQ(Application.Hook(), &Main.Walpaper);
+    EXPECT_EQ(cakes.count, 0);
+    EXPECT_EQ(fakeHeroes.count, 0);
+    EXPECT_EQ(cups.count, 0);
+    EXPECT_FALSE(Main.playTimer.Enabled());
+    EXPECT_FALSE(Main.editorTimer.Enabled());
+    EXPECT_TRUE(Main.titleTimer.Enabled());
+    EXPECT_EQ(Application.Hook(), &Main.titleTimer);
     EXPECT_EQ(h.pointer, TPointer::Hand);
     EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Desktop.mid")});
   }
@@ -383,18 +383,18 @@ TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
 // shipped pictures, with the highlight moving and the clock running.
 TEST_F(Title, AMenuTickDrawsWhatAWholeRedrawDraws) {
   titleScreen = 0;
-  Main.WalpaperTimer();
+  Main.TitleTick();
   for (int32_t step = 0; step < 40; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     h.now += 37 * uint32_t(step);
     Main.hoverItem = (step / 3) % 6;
     const int32_t counter = Main.animCounter;
-    Main.WalpaperTimer();
+    Main.TitleTick();
     const TSurface kept = Main.DXDraw.Surface;
     // The same tick again after a flip of its own: the backdrop drawn whole.
     Main.animCounter = counter;
     Main.DXDraw.Flip();
-    Main.WalpaperTimer();
+    Main.TitleTick();
     const TSurface& whole = Main.DXDraw.Surface;
     int32_t differing = 0;
     for (int32_t y = 0; y < whole.Height(); ++y)

@@ -50,7 +50,7 @@ std::string SoakRoom() {
   return s.str();
 }
 
-// The colour Ginklai picture i is painted in.
+// The colour WeaponPictures picture i is painted in.
 constexpr TColor16 PictureColour(int32_t i) { return TColor16(0x0841 * (i + 1)); }
 
 class SoakTest : public ::testing::Test {
@@ -58,16 +58,16 @@ class SoakTest : public ::testing::Test {
   void SetUp() override {
     ResetWorld();
     Headless();
-    Main.DXSound1.Initialize();
+    Main.soundOut.Initialize();
     TSoundList sounds;
     for (int i = 0; i < 6; ++i) sounds.Add(TWave{});
-    Main.DXSound1.Load(sounds);
-    Main.Ginklai.Clear();
+    Main.soundOut.Load(sounds);
+    Main.WeaponPictures.Clear();
     for (int32_t i = 0; i < 12; ++i) {
       TPicture p;
       p.image = TSurface(kBlock, kBlock, PictureColour(i));
       p.transparent = colours::White;
-      Main.Ginklai.Add(p);
+      Main.WeaponPictures.Add(p);
     }
     Main.DXDraw.Surface.Fill(colours::Black);
     roomWidth = 20;
@@ -101,7 +101,7 @@ class SoakTest : public ::testing::Test {
       Main.world.lives = 200;  // never game over: every death starts the room again
       if (plentyOfNets) netsEarned = 40;
       h.now += 40;
-      Main.DXTimerTimer();
+      Main.PlayTick();
       if (tick % 100 == 0) h.ClearRecord();
       ASSERT_NO_FATAL_FAILURE(CheckWeapons()) << "seed " << seed << ", tick " << tick;
     }
@@ -143,9 +143,9 @@ TEST_F(SoakTest, ABuiltRoomFullOfCreatures) {
   respawnPerKill = 1;
   corkAllowed = 1;
   Main.world.lives = 200;
-  Main.i_zaidima();
+  Main.StartNextRoom();
   ASSERT_EQ(roomWidth, 30);
-  ASSERT_EQ(tortai.count + kazkas.count + puodukai.count, 12);
+  ASSERT_EQ(cakes.count + fakeHeroes.count + cups.count, 12);
   Play(1, 2000, false);
   Play(2, 2000, true);
 }
@@ -155,7 +155,7 @@ TEST_F(SoakTest, RandomRooms) {
   respawnPerKill = 4;
   corkAllowed = 1;
   Main.world.lives = 200;
-  Main.i_zaidima();
+  Main.StartNextRoom();
   ASSERT_GE(roomWidth, 13);
   Play(11, 2000, false);
   Play(12, 2000, true);

@@ -31,14 +31,14 @@ class PlainWorldTest : public ::testing::Test {
   // The parts of the world by the names the rules give them, bound here only
   // so that a change of the world's layout is mended in one place.
   THero& hero = w.hero;
-  TCreatureList& tortai = w.Creatures(TCreatureKind::Cake);
-  TCreatureList& kazkas = w.Creatures(TCreatureKind::FakeHero);
-  TCreatureList& puodukai = w.Creatures(TCreatureKind::Cup);
-  TChargeList& Bombs = w.Bombs;
-  TChargeList& Dynamites = w.Dynamites;
-  TChargeList& SuperWeapons = w.SuperWeapons;
-  TCork& Cork = w.Cork;
-  TNetList& Nets = w.Nets;
+  TCreatureList& cakes = w.Creatures(TCreatureKind::Cake);
+  TCreatureList& fakeHeroes = w.Creatures(TCreatureKind::FakeHero);
+  TCreatureList& cups = w.Creatures(TCreatureKind::Cup);
+  TChargeList& Bombs = w.bombs;
+  TChargeList& Dynamites = w.dynamites;
+  TChargeList& SuperWeapons = w.superWeapons;
+  TCork& Cork = w.cork;
+  TNetList& Nets = w.nets;
   uint8_t& netsEarned = w.netsEarned;
   uint8_t& respawnPerKill = w.settings.respawnPerKill;
   uint8_t& corkAllowed = w.settings.corkAllowed;

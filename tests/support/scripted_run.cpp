@@ -183,9 +183,9 @@ enum class TSelectionOwner { Weapon, Tool, InfoPage };
 TSelectionOwner selectionOwner = TSelectionOwner::Weapon;
 
 void NoteSelectionOwner() {
-  if (Main.DXTimer.Enabled()) selectionOwner = TSelectionOwner::Weapon;
-  else if (Main.DXTimer1.Enabled()) selectionOwner = TSelectionOwner::Tool;
-  else if (Main.info_clock.Enabled()) selectionOwner = TSelectionOwner::InfoPage;
+  if (Main.playTimer.Enabled()) selectionOwner = TSelectionOwner::Weapon;
+  else if (Main.editorTimer.Enabled()) selectionOwner = TSelectionOwner::Tool;
+  else if (Main.infoTimer.Enabled()) selectionOwner = TSelectionOwner::InfoPage;
 }
 
 int32_t Selection() {
@@ -197,11 +197,11 @@ int32_t Selection() {
 }
 
 std::string ScreenName() {
-  if (Main.Walpaper.Enabled()) return "title";
-  if (Main.DXTimer.Enabled()) return "play";
-  if (Main.DXTimer1.Enabled()) return "editor";
-  if (Main.OPTIONS.Enabled()) return "options";
-  if (Main.info_clock.Enabled()) return "info";
+  if (Main.titleTimer.Enabled()) return "title";
+  if (Main.playTimer.Enabled()) return "play";
+  if (Main.editorTimer.Enabled()) return "editor";
+  if (Main.optionsTimer.Enabled()) return "options";
+  if (Main.infoTimer.Enabled()) return "info";
   return "none";
 }
 
@@ -271,9 +271,9 @@ std::string WorldSummary(int tick) {
   int left = 0;
   for (int32_t i = 1; i <= Main.world.itemCount; ++i) left += Main.world.items[i].taken == 0 ? 1 : 0;
   out << "  items " << left << " of " << int(Main.world.itemCount) << " left\n";
-  Creatures(out, "tortai", tortai);
-  Creatures(out, "kazkas", kazkas);
-  Creatures(out, "puodukai", puodukai);
+  Creatures(out, "tortai", cakes);
+  Creatures(out, "kazkas", fakeHeroes);
+  Creatures(out, "puodukai", cups);
   out << "  bombs " << int(Bombs.count) << " dynamites " << int(Dynamites.count) << " superweapons "
       << int(SuperWeapons.count) << " cork ";
   if (Cork.active) out << Cork.x << "," << Cork.y << " dir " << Cork.direction;

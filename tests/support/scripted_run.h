@@ -47,9 +47,9 @@
 //   tick 7 play room 1 lives 10 kills 0 selection 0 paused 0 map 0 titleScreen 0
 //     hero 60,120 cell 2,3 step 6 direction 2 falling 0 frame 2
 //     items 2 of 5 left
-//     tortai 1: 120,240 cell 3,5 | ...       (" net" after a netted creature)
-//     kazkas 0
-//     puodukai 0
+//     cakes 1: 120,240 cell 3,5 | ...       (" net" after a netted creature)
+//     fakeHeroes 0
+//     cups 0
 //     bombs 0 dynamites 0 superweapons 0 cork - nets 0 of 0
 //     sounds 6                               (played during the tick, or "-")
 //     dialog Warning "Ar tikrai išeinate?"   (one line per dialog of the tick)

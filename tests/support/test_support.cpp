@@ -60,7 +60,7 @@ void ResetWorld() {
   h.soundDevice = true;
   h.failMusicOpen = false;
 
-  for (TTimer* t : {&Main.Walpaper, &Main.DXTimer, &Main.DXTimer1, &Main.OPTIONS, &Main.info_clock})
+  for (TTimer* t : {&Main.titleTimer, &Main.playTimer, &Main.editorTimer, &Main.optionsTimer, &Main.infoTimer})
     t->SetEnabled(false);
   for (int s = 0; s < isStateCount; ++s) Main.DXInput.Set(TInputState(s), false);
   Main.DXInput = TDXInput();  // no press left over from the test before

@@ -10,14 +10,14 @@
 
 inline World& TheWorld = Main.world;
 inline THero& hero = Main.world.hero;
-inline TCreatureList& tortai = Main.world.Creatures(TCreatureKind::Cake);
-inline TCreatureList& kazkas = Main.world.Creatures(TCreatureKind::FakeHero);
-inline TCreatureList& puodukai = Main.world.Creatures(TCreatureKind::Cup);
-inline TChargeList& Bombs = Main.world.Bombs;
-inline TChargeList& Dynamites = Main.world.Dynamites;
-inline TChargeList& SuperWeapons = Main.world.SuperWeapons;
-inline TCork& Cork = Main.world.Cork;
-inline TNetList& Nets = Main.world.Nets;
+inline TCreatureList& cakes = Main.world.Creatures(TCreatureKind::Cake);
+inline TCreatureList& fakeHeroes = Main.world.Creatures(TCreatureKind::FakeHero);
+inline TCreatureList& cups = Main.world.Creatures(TCreatureKind::Cup);
+inline TChargeList& Bombs = Main.world.bombs;
+inline TChargeList& Dynamites = Main.world.dynamites;
+inline TChargeList& SuperWeapons = Main.world.superWeapons;
+inline TCork& Cork = Main.world.cork;
+inline TNetList& Nets = Main.world.nets;
 inline uint8_t& roomWidth = Main.world.roomWidth;
 inline uint8_t& roomHeight = Main.world.roomHeight;
 inline uint8_t& netsEarned = Main.world.netsEarned;

@@ -30,13 +30,13 @@ TEST_F(CorkTest, TheWindowReachesFrom39LeftTo79RightAnd29UpOrDown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "creature at " << c.x << "," << c.y);
-    tortai.count = 0;
-    Put(tortai, c.x, c.y);
+    cakes.count = 0;
+    Put(cakes, c.x, c.y);
     w.kills = 0;
     Cork.x = 300;
     Cork.y = 300;
     HitCreatures(Cork);
-    EXPECT_EQ(tortai.count, c.hit ? 0 : 1);
+    EXPECT_EQ(cakes.count, c.hit ? 0 : 1);
     EXPECT_EQ(w.kills, c.hit ? 1 : 0);
   }
 }
@@ -164,22 +164,22 @@ TEST_F(CorkTest, ItClearsReservationsOnItsWayAndStopsShortOfTheWall) {
 }
 
 TEST_F(CorkTest, ItKnocksOutEveryFreeCreatureOnItsWayAndPassesNettedOnes) {
-  Put(tortai, 180, 300);
-  Put(kazkas, 420, 310);
-  Put(puodukai, 600, 300).netted = 1;
-  Put(puodukai, 780, 290);
-  Put(tortai, 300, 360);  // a row lower
+  Put(cakes, 180, 300);
+  Put(fakeHeroes, 420, 310);
+  Put(cups, 600, 300).netted = 1;
+  Put(cups, 780, 290);
+  Put(cakes, 300, 360);  // a row lower
   hero.x = 540;
   hero.y = 300;
   w.lives = 0;
   Fire(Cork, 0, 300, 2);
   Fly(110);
   EXPECT_EQ(w.kills, 3);
-  ASSERT_EQ(tortai.count, 1);
-  EXPECT_EQ(tortai.slots[1].y, 360);
-  EXPECT_EQ(kazkas.count, 0);
-  ASSERT_EQ(puodukai.count, 1);
-  EXPECT_EQ(puodukai.slots[1].netted, 1);
+  ASSERT_EQ(cakes.count, 1);
+  EXPECT_EQ(cakes.slots[1].y, 360);
+  EXPECT_EQ(fakeHeroes.count, 0);
+  ASSERT_EQ(cups.count, 1);
+  EXPECT_EQ(cups.slots[1].netted, 1);
   EXPECT_FALSE(GameOver());  // the hero in its path is never harmed
 }
 

@@ -52,8 +52,8 @@ using HitFrameTest = WeaponTest;
 
 // Sets a bomb at (300, 600) one tick before its blast.
 void BombAboutToBlast(HitFrameTest& t) {
-  t.Place(t.w.Bombs, 300, 600);
-  t.w.Bombs.entries[1].age = 49;
+  t.Place(t.w.bombs, 300, 600);
+  t.w.bombs.entries[1].age = 49;
 }
 
 struct ListCase {
@@ -75,7 +75,7 @@ TEST_F(HitFrameTest, APassKillsWhatItFindsAtEachIndexAsTheListShrinks) {
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.what);
-    for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) {
+    for (TCreatureList* list : {&cakes, &fakeHeroes, &cups}) {
       list->count = 0;
       // Creature k stands at x = 240 + k (in the blast) or 900 + k (out of it).
       for (size_t k = 0; k < c.inBlast.size(); ++k)
@@ -88,7 +88,7 @@ TEST_F(HitFrameTest, APassKillsWhatItFindsAtEachIndexAsTheListShrinks) {
     Update(Bombs);
     const size_t killed = c.inBlast.size() - c.survivors.size();
     EXPECT_EQ(w.kills, 3 * killed);
-    for (TCreatureList* list : {&tortai, &kazkas, &puodukai}) {
+    for (TCreatureList* list : {&cakes, &fakeHeroes, &cups}) {
       ASSERT_EQ(list->count, c.survivors.size());
       for (size_t s = 0; s < c.survivors.size(); ++s)
         EXPECT_EQ(list->slots[s + 1].x % 10, c.survivors[s]);
@@ -103,23 +103,23 @@ TEST_F(HitFrameTest, ACreatureBornInTheBlastIsHitOnTheNextTick) {
     for (int32_t r = 1; r <= 12; ++r)
       if (c != 6 || r != 11) Wall(c, r);
   respawnPerKill = 1;
-  Put(tortai, 300, 600);
+  Put(cakes, 300, 600);
   BombAboutToBlast(*this);
   Update(Bombs);
   EXPECT_EQ(w.kills, 1);
-  ASSERT_EQ(tortai.count, 1);
-  EXPECT_EQ(tortai.slots[1].x, 300);
-  EXPECT_EQ(tortai.slots[1].y, 600);
+  ASSERT_EQ(cakes.count, 1);
+  EXPECT_EQ(cakes.slots[1].x, 300);
+  EXPECT_EQ(cakes.slots[1].y, 600);
   Update(Bombs);
   EXPECT_EQ(w.kills, 2);
-  EXPECT_EQ(tortai.count, 1);
+  EXPECT_EQ(cakes.count, 1);
 }
 
 TEST_F(HitFrameTest, ANettedCreatureIsBlownUpLikeAnyOther) {
-  Put(kazkas, 300, 600).netted = 1;
+  Put(fakeHeroes, 300, 600).netted = 1;
   BombAboutToBlast(*this);
   Update(Bombs);
-  EXPECT_EQ(kazkas.count, 0);
+  EXPECT_EQ(fakeHeroes.count, 0);
   EXPECT_EQ(w.kills, 1);
 }
 
@@ -189,16 +189,16 @@ TEST_F(HitFrameTest, AHeroKilledWithALifeLeftRestartsTheRoomAndNoOtherChargeStep
 
 TEST_F(HitFrameTest, NoHitsDuringTheFuse) {
   Wall(6, 12);
-  Put(tortai, 300, 600);
+  Put(cakes, 300, 600);
   hero.x = 360;
   hero.y = 600;
   Place(Bombs, 300, 600);
   Run(Bombs, 49);
-  EXPECT_EQ(tortai.count, 1);
+  EXPECT_EQ(cakes.count, 1);
   EXPECT_EQ(w.kills, 0);
   EXPECT_FALSE(GameOver());
   Run(Bombs, 1);
-  EXPECT_EQ(tortai.count, 0);
+  EXPECT_EQ(cakes.count, 0);
   EXPECT_EQ(w.kills, 1);
 }
 

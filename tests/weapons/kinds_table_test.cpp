@@ -75,9 +75,9 @@ TEST(KindsTable, EveryRowStatesEverything) {
     ASSERT_NE(row.name, nullptr);
     EXPECT_TRUE(names.insert(row.name).second) << "two kinds are called " << row.name;
     EXPECT_GT(row.firstStep, 0);
-    // Zmogai's first twelve pictures are the hero's.
-    EXPECT_GT(row.picture, Zmogai::HeroDown3);
-    EXPECT_GT(row.editorPicture, Zmogai::HeroDown3);
+    // Figures's first twelve pictures are the hero's.
+    EXPECT_GT(row.picture, Figures::HeroDown3);
+    EXPECT_GT(row.editorPicture, Figures::HeroDown3);
     EXPECT_GT(row.generatorWeight, 0);
     ASSERT_NE(row.roomSection, nullptr);
     const std::string section = row.roomSection;
@@ -137,8 +137,8 @@ TEST(KindsTable, TheCorkTreatsEveryKindAsItsRowSays) {
     TCreatureList& list = w->Creatures(kind);
     PutAt(list, 8, 9);
     // Flying right, one step before the creature's position.
-    w->Cork = TCork{Px(8) - 8, Px(9), 0, 2, 1};
-    Update(*w, w->Cork);
+    w->cork = TCork{Px(8) - 8, Px(9), 0, 2, 1};
+    Update(*w, w->cork);
     const bool kills = KindRow(kind).cork == THitEffect::Kills;
     EXPECT_EQ(list.count, kills ? 0 : 1);
     EXPECT_EQ(w->kills, kills ? 1 : 0);
@@ -154,15 +154,15 @@ TEST(KindsTable, TheNetTreatsEveryKindAsItsRowSays) {
     const TCreature& c = PutAt(list, 8, 9);
     w->cells[8][9].occupied = 1;
     w->cells[8][10].occupied = 1;  // a mark in the floor under it
-    w->Nets.count = 1;
-    w->Nets.x[1] = Px(8);
-    w->Nets.y[1] = Px(9);
-    w->Nets.holding[1] = 0;
-    Update(*w, w->Nets);
+    w->nets.count = 1;
+    w->nets.x[1] = Px(8);
+    w->nets.y[1] = Px(9);
+    w->nets.holding[1] = 0;
+    Update(*w, w->nets);
     const TNetEffect effect = KindRow(kind).net;
     const bool caught = effect == TNetEffect::Catches || effect == TNetEffect::CatchesFreeingBelow;
     EXPECT_EQ(c.netted, caught ? 1 : 0);
-    EXPECT_EQ(w->Nets.holding[1], caught ? 1 : 0);
+    EXPECT_EQ(w->nets.holding[1], caught ? 1 : 0);
     EXPECT_EQ(w->cells[8][9].occupied, caught ? 0 : 1);
     EXPECT_EQ(w->cells[8][10].occupied, effect == TNetEffect::CatchesFreeingBelow ? 0 : 1);
   }

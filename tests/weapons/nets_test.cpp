@@ -94,7 +94,7 @@ TEST_F(NetTest, ACreatureWalkingIntoTheCellIsCaught) {
   netsEarned = 1;
   Wall(6, 7);
   Place(Nets, 300, 300);
-  TCreature& cake = Put(tortai, 360, 300);  // a block away: free
+  TCreature& cake = Put(cakes, 360, 300);  // a block away: free
   cake.direction = 1;
   At(6, 6).occupied = 1;
   At(6, 7).occupied = 1;
@@ -122,19 +122,19 @@ TEST_F(NetTest, OneNetCatchesEveryFreeCreatureInItsCellOnTheSameTick) {
   Wall(9, 7);
   Place(Nets, 300, 300);
   Place(Nets, 480, 300);
-  Put(kazkas, 250, 310);
-  Put(puodukai, 340, 290);
-  Put(tortai, 500, 300).netted = 1;  // already held by another net
+  Put(fakeHeroes, 250, 310);
+  Put(cups, 340, 290);
+  Put(cakes, 500, 300).netted = 1;  // already held by another net
   At(6, 7).occupied = 1;
   Tick();
-  EXPECT_EQ(kazkas.slots[1].netted, 1);
-  EXPECT_EQ(puodukai.slots[1].netted, 1);
-  EXPECT_EQ(kazkas.slots[1].x, 300);
-  EXPECT_EQ(puodukai.slots[1].y, 300);
+  EXPECT_EQ(fakeHeroes.slots[1].netted, 1);
+  EXPECT_EQ(cups.slots[1].netted, 1);
+  EXPECT_EQ(fakeHeroes.slots[1].x, 300);
+  EXPECT_EQ(cups.slots[1].y, 300);
   EXPECT_EQ(At(6, 7).occupied, 1);  // only a cake frees the cell below
   EXPECT_EQ(Nets.holding[1], 1);
   EXPECT_EQ(Nets.holding[2], 0);  // the netted cake is not caught again
-  EXPECT_EQ(tortai.slots[1].x, 500);
+  EXPECT_EQ(cakes.slots[1].x, 500);
   EXPECT_EQ(Sounds(), (std::vector<int32_t>{0, 0, 5, 5}));
 }
 
@@ -145,17 +145,17 @@ TEST_F(NetTest, AFullNetSinksWithItsCreature) {
   netsEarned = 1;
   Wall(6, 8);
   Place(Nets, 300, 0);
-  Put(tortai, 300, 0);
+  Put(cakes, 300, 0);
   for (int tick = 0; tick < 200; ++tick) {
     Update(Nets);
-    UpdateAll(tortai);
-    ASSERT_EQ(tortai.slots[1].netted, 1);
-    ASSERT_EQ(tortai.slots[1].x, Nets.x[1]);
-    ASSERT_GE(tortai.slots[1].y, Nets.y[1]) << "tick " << tick;
-    ASSERT_LE(tortai.slots[1].y, Nets.y[1] + 2) << "tick " << tick;
+    UpdateAll(cakes);
+    ASSERT_EQ(cakes.slots[1].netted, 1);
+    ASSERT_EQ(cakes.slots[1].x, Nets.x[1]);
+    ASSERT_GE(cakes.slots[1].y, Nets.y[1]) << "tick " << tick;
+    ASSERT_LE(cakes.slots[1].y, Nets.y[1] + 2) << "tick " << tick;
   }
   EXPECT_EQ(Nets.y[1], 360);
-  EXPECT_EQ(tortai.slots[1].y, 360);
+  EXPECT_EQ(cakes.slots[1].y, 360);
 }
 
 TEST_F(NetTest, RemovingANetMovesTheLaterOnesDown) {
@@ -186,14 +186,14 @@ TEST_F(NetTest, ANettedCreatureKilledByABombTakesItsNetAlong) {
   Wall(11, 12);
   Place(Nets, 300, 600);
   Place(Nets, 600, 600);
-  Put(tortai, 300, 600);
+  Put(cakes, 300, 600);
   Tick();
-  ASSERT_EQ(tortai.slots[1].netted, 1);
+  ASSERT_EQ(cakes.slots[1].netted, 1);
   const int32_t before = Available();
   Place(Bombs, 300, 600);
   Bombs.entries[1].age = 49;
   Update(Bombs);
-  EXPECT_EQ(tortai.count, 0);
+  EXPECT_EQ(cakes.count, 0);
   EXPECT_EQ(w.kills, 1);
   ASSERT_EQ(Nets.count, 1);
   EXPECT_EQ(Nets.x[1], 600);  // the empty net stays

@@ -1,6 +1,6 @@
 #pragma once
 // A small world for the weapon tests: a plain world with an empty room of 20 x
-// 12 cells, the sounds the rules ask for noted, Ginklai pictures that are
+// 12 cells, the sounds the rules ask for noted, WeaponPictures pictures that are
 // solid squares of their own colours (so a test can read back which picture
 // lies where on the surface a frame is drawn on), and the hero kept far away
 // from every blast and beam.
@@ -21,7 +21,7 @@
 #include "weapons/nets.h"
 #include "world/hero.h"
 
-// The colour Ginklai picture i is painted in.
+// The colour WeaponPictures picture i is painted in.
 constexpr TColor16 PictureColour(int32_t i) { return TColor16(0x0841 * (i + 1)); }
 constexpr TColor16 kNothingDrawn = colours::Black;
 
@@ -40,13 +40,13 @@ class WeaponTest : public PlainWorldTest {
     w.lives = 0;
   }
 
-  // The pictures the weapons are drawn from (only Ginklai holds any), and the
+  // The pictures the weapons are drawn from (only WeaponPictures holds any), and the
   // surface a frame is drawn on.
-  TPictureList zmogai, siena, ginklai, rinkimui, fonai;
+  TPictureList zmogai, siena, ginklai, rinkimui, Backgrounds;
   TSurface screen{800, 600, kNothingDrawn};
 
  public:
-  TPictures Pictures() const { return TPictures{zmogai, siena, ginklai, rinkimui, fonai}; }
+  TPictures Pictures() const { return TPictures{zmogai, siena, ginklai, rinkimui, Backgrounds}; }
 
   // An empty room: no blocks, nothing reserved, no charge.
   void Room(int32_t width, int32_t height) {
@@ -74,7 +74,7 @@ class WeaponTest : public PlainWorldTest {
 
   std::vector<int32_t>& Sounds() { return sounds; }
 
-  // Which Ginklai picture covers the middle of the block at room position (x,
+  // Which WeaponPictures picture covers the middle of the block at room position (x,
   // y): -1 none, -2 when that point is off the screen.
   int32_t PictureAt(int32_t x, int32_t y) const {
     const int32_t sx = x - w.cameraX + 30, sy = y - w.cameraY + 30;

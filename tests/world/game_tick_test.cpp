@@ -23,7 +23,7 @@ class GameTick : public WorldTest {
     hero.step = 0;
   }
 
-  static void Tick() { Main.DXTimerTimer(); }
+  static void Tick() { Main.PlayTick(); }
 };
 
 }  // namespace
@@ -57,21 +57,21 @@ TEST_F(GameTick, PartlyShownColumnAndRowFollowTheCameraButNotTheirCorner) {
   At(3, 3) = TCell{0, 0, 0, 0};  // a block erased in the editor is not drawn
   HeroAt(365, 245);              // camera 5, 5
   Tick();
-  EXPECT_EQ(Pixel(775, 10), Colour(kSienaBase, 1));  // the 14th column at x = 775
+  EXPECT_EQ(Pixel(775, 10), Colour(kBlocksBase, 1));  // the 14th column at x = 775
   EXPECT_EQ(Pixel(774, 10), colours::Black);
-  EXPECT_EQ(Pixel(10, 595), Colour(kSienaBase, 2));  // the 11th row at y = 595
+  EXPECT_EQ(Pixel(10, 595), Colour(kBlocksBase, 2));  // the 11th row at y = 595
   EXPECT_EQ(Pixel(10, 594), colours::Black);
   EXPECT_EQ(Pixel(777, 597), colours::Black);        // their corner cell is left out
-  EXPECT_EQ(Pixel(55, 115), Colour(kSienaBase, 0));  // cell 2,3 at (55, 115)
+  EXPECT_EQ(Pixel(55, 115), Colour(kBlocksBase, 0));  // cell 2,3 at (55, 115)
   EXPECT_EQ(Pixel(54, 115), colours::Black);
   EXPECT_EQ(Pixel(115, 115), colours::Black);
-  EXPECT_EQ(Pixel(390, 270), Colour(kZmogaiBase, 10));  // the standing hero
+  EXPECT_EQ(Pixel(390, 270), Colour(kFiguresBase, 10));  // the standing hero
 }
 
 TEST_F(GameTick, BackgroundScrollsWithTheRoomWhenShown) {
   TPicture tile{TSurface(200, 150, 0x0777), 0};
   tile.image.SetPixel(5, 5, 0x0999);
-  Main.fonai.Add(tile);
+  Main.Backgrounds.Add(tile);
   backgroundIndex = 0;
   Main.world.backgroundTilesX = 780 / 200;
   Main.world.backgroundTilesY = 600 / 150;
@@ -94,9 +94,9 @@ TEST_F(GameTick, ItemsLyingInViewAreDrawnAndTakenOnesAreNot) {
   AddItem(700, 599, 4);
   Main.world.items[2].taken = 1;
   Tick();
-  EXPECT_EQ(Pixel(605, 305), Colour(kRinkimuiBase, 2));
+  EXPECT_EQ(Pixel(605, 305), Colour(kItemPicturesBase, 2));
   EXPECT_EQ(Pixel(605, 405), colours::Black);
-  EXPECT_EQ(Pixel(705, 599), Colour(kRinkimuiBase, 4));
+  EXPECT_EQ(Pixel(705, 599), Colour(kItemPicturesBase, 4));
 }
 
 TEST_F(GameTick, CreaturesAreDrawnWithTheirKindsPicturesAndTheirNets) {
@@ -105,7 +105,7 @@ TEST_F(GameTick, CreaturesAreDrawnWithTheirKindsPicturesAndTheirNets) {
     TCreatureList* list;
     int32_t row, offset;
     bool netted;
-  } cases[] = {{&tortai, 3, 12, false}, {&kazkas, 5, 27, false}, {&puodukai, 7, 16, true}};
+  } cases[] = {{&cakes, 3, 12, false}, {&fakeHeroes, 5, 27, false}, {&cups, 7, 16, true}};
   for (const auto& c : cases) {
     for (int32_t column = 1; column <= 13; ++column) At(column, c.row + 1) = TCell{0, 1, 0, 0};
     c.list->count = 1;
@@ -117,7 +117,7 @@ TEST_F(GameTick, CreaturesAreDrawnWithTheirKindsPicturesAndTheirNets) {
   for (const auto& c : cases) {
     // The middle of the picture: a creature moves at most a few pixels a tick.
     const TCreature& creature = c.list->slots[1];
-    const TColor16 expected = c.netted ? Colour(kGinklaiBase, 11) : Colour(kZmogaiBase, creature.frame + c.offset);
+    const TColor16 expected = c.netted ? Colour(kWeaponPicturesBase, 11) : Colour(kFiguresBase, creature.frame + c.offset);
     EXPECT_EQ(Pixel(creature.x + 30, creature.y + 30), expected) << "row " << c.row;
   }
 }
@@ -128,8 +128,8 @@ TEST_F(GameTick, SideColumnFramesTheSelectedWeapon) {
     SCOPED_TRACE(selection);
     Main.world.weapon = selection;
     Tick();
-    EXPECT_EQ(Pixel(781, 558 - 40 * selection), Colour(kSienaBase, 6));
-    EXPECT_NE(Pixel(781, 557 - 40 * selection), Colour(kSienaBase, 6));
+    EXPECT_EQ(Pixel(781, 558 - 40 * selection), Colour(kBlocksBase, 6));
+    EXPECT_NE(Pixel(781, 557 - 40 * selection), Colour(kBlocksBase, 6));
   }
 }
 
@@ -140,8 +140,8 @@ TEST_F(GameTick, ItemsLeftArePiledInGroupsOfFifteen) {
   Main.world.items[30].kind = 3;  // the second that of item 30,
   Main.world.items[31].kind = 5;  // the third, of one picture, that of item 31
   Tick();
-  const TColor16 first = Colour(kRinkimuiBase, 2), second = Colour(kRinkimuiBase, 4),
-                 third = Colour(kRinkimuiBase, 6);
+  const TColor16 first = Colour(kItemPicturesBase, 2), second = Colour(kItemPicturesBase, 4),
+                 third = Colour(kItemPicturesBase, 6);
   const struct {
     int32_t y;
     TColor16 colour;

@@ -22,11 +22,11 @@ class RoomGenerator : public ::testing::Test {
     ResetWorld();
   }
 
-  // random_ka seeds itself from the clock, which the headless back end lets
+  // MakeRandomRoom seeds itself from the clock, which the headless back end lets
   // the test set.
   static void Generate(uint32_t clock, bool toGame = true) {
     Headless().now = clock;
-    Main.random_ka(toGame);
+    Main.MakeRandomRoom(toGame);
   }
 };
 
@@ -109,7 +109,7 @@ void ExpectThingsPlaced() {
   }
   std::set<std::pair<int32_t, int32_t>> taken;
   for (int32_t i = 1; i <= Main.world.itemCount; ++i) taken.insert({Main.world.items[i].x, Main.world.items[i].y});
-  for (const TCreatureList* list : {&tortai, &kazkas, &puodukai})
+  for (const TCreatureList* list : {&cakes, &fakeHeroes, &cups})
     for (int32_t i = 1; i <= list->count; ++i) {
       const TCreature& cr = list->slots[i];
       ASSERT_TRUE(OnGrid(cr.x, cr.y)) << "creature at " << cr.x << "," << cr.y;
@@ -135,9 +135,9 @@ void ExpectSavedUnchanged() {
   EXPECT_EQ(room.hero.x, hero.x);
   EXPECT_EQ(room.hero.y, hero.y);
   const std::pair<const TCreatureList*, const std::vector<TRoomPoint>*> lists[] = {
-      {&tortai, &room.creatures[size_t(TCreatureKind::Cake)]},
-      {&kazkas, &room.creatures[size_t(TCreatureKind::FakeHero)]},
-      {&puodukai, &room.creatures[size_t(TCreatureKind::Cup)]}};
+      {&cakes, &room.creatures[size_t(TCreatureKind::Cake)]},
+      {&fakeHeroes, &room.creatures[size_t(TCreatureKind::FakeHero)]},
+      {&cups, &room.creatures[size_t(TCreatureKind::Cup)]}};
   for (const auto& [list, points] : lists) {
     ASSERT_EQ(int32_t(points->size()), list->count);
     for (int32_t i = 1; i <= list->count; ++i) {
@@ -165,7 +165,7 @@ TEST_F(RoomGenerator, EveryRoomIsPlayableOverManySeeds) {
     ExpectLaddersDown();
     ExpectThingsPlaced();
     const int32_t k = W() * H() / 1000;
-    const int32_t creatures = tortai.count + kazkas.count + puodukai.count;
+    const int32_t creatures = cakes.count + fakeHeroes.count + cups.count;
     EXPECT_GE(creatures, k);
     EXPECT_LE(creatures, 2 * k + 1);
     ExpectSavedUnchanged();
@@ -238,14 +238,14 @@ TEST_F(RoomGenerator, NoCreatureStartsWithinFourBlocksOfTheHero) {
     for (int32_t r = 1; r <= 10; ++r) Main.world.cells[c][r] = TCell{r == 10 ? 0 : -1, uint8_t(r == 10), 0, 0};
   Main.world.itemCount = 0;
   hero.Init(0, 8 * kBlock);
-  tortai.count = 1;
-  tortai.Add(4 * kBlock, 8 * kBlock, 1);
+  cakes.count = 1;
+  cakes.Add(4 * kBlock, 8 * kBlock, 1);
   EXPECT_FALSE(PlayableRoom(Main.world));
-  tortai.Add(5 * kBlock, 8 * kBlock, 1);
+  cakes.Add(5 * kBlock, 8 * kBlock, 1);
   EXPECT_TRUE(PlayableRoom(Main.world));
-  tortai.Add(3 * kBlock, 5 * kBlock, 1);  // 3 across and 3 up: 4.2 blocks away
+  cakes.Add(3 * kBlock, 5 * kBlock, 1);  // 3 across and 3 up: 4.2 blocks away
   EXPECT_TRUE(PlayableRoom(Main.world));
-  tortai.Add(2 * kBlock, 5 * kBlock, 1);  // 2 across and 3 up: 3.6 blocks away
+  cakes.Add(2 * kBlock, 5 * kBlock, 1);  // 2 across and 3 up: 3.6 blocks away
   EXPECT_FALSE(PlayableRoom(Main.world));
 }
 
@@ -303,8 +303,8 @@ TEST_P(CreatureCount, StaysWithinItsRangeAndReachesBothEnds) {
     LayOutRandomRoom(c.width, c.height);
     ASSERT_EQ(W(), c.width);
     ASSERT_EQ(H(), c.height);
-    counts.insert(tortai.count + kazkas.count + puodukai.count);
-    for (const TCreatureList* list : {&tortai, &kazkas, &puodukai})
+    counts.insert(cakes.count + fakeHeroes.count + cups.count);
+    for (const TCreatureList* list : {&cakes, &fakeHeroes, &cups})
       if (list->count) kinds.insert(list->kind);
     ExpectThingsPlaced();
     if (HasFailure()) return;
@@ -355,12 +355,12 @@ TEST_F(RoomGenerator, ClearsOnlyTheNewRoomsCells) {
 TEST_F(RoomGenerator, StartsTheGameOrTheEditor) {
   for (bool toGame : {true, false}) {
     ResetWorld();
-    Main.Walpaper.SetEnabled(true);
+    Main.titleTimer.SetEnabled(true);
     Main.world.cameraX = 600, Main.world.cameraY = 300;
     Generate(31, toGame);
-    EXPECT_FALSE(Main.Walpaper.Enabled());
-    EXPECT_EQ(Main.DXTimer.Enabled(), toGame);
-    EXPECT_EQ(Main.DXTimer1.Enabled(), !toGame);
+    EXPECT_FALSE(Main.titleTimer.Enabled());
+    EXPECT_EQ(Main.playTimer.Enabled(), toGame);
+    EXPECT_EQ(Main.editorTimer.Enabled(), !toGame);
     EXPECT_EQ(Main.world.cameraX, 0);
     EXPECT_EQ(Main.world.cameraY, 0);
   }
@@ -373,7 +373,7 @@ TEST_F(RoomGenerator, EmptiesTheListsFirst) {
   LayOutRandomRoom(40, 30);
   const std::string fresh = RoomFileText();
   ResetWorld();
-  tortai.count = kazkas.count = puodukai.count = 200;
+  cakes.count = fakeHeroes.count = cups.count = 200;
   Main.world.itemCount = 250;
   hero.heroPlaced = 0;
   Main.world.random.Seed(3);
@@ -396,14 +396,14 @@ TEST_P(SomethingThere, TestsCreaturesBlocksAndItemsButNotTheHero) {
   Main.world.cells[2][2] = TCell{1, 1, 0, 0};
   Main.world.cells[4][2] = TCell{3, 1, 0, 0};
   Main.world.cells[6][2] = TCell{2, 0, 0, 0};  // a tile left over, not solid
-  tortai.count = 1, tortai.slots[1].x = 600, tortai.slots[1].y = 0;
-  kazkas.count = 2, kazkas.slots[1].x = 900, kazkas.slots[1].y = 60;
-  kazkas.slots[2].x = 120, kazkas.slots[2].y = 60;
-  puodukai.count = 1, puodukai.slots[1].x = 660, puodukai.slots[1].y = 600;
+  cakes.count = 1, cakes.slots[1].x = 600, cakes.slots[1].y = 0;
+  fakeHeroes.count = 2, fakeHeroes.slots[1].x = 900, fakeHeroes.slots[1].y = 60;
+  fakeHeroes.slots[2].x = 120, fakeHeroes.slots[2].y = 60;
+  cups.count = 1, cups.slots[1].x = 660, cups.slots[1].y = 600;
   Main.world.itemCount = 1, Main.world.items[1] = TItem{240, 0, 0, 0};
   hero.heroPlaced = 1, hero.x = 300, hero.y = 300;
   const TPlaceCase& p = GetParam();
-  EXPECT_EQ(Main.ar_jau_yra_kas(p.x, p.y), p.something) << p.why;
+  EXPECT_EQ(Main.IsCellTaken(p.x, p.y), p.something) << p.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -428,7 +428,7 @@ TEST_F(RoomGenerator, ClearingAPlaceRemovesEveryItemThere) {
   Main.world.items[2] = TItem{120, 60, 0, 0};
   Main.world.items[3] = TItem{60, 60, 0, 0};
   Main.world.items[4] = TItem{180, 60, 0, 0};
-  Main.tikrink(60, 60);
+  Main.ClearCell(60, 60);
   ASSERT_EQ(Main.world.itemCount, 2);
   EXPECT_EQ(Main.world.items[1].x, 120);
   EXPECT_EQ(Main.world.items[2].x, 180);

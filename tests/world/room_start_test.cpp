@@ -20,7 +20,7 @@ class RoomStart : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     MakeGameFolder();
-    Main.Walpaper.SetEnabled(true);  // games start from the title menu
+    Main.titleTimer.SetEnabled(true);  // games start from the title menu
   }
 
   // Stores the room now in the world as a room file and appends it to the list.
@@ -36,7 +36,7 @@ class RoomStart : public WorldTest {
     PutHero(2, 9);
     Main.world.itemCount = 0;
     for (int i = 0; i < items; ++i) AddItem(hero.x, hero.y, uint8_t(i));
-    tortai.count = kazkas.count = puodukai.count = 0;
+    cakes.count = fakeHeroes.count = cups.count = 0;
   }
 
   // The error boxes shown since the last ClearRecord.
@@ -48,7 +48,7 @@ class RoomStart : public WorldTest {
   }
 
   static bool OnTitleOnly() {
-    return Main.Walpaper.Enabled() && !Main.DXTimer.Enabled() && !Main.DXTimer1.Enabled();
+    return Main.titleTimer.Enabled() && !Main.playTimer.Enabled() && !Main.editorTimer.Enabled();
   }
 };
 
@@ -62,18 +62,18 @@ TEST_F(RoomStart, RoomsArePlayedInListOrderAndTheLastShowsAllRoomsDone) {
   MakeRoom(15, 2);
   SaveRoom("Trečias.MG");
 
-  Main.i_zaidima();
+  Main.StartNextRoom();
   EXPECT_EQ(Main.world.roomNumber, 1);
   EXPECT_EQ(roomWidth, 13);
-  EXPECT_TRUE(Main.DXTimer.Enabled());
-  EXPECT_FALSE(Main.Walpaper.Enabled());
+  EXPECT_TRUE(Main.playTimer.Enabled());
+  EXPECT_FALSE(Main.titleTimer.Enabled());
 
   for (int32_t room = 2; room <= 3; ++room) {
     Ticks(1);
     SCOPED_TRACE(room);
     EXPECT_EQ(Main.world.roomNumber, room);
     EXPECT_EQ(roomWidth, 12 + room);
-    EXPECT_TRUE(Main.DXTimer.Enabled());
+    EXPECT_TRUE(Main.playTimer.Enabled());
   }
   EXPECT_EQ(Main.world.itemCount, 2);
   Ticks(1);
@@ -87,12 +87,12 @@ TEST_F(RoomStart, ADeathWithALifeLeftReadsTheSameRoomAgain) {
   SaveRoom("Pirmas.MG");
   MakeRoom(20, 2);
   Main.world.items[2].x = Px(9);
-  tortai.count = 1;
-  tortai.slots[1].x = Px(15);
-  tortai.slots[1].y = Px(9);
+  cakes.count = 1;
+  cakes.slots[1].x = Px(15);
+  cakes.slots[1].y = Px(9);
   SaveRoom("Antras.MG");
   Main.world.lives = 1;
-  Main.i_zaidima();
+  Main.StartNextRoom();
   Ticks(1);
   ASSERT_EQ(Main.world.roomNumber, 2);
 
@@ -101,23 +101,23 @@ TEST_F(RoomStart, ADeathWithALifeLeftReadsTheSameRoomAgain) {
   Ticks(20);
   Hold({});
   Main.world.items[1].taken = 1;
-  tortai.slots[1].x = Px(17);
+  cakes.slots[1].x = Px(17);
   ASSERT_NE(hero.x, Px(2));
 
-  Main.WalpaperAct(false);
+  Main.LoseLifeOrEndGame(false);
   EXPECT_EQ(Main.world.lives, 0);
   EXPECT_EQ(Main.world.roomNumber, 2);
-  EXPECT_TRUE(Main.DXTimer.Enabled());
+  EXPECT_TRUE(Main.playTimer.Enabled());
   EXPECT_EQ(hero.x, Px(2));
   EXPECT_EQ(hero.y, Px(9));
   EXPECT_EQ(Main.world.collected, 0);
   EXPECT_EQ(Main.world.items[1].taken, 0);
   EXPECT_EQ(Main.world.items[2].taken, 0);
   EXPECT_EQ(Main.world.items[2].x, Px(9));
-  ASSERT_EQ(tortai.count, 1);
-  EXPECT_EQ(tortai.slots[1].x, Px(15));
+  ASSERT_EQ(cakes.count, 1);
+  EXPECT_EQ(cakes.slots[1].x, Px(15));
 
-  Main.WalpaperAct(false);  // no life left: the game is over
+  Main.LoseLifeOrEndGame(false);  // no life left: the game is over
   EXPECT_TRUE(OnTitleOnly());
   EXPECT_EQ(titleScreen, 1);
 }
@@ -136,7 +136,7 @@ TEST_F(RoomStart, EveryRoomStartsFromAClearedState) {
   SuperWeapons.count = 2;
   Nets.count = 1;
   Cork.active = 1;
-  Main.i_zaidima();
+  Main.StartNextRoom();
   EXPECT_EQ(Main.world.mapScale, 0);
   EXPECT_EQ(Main.world.paused, 0);
   EXPECT_EQ(Main.world.weapon, 0);
@@ -153,18 +153,18 @@ TEST_F(RoomStart, EveryRoomStartsFromAClearedState) {
 TEST_F(RoomStart, TheHeroStartsWhereTheFileSaysAndACreatureOnTheGrid) {
   MakeRoom(13, 1);
   hero.x = 125;
-  tortai.count = 1;
-  tortai.slots[1].x = 125;
-  tortai.slots[1].y = Px(9);
+  cakes.count = 1;
+  cakes.slots[1].x = 125;
+  cakes.slots[1].y = Px(9);
   SaveRoom("Pirmas.MG");
-  Main.i_zaidima();
+  Main.StartNextRoom();
   EXPECT_EQ(hero.x, 125);
-  EXPECT_EQ(tortai.slots[1].x, 120);
+  EXPECT_EQ(cakes.slots[1].x, 120);
 }
 
 TEST_F(RoomStart, AnEmptyListStartsNothing) {
   Main.world.mapScale = 2;
-  Main.i_zaidima();
+  Main.StartNextRoom();
   EXPECT_TRUE(OnTitleOnly());
   EXPECT_EQ(Main.world.roomNumber, 0);
   EXPECT_EQ(Main.world.mapScale, 0);
@@ -174,17 +174,17 @@ TEST_F(RoomStart, BackgroundIsChosenAmongThePictures) {
   MakeRoom(13, 1);
   SaveRoom("Pirmas.MG");
   Main.world.backgroundTilesX = Main.world.backgroundTilesY = 77;
-  Main.i_zaidima();
+  Main.StartNextRoom();
   EXPECT_EQ(backgroundIndex, -1);  // no backgrounds
   EXPECT_EQ(Main.world.backgroundTilesX, 77);
 
-  Main.fonai.Add(TPicture{TSurface(200, 150), 0});
-  Main.fonai.Add(TPicture{TSurface(390, 600), 0});
+  Main.Backgrounds.Add(TPicture{TSurface(200, 150), 0});
+  Main.Backgrounds.Add(TPicture{TSurface(390, 600), 0});
   std::set<int32_t> chosen;
   for (int k = 0; k < 40; ++k) {
     h.now += 7;  // each start seeds from the clock
     Main.world.roomNumber = 0;
-    Main.i_zaidima();
+    Main.StartNextRoom();
     ASSERT_TRUE(backgroundIndex == 0 || backgroundIndex == 1);
     chosen.insert(backgroundIndex);
     EXPECT_EQ(Main.world.backgroundTilesX, backgroundIndex == 0 ? 3 : 2);
@@ -196,12 +196,12 @@ TEST_F(RoomStart, BackgroundIsChosenAmongThePictures) {
 TEST_F(RoomStart, StartsFromTheClockSoTheSameClockPlaysTheSameWay) {
   MakeRoom(13, 1);
   SaveRoom("Pirmas.MG");
-  Main.fonai.Add(TPicture{TSurface(200, 150), 0});
+  Main.Backgrounds.Add(TPicture{TSurface(200, 150), 0});
   std::vector<int32_t> draws[2];
   for (auto& draw : draws) {
     h.now = 5000;
     Main.world.roomNumber = 0;
-    Main.i_zaidima();
+    Main.StartNextRoom();
     for (int k = 0; k < 8; ++k) draw.push_back(Main.world.random.Below(1000));
   }
   EXPECT_EQ(draws[0], draws[1]);
@@ -217,7 +217,7 @@ TEST_F(RoomStart, ABrokenFirstRoomKeepsTheTitleAndTheNextTryStartsAtRoomOne) {
   roomWidth = 40;  // what an earlier room left
   Main.DXDraw.Surface.Fill(colours::Black);
 
-  Application.Guard([] { Main.i_zaidima(); });
+  Application.Guard([] { Main.StartNextRoom(); });
   EXPECT_TRUE(OnTitleOnly());
   EXPECT_EQ(Main.world.roomNumber, 0);
   EXPECT_EQ(roomWidth, 40);  // nothing of the broken file reached the world
@@ -226,9 +226,9 @@ TEST_F(RoomStart, ABrokenFirstRoomKeepsTheTitleAndTheNextTryStartsAtRoomOne) {
   EXPECT_NE(Errors()[0].find("12 x 9"), std::string::npos) << Errors()[0];
 
   WriteGameFile("Kambariai/Pirmas.MG", good);
-  Main.i_zaidima();
+  Main.StartNextRoom();
   EXPECT_EQ(Main.world.roomNumber, 1);
-  EXPECT_TRUE(Main.DXTimer.Enabled());
+  EXPECT_TRUE(Main.playTimer.Enabled());
 }
 
 TEST_F(RoomStart, ABrokenRoomAfterACompletedOneReturnsToTheMenuWithoutATick) {
@@ -236,7 +236,7 @@ TEST_F(RoomStart, ABrokenRoomAfterACompletedOneReturnsToTheMenuWithoutATick) {
   SaveRoom("Pirmas.MG");
   WriteGameFile("Kambariai/Antras.MG", "[kambario dydis]\r\n2010\r\n");  // cut short
   Main.world.roomFiles[++Main.world.roomCount] = "Antras.MG";
-  Main.i_zaidima();
+  Main.StartNextRoom();
   const int32_t heroX = hero.x;
 
   Hold({vk::Right});
@@ -259,10 +259,10 @@ TEST_F(RoomStart, ARoomBrokenBeforeADeathReturnsToTheMenu) {
   Main.world.items[1].x = Px(10);
   SaveRoom("Pirmas.MG");
   Main.world.lives = 2;
-  Main.i_zaidima();
+  Main.StartNextRoom();
   std::remove(RoomPath("Pirmas.MG").c_str());  // gone while it was played
 
-  Application.Guard([] { Main.WalpaperAct(false); });
+  Application.Guard([] { Main.LoseLifeOrEndGame(false); });
   EXPECT_TRUE(OnTitleOnly());
   EXPECT_EQ(titleScreen, 0);
   EXPECT_EQ(Main.world.roomNumber, 0);
@@ -274,12 +274,12 @@ TEST_F(RoomStart, LosingTheLastLifeAsTheLastItemIsTakenEndsTheGame) {
   // The hero stands on the room's only item with a cake beside it: the item is
   // taken and the cake catches the hero in the same tick.
   MakeRoom(13, 1);
-  tortai.count = 1;
-  tortai.slots[1].x = Px(3);
-  tortai.slots[1].y = Px(9);
+  cakes.count = 1;
+  cakes.slots[1].x = Px(3);
+  cakes.slots[1].y = Px(9);
   SaveRoom("Pirmas.MG");
   Main.world.lives = 0;
-  Main.i_zaidima();
+  Main.StartNextRoom();
   Ticks(1);
   EXPECT_TRUE(OnTitleOnly());
   EXPECT_EQ(titleScreen, 1);

@@ -19,7 +19,7 @@
 constexpr int32_t Px(int32_t cell) { return (cell - 1) * kBlock; }
 
 // The colour of picture i of a list: lists differ in their base colour.
-constexpr TColor16 kSienaBase = 0x1000, kRinkimuiBase = 0x2000, kZmogaiBase = 0x3000, kGinklaiBase = 0x4000,
+constexpr TColor16 kBlocksBase = 0x1000, kItemPicturesBase = 0x2000, kFiguresBase = 0x3000, kWeaponPicturesBase = 0x4000,
                   kTitleBase = 0x5000;
 constexpr TColor16 Colour(TColor16 base, int32_t i) { return TColor16(base + 8 * (i + 1)); }
 
@@ -31,15 +31,15 @@ class WorldTest : public ::testing::Test {
     Main.CreateComponents();
     TSoundList sounds;
     for (int i = 0; i < 8; ++i) sounds.Add(TWave{});
-    Main.DXSound1.Load(sounds);
-    Flat(Main.Siena, kSienaBase, 11, kBlock, kBlock);
-    Flat(Main.Rinkimui, kRinkimuiBase, 8, 20, 20);
-    Flat(Main.Zmogai, kZmogaiBase, 45, kBlock, kBlock);
-    Flat(Main.Ginklai, kGinklaiBase, 12, kBlock, kBlock);
+    Main.soundOut.Load(sounds);
+    Flat(Main.Blocks, kBlocksBase, 11, kBlock, kBlock);
+    Flat(Main.ItemPictures, kItemPicturesBase, 8, 20, 20);
+    Flat(Main.Figures, kFiguresBase, 45, kBlock, kBlock);
+    Flat(Main.WeaponPictures, kWeaponPicturesBase, 12, kBlock, kBlock);
     // The title screen's pictures, for the tests that go back to it.
-    Flat(Main.desk, kTitleBase, 4, 8, 8);
-    Flat(Main.Pradziai, kTitleBase, 67, 8, 8);
-    Main.fonai.Clear();
+    Flat(Main.Backdrops, kTitleBase, 4, 8, 8);
+    Flat(Main.MenuPictures, kTitleBase, 67, 8, 8);
+    Main.Backgrounds.Clear();
     Main.world.lives = 0;
   }
 

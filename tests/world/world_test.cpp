@@ -42,13 +42,13 @@ void PlayInto(World& w) {
   w.Creatures(TCreatureKind::Cake).Add(120, 60, 1);
   w.Creatures(TCreatureKind::FakeHero).count = 1;
   w.Creatures(TCreatureKind::Cup).slots[9].netted = 1;
-  w.Bombs.count = 1;
-  w.Bombs.entries[1] = TCharge{60, 60, 12};
-  w.Dynamites.entries[3].age = 9;
-  w.SuperWeapons.count = 2;
-  w.Cork = TCork{1, 2, 3, 2, 1};
-  w.Nets.count = 1;
-  w.Nets.x[1] = 60;
+  w.bombs.count = 1;
+  w.bombs.entries[1] = TCharge{60, 60, 12};
+  w.dynamites.entries[3].age = 9;
+  w.superWeapons.count = 2;
+  w.cork = TCork{1, 2, 3, 2, 1};
+  w.nets.count = 1;
+  w.nets.x[1] = 60;
   w.events.Sound(5);
   w.events.Add(TEventKind::HeroDied);
   w.walkStop = TWalkPoint{6, 2, 1};
@@ -73,7 +73,7 @@ TEST(World, AWorldResetForANewGameIsANewlyMadeOneWithItsSettingsAndRoomList) {
   EXPECT_TRUE(*played == *made);
   EXPECT_EQ(played->Creatures(TCreatureKind::Cake).kind, TCreatureKind::Cake);
   EXPECT_EQ(played->Creatures(TCreatureKind::Cup).kind, TCreatureKind::Cup);
-  EXPECT_EQ(played->SuperWeapons.kind, TChargeKind::SuperWeapon);
+  EXPECT_EQ(played->superWeapons.kind, TChargeKind::SuperWeapon);
   EXPECT_EQ(played->backgroundIndex, -1);
 }
 
@@ -88,8 +88,8 @@ TEST(World, ARoomStartClearsTheRoomsCountersAndWeaponsOnly) {
   EXPECT_EQ(w->tool, 4);  // the editor's tool is no part of a room start
   EXPECT_EQ(w->collected, 0);
   EXPECT_EQ(w->mapScale, 0);
-  EXPECT_EQ(w->Bombs.count + w->Dynamites.count + w->SuperWeapons.count + w->Nets.count, 0);
-  EXPECT_EQ(w->Cork.active, 0);
+  EXPECT_EQ(w->bombs.count + w->dynamites.count + w->superWeapons.count + w->nets.count, 0);
+  EXPECT_EQ(w->cork.active, 0);
   // The room itself is the reader's or the generator's to replace.
   EXPECT_EQ(w->lives, 7);
   EXPECT_EQ(w->roomNumber, 2);

@@ -1,7 +1,7 @@
 #pragma once
 // The generated header of asset names: for every picture list and the sound
 // list, a namespace holding an enum of the names given in the sources, so the
-// game says Siena::Ladder or Sound::Step where it used to say a bare index.
+// game says Blocks::Ladder or Sound::Step where it used to say a bare index.
 #include <string>
 #include <vector>
 
