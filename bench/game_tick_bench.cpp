@@ -49,7 +49,7 @@ void BuildBusyRoom() {
 void BM_GameTickLargestRoom(benchmark::State& state) {
   BuildBusyRoom();
   for (auto _ : state) {
-    Main.PlayTick();
+    Main.play.Tick();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
   if (Main.world.collected != 0 || !Main.playTimer.Enabled()) state.SkipWithError("the room changed while measured");
@@ -59,7 +59,7 @@ BENCHMARK(BM_GameTickLargestRoom)->Unit(benchmark::kMicrosecond);
 void BM_MapLargestRoomScale3(benchmark::State& state) {
   BuildBusyRoom();
   for (auto _ : state) {
-    Main.DrawMapOnSurface(true);
+    Main.play.DrawMapNow(true);
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
 }
@@ -108,7 +108,7 @@ void BM_GameTickEveryWeaponAtItsMost(benchmark::State& state) {
     SuperWeapons = superWeapons;
     Nets = nets;
     Cork = cork;
-    Main.PlayTick();
+    Main.play.Tick();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
   if (Main.world.lives != lives || Bombs.count != 71 || Cork.active == 0)
@@ -151,7 +151,7 @@ void BM_GameTickFullCreatureLists(benchmark::State& state) {
     std::copy(cells.begin(), cells.end(), &Main.world.cells[0][0]);
     Main.world.creatures = creatures, hero = start;
     state.ResumeTiming();
-    Main.PlayTick();
+    Main.play.Tick();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
   int32_t left = 0;

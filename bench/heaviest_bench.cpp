@@ -140,7 +140,7 @@ void BM_PlayTickHeaviestRoom(benchmark::State& state) {
     state.PauseTiming();
     start.Restore();
     state.ResumeTiming();
-    Main.PlayTick();
+    Main.play.Tick();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
     state.PauseTiming();
     deaths += Main.world.lives != start.lives;
@@ -189,7 +189,7 @@ void BM_PlayTickShippedRoom(benchmark::State& state) {
     h.held = (tick / 50) % 2 ? std::set<uint16_t>{vk::Left, vk::Space} : std::set<uint16_t>{vk::Right};
     Main.world.lives = 200;
     h.now += 40;
-    Main.PlayTick();
+    Main.play.Tick();
     if (++tick % 200 == 0) h.ClearRecord();
   }
   h.held.clear();
@@ -210,7 +210,7 @@ void BM_PlayTickStanding(benchmark::State& state) {
   for (auto _ : state) {
     Main.world.lives = 200;
     h.now += 40;
-    Main.PlayTick();
+    Main.play.Tick();
     if (++tick % 200 == 0) h.ClearRecord();
   }
   Main.playTimer.SetEnabled(false);
@@ -223,7 +223,7 @@ void BM_EditorTick(benchmark::State& state) {
   StartOnce();
   THeadlessPlatform& h = Headless();
   h.answers = {TDialogAnswer{TDialogAnswer::Ok, "99"}, TDialogAnswer{TDialogAnswer::Ok, "99"}};
-  Main.NewRoomInEditor();
+  Main.editor.NewRoom();
   for (int32_t c = 1; c <= kSide; ++c)
     for (int32_t r = 1; r <= kSide; ++r) Main.world.cells[c][r] = TCell{(c * 7 + r) % 4, 1, 0, 0};
   FillCreatures();
@@ -233,7 +233,7 @@ void BM_EditorTick(benchmark::State& state) {
     const int64_t phase = (tick++ / 100) % 4;
     h.held = {phase == 0 ? vk::Right : phase == 1 ? vk::Down : phase == 2 ? vk::Left : vk::Up};
     h.now += 40;
-    Main.EditorTick();
+    Main.editor.Tick();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
   h.held.clear();

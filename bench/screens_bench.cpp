@@ -35,7 +35,7 @@ void BM_TitleShownAgain(benchmark::State& state) {
   for (auto _ : state) {
     SwitchScreen(TScreen::Options);
     SwitchScreen(TScreen::Title);
-    Main.TitleTick();
+    Main.title.Tick();
   }
   if (Main.MenuPictures.Count() != 67) state.SkipWithError("the title's pictures were not read again");
 }
@@ -49,7 +49,7 @@ void BM_TitleTick(benchmark::State& state) {
   titleScreen = 0;
   for (auto _ : state) {
     h.now += TTimer::kInterval;
-    Main.TitleTick();
+    Main.title.Tick();
   }
   benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
 }
@@ -64,7 +64,7 @@ void BM_OptionsTick(benchmark::State& state) {
   THeadlessPlatform& h = Headless();
   for (auto _ : state) {
     h.now += TTimer::kInterval;
-    Main.OptionsTick();
+    Main.options.Tick();
     if (h.texts.size() > 10000) h.texts.clear();
   }
   benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
@@ -81,7 +81,7 @@ void BM_InfoTick(benchmark::State& state) {
   THeadlessPlatform& h = Headless();
   for (auto _ : state) {
     h.now += TTimer::kInterval;
-    Main.InfoTick();
+    Main.info.Tick();
     if (h.texts.size() > 10000) h.texts.clear();
   }
   benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());

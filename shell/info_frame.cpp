@@ -33,7 +33,7 @@ void WriteLines(const TPen& pen, std::initializer_list<TLine> lines) {
   for (const TLine& line : lines) pen.Write(line.x, line.y, line.text);
 }
 
-void Credits(TPen& pen) {
+void CreditsPage(TPen& pen) {
   pen.size = 20;
   pen.colour = colours::Lime;
   // The game is the work of its team, named as a team: what it programmed
@@ -44,7 +44,7 @@ void Credits(TPen& pen) {
                    {260, 370, "paveikslėliai, fonai ir kambariai"}});
 }
 
-void Keys(TPen& pen) {
+void KeysPage(TPen& pen) {
   pen.size = 20;
   pen.colour = colours::Green;
   pen.Write(100, 70, "Mygtukai:");
@@ -58,53 +58,53 @@ void Keys(TPen& pen) {
                    {100, 460, "  <F>   arba    <f>   - fonas"}});
 }
 
-void Characters(TPen& pen, const TPictureList& zmogai, int32_t t) {
+void CharactersPage(TPen& pen, const TPictureList& figures, int32_t t) {
   TDrawList& list = pen.list;
   pen.colour = colours::Yellow;
-  list.Rotated(zmogai, Figures::HeroDown1 + (t / 4) % 3, 60, 90, 60, 60, 0.5, 0.5, Times(t, 2), Swing(Times(t, 3)));
+  list.Rotated(figures, Figures::HeroDown1 + (t / 4) % 3, 60, 90, 60, 60, 0.5, 0.5, Times(t, 2), Swing(Times(t, 3)));
   pen.Write(100, 80, "DROMAS, t.y. Jūs.");
-  list.Rotated(zmogai, Figures::CakeRight1 + (t / 2) % 2, 60, 210, 60, 60, 0.5, 0.5, Times(t, -1), Swing(t / 2));
+  list.Rotated(figures, Figures::CakeRight1 + (t / 2) % 2, 60, 210, 60, 60, 0.5, 0.5, Times(t, -1), Swing(t / 2));
   pen.Write(100, 200, "Tortas. Blogietis. Kvailas kaip batų aulas...");
-  list.Rotated(zmogai, Figures::FakeHeroRight1 + (t / 4) % 2, 60, 330, 60, 60, 0.5, 0.5, Times(t, -2), Swing(t));
+  list.Rotated(figures, Figures::FakeHeroRight1 + (t / 4) % 2, 60, 330, 60, 60, 0.5, 0.5, Times(t, -2), Swing(t));
   pen.Write(100, 320, "DROMAS apsimetelis, t.y. NE Jūs.");
-  list.Rotated(zmogai, Figures::CupLeft1 + (t / 4) % 4, 60, 450, 60, 60, 0.5, 0.5, t, Swing(Times(t, 3) / 2));
+  list.Rotated(figures, Figures::CupLeft1 + (t / 4) % 4, 60, 450, 60, 60, 0.5, 0.5, t, Swing(Times(t, 3) / 2));
   pen.Write(100, 440, "Puodukas. Ne visiškas idiotas, bet ir ne proto bokštas.");
 }
 
-void Weapons(TPen& pen, const TPictureList& ginklai, int32_t t) {
+void WeaponsPage(TPen& pen, const TPictureList& weapons, int32_t t) {
   TDrawList& list = pen.list;
   pen.colour = colours::Olive;
-  list.Wavy(ginklai, WeaponPictures::Bomb1 + t % 2, 30, 40, 60, 60, 20, 100, t);
+  list.Wavy(weapons, WeaponPictures::Bomb1 + t % 2, 30, 40, 60, 60, 20, 100, t);
   pen.Write(100, 60, "Bomba. Sprogimo galia - maža.");
-  list.Wavy(ginklai, WeaponPictures::Dynamite1 + t % 2, 30, 140, 60, 60, 20, 50, Times(t, -1), TWaveMix::Add,
+  list.Wavy(weapons, WeaponPictures::Dynamite1 + t % 2, 30, 140, 60, 60, 20, 50, Times(t, -1), TWaveMix::Add,
             Swing(Times(t, 2)));
   pen.Write(100, 160, "Dinamitas. Sprogimo galia - didelė.");
-  list.Wavy(ginklai, WeaponPictures::Super, 30, 240, 60, 60, 20, 75, Times(t, 2), TWaveMix::Blend, Swing(t / 2));
+  list.Wavy(weapons, WeaponPictures::Super, 30, 240, 60, 60, 20, 75, Times(t, 2), TWaveMix::Blend, Swing(t / 2));
   pen.Write(100, 260, "Super ginklas. Šauna į abi puses lazerį.");
   // The cork is small: squeezed to 15 x 10.
-  list.Wavy(ginklai, WeaponPictures::Cork, 47, 365, 15, 10, 20, 25, Times(t, -3), TWaveMix::Add, Swing(Times(t, 2) / 3));
+  list.Wavy(weapons, WeaponPictures::Cork, 47, 365, 15, 10, 20, 25, Times(t, -3), TWaveMix::Add, Swing(Times(t, 2) / 3));
   pen.Write(100, 360, "Korka. Naudojama vietoj kulkos.");
-  list.Wavy(ginklai, WeaponPictures::Net + (t / 50) % 2, 30, 440, 60, 60, 20, 60, Times(t, -2));
+  list.Wavy(weapons, WeaponPictures::Net + (t / 50) % 2, 30, 440, 60, 60, 20, 60, Times(t, -2));
   pen.Write(100, 460, "Tinklas. Sugauna ir laiko priešą.");
 }
 
-void Blocks(TPen& pen, const TPictureList& siena, int32_t t) {
+void BlocksPage(TPen& pen, const TPictureList& blocks, int32_t t) {
   TDrawList& list = pen.list;
   pen.colour = colours::Silver;
-  list.Wavy(siena, Blocks::GreenMetal, 30, 60, 60, 60, 20, 50, t, TWaveMix::Blend, Swing(t));
+  list.Wavy(blocks, Blocks::GreenMetal, 30, 60, 60, 60, 20, 50, t, TWaveMix::Blend, Swing(t));
   pen.Write(100, 80, "Siena. Iš žalio metalo (arba tik žaliai nudažyta).");
-  list.Rotated(siena, Blocks::Ice, 60, 210, 60, 60, 0.5, 0.5, t);
+  list.Rotated(blocks, Blocks::Ice, 60, 210, 60, 60, 0.5, 0.5, t);
   pen.Write(100, 200, "Siena. Su varvekliais. Nukarusiais.");
-  list.Wavy(siena, Blocks::Bricks, 30, 300, 60, 60, 20, 73, t);
+  list.Wavy(blocks, Blocks::Bricks, 30, 300, 60, 60, 20, 73, t);
   pen.Write(100, 320, "Siena. Iš plytų. Rudų.");
-  list.Picture(siena, Blocks::Ladder, 30, 420);
+  list.Picture(blocks, Blocks::Ladder, 30, 420);
   pen.Write(100, 440, "Kopėčios. Skirtos lipimui.");
 }
 
-void Collectibles(TPen& pen, const TPictureList& rinkimui, int32_t t) {
+void CollectiblesPage(TPen& pen, const TPictureList& items, int32_t t) {
   pen.colour = colours::White;
   // The beer mug swings about a point two thirds down its picture.
-  pen.list.Rotated(rinkimui, ItemPictures::Mug, 60, 270, 60, 60, 0.5, 2.0 / 3.0, Times(t, 5), Swing(Times(t, 5)));
+  pen.list.Rotated(items, ItemPictures::Mug, 60, 270, 60, 60, 0.5, 2.0 / 3.0, Times(t, 5), Swing(Times(t, 5)));
   pen.Write(100, 260, "Bokalas. Alaus bokalas.");
 }
 
@@ -116,22 +116,22 @@ void DrawInfoFrame(TDrawList& list, const TInfoFrame& frame, const TInfoPictures
   const int32_t t = frame.ticks;
   switch (frame.page) {
     case 0:
-      Credits(pen);
+      CreditsPage(pen);
       break;
     case 1:
-      Keys(pen);
+      KeysPage(pen);
       break;
     case 2:
-      Characters(pen, pictures.characters, t);
+      CharactersPage(pen, pictures.characters, t);
       break;
     case 3:
-      Weapons(pen, pictures.weapons, t);
+      WeaponsPage(pen, pictures.weapons, t);
       break;
     case 4:
-      Blocks(pen, pictures.blocks, t);
+      BlocksPage(pen, pictures.blocks, t);
       break;
     case 5:
-      Collectibles(pen, pictures.collectibles, t);
+      CollectiblesPage(pen, pictures.collectibles, t);
       break;
     default:
       break;

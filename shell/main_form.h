@@ -83,31 +83,10 @@ class TMain : public TForm, public TFormParts, public TScreenMoves {
   // The recorder is handed the form as its deck: the play screen.
   operator TTapeDeck&() { return play; }
 
-  // ---- the old names, for the tests and benchmarks outside the shell --------
-  // (the rename retires them)
+  // ---- the title's state by its older names, for the tests -------------------
   const TTitleShows::Kind& titleScreen = title.shows;
   int32_t& animCounter = title.animCounter;
   int32_t& hoverItem = title.hoverItem;
-  void TitleTick() { title.Tick(); }
-  void PlayTick() { play.Tick(); }
-  void EditorTick() { editor.Tick(); }
-  void OptionsTick() { options.Tick(); }
-  void InfoTick() { info.Tick(); }
-  void LoseLifeOrEndGame(bool toTitle) { play.EndGame(toTitle); }
-  void StartNextRoom() { play.StartNextRoom(); }
-  void MakeRandomRoom(bool toGame) { play.MakeRandomRoom(toGame); }
-  void DrawMapOnSurface(bool showHero) { play.DrawMapNow(showHero); }
-  void DrawMapDotOnSurface(int32_t x, int32_t y, TColor16 colour) { play.MapDotNow(x, y, colour); }
-  void PlayEventSounds() { play.PlayEventSounds(); }
-  bool ActOnDeath() { return play.ActOnDeath(); }
-  void NextTry() { play.NextTry(); }
-  void EndTry() { Switch(TScreen::Editor); }
-  void ReturnFromTry() { editor.ReturnFromTry(); }
-  void NewRoomInEditor() { editor.NewRoom(); }
-  void SaveRoomAlone(const std::string& name) { editor.SaveRoomAs(name); }
-  void AddRoomToList(const std::string& name) { editor.AddToRoomList(name); }
-  bool IsCellTaken(int32_t x, int32_t y) { return ::IsCellTaken(world, x, y); }
-  void ClearCell(int32_t x, int32_t y) { ::ClearCell(world, x, y); }
 };
 
 inline TMain Main;

@@ -295,7 +295,7 @@ TEST_F(Faults, AnUnreadableRoomListIsNeverWrittenOver) {
     EXPECT_EQ(Main.world.roomCount, 0);
     EXPECT_FALSE(fs::exists(GamePath("Kambariai/Naujas.MG")));
     EXPECT_FALSE(fs::is_regular_file(list) && fs::file_size(list) < 100) << "the list's place is untouched";
-    Main.LoseLifeOrEndGame(true);
+    Main.play.EndGame(true);
     fs::remove_all(list);
   }
 }

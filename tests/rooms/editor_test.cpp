@@ -39,7 +39,7 @@ class Editor : public ::testing::Test {
   static void Open(const std::string& width, const std::string& height) {
     Headless().answers = {Typed(width), Typed(height)};
     Main.titleTimer.SetEnabled(true);
-    Main.NewRoomInEditor();
+    Main.editor.NewRoom();
     Headless().ClearRecord();
   }
 
@@ -94,7 +94,7 @@ TEST_P(EditorSize, IsClampedToTheRoomLimits) {
   Main.world.cameraX = 120, Main.world.cursorX = 60;
   Headless().answers = {Typed(GetParam().width), Typed(GetParam().height)};
   Main.titleTimer.SetEnabled(true);
-  Main.NewRoomInEditor();
+  Main.editor.NewRoom();
 
   EXPECT_EQ(roomWidth, GetParam().w);
   EXPECT_EQ(roomHeight, GetParam().h);
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, EditorSize,
 
 TEST_F(Editor, AsksWidthThenHeightWithTheirTexts) {
   Headless().answers = {Typed("20"), Typed("15")};
-  Main.NewRoomInEditor();
+  Main.editor.NewRoom();
   const auto& asked = Headless().dialogsAsked;
   ASSERT_EQ(asked.size(), 2u);
   EXPECT_EQ(asked[0].kind, TDialogRequest::Input);
@@ -141,7 +141,7 @@ TEST_P(EditorBadSize, LeavesTheTitleOnWithTheErrorBox) {
   roomWidth = 30, roomHeight = 20;
   Main.titleTimer.SetEnabled(true);
   for (const char* answer : GetParam()) Headless().answers.push_back(Typed(answer));
-  Application.Guard([] { Main.NewRoomInEditor(); });
+  Application.Guard([] { Main.editor.NewRoom(); });
   EXPECT_TRUE(Main.titleTimer.Enabled());
   EXPECT_FALSE(Main.editorTimer.Enabled());
   EXPECT_EQ(roomWidth, 30);
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, EditorBadSize,
 TEST_F(Editor, AnEmptyWidthIsAnErrorToo) {
   Main.titleTimer.SetEnabled(true);
   Headless().answers = {Typed("")};
-  Application.Guard([] { Main.NewRoomInEditor(); });
+  Application.Guard([] { Main.editor.NewRoom(); });
   EXPECT_TRUE(Main.titleTimer.Enabled());
   EXPECT_FALSE(Main.editorTimer.Enabled());
   ASSERT_FALSE(Headless().dialogsAsked.empty());
@@ -242,7 +242,7 @@ TEST_F(Editor, GeneratedRoomBringsTheHeroIntoView) {
     ResetWorld();
     Main.CreateComponents();
     Headless().now = clock++;
-    Main.MakeRandomRoom(false);
+    Main.play.MakeRandomRoom(false);
   } while (hero.x < 1500 || hero.y < 900);
   ASSERT_TRUE(Main.editorTimer.Enabled());
   EXPECT_EQ(Main.world.cursorX, hero.x);
@@ -366,12 +366,12 @@ TEST_F(Editor, ClearingAPlaceTakesEverythingAtExactlyThatPosition) {
   cups.count = 2, cups.slots[1].x = 240, cups.slots[2].x = 60, cups.slots[2].y = 60;
   hero.heroPlaced = 1, hero.x = 60, hero.y = 60;
 
-  Main.ClearCell(61, 60);  // the same cell, but nothing stands exactly there
+  ::ClearCell(Main.world, 61, 60);  // the same cell, but nothing stands exactly there
   EXPECT_EQ(Main.world.cells[2][2].solid, 0);
   EXPECT_EQ(Main.world.itemCount + cakes.count + fakeHeroes.count + cups.count, 8);
   EXPECT_EQ(hero.heroPlaced, 1);
 
-  Main.ClearCell(60, 60);
+  ::ClearCell(Main.world, 60, 60);
   EXPECT_EQ(Main.world.cells[2][2].tile, 1);
   EXPECT_EQ(Main.world.cells[2][2].occupied, 1);
   ASSERT_EQ(Main.world.itemCount, 2);
@@ -865,7 +865,7 @@ TEST_F(Editor, ClosingWhileTheNameIsAskedStopsTheSave) {
   Headless().answers = {Button(TDialogAnswer::Yes)};
   Hold({vk::Escape});
   Application.Terminate();
-  Main.EditorTick();
+  Main.editor.Tick();
   EXPECT_LE(Headless().dialogsAsked.size(), 2u);
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
   EXPECT_EQ(Main.world.roomCount, 1);
@@ -911,10 +911,10 @@ TEST_F(Editor, HoldsStillWhileTheSaveQuestionIsOpen) {
   int ticks = 0;
   Main.editorTimer.OnTimer = [&] {
     ++ticks;
-    Main.EditorTick();
+    Main.editor.Tick();
   };
   Platform = &slow;
-  Main.EditorTick();
+  Main.editor.Tick();
   Platform = &Headless();
   EXPECT_GE(ticks, 9) << "the editor timer kept firing behind the box";
   ASSERT_EQ(slow.dialogsAsked.size(), 1u) << "the question is asked once";

@@ -417,7 +417,7 @@ class RoomWriters : public RoomFiles {
 };
 
 TEST_F(RoomWriters, NewNameJoinsTheListOnDiskAndInMemory) {
-  Main.AddRoomToList("Antras ž.MG");
+  Main.editor.AddToRoomList("Antras ž.MG");
   EXPECT_EQ(Main.world.roomCount, 2);
   EXPECT_EQ(Main.world.roomFiles[2], "Antras ž.MG");
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\nAntras \xfe.MG\r\n");
@@ -426,7 +426,7 @@ TEST_F(RoomWriters, NewNameJoinsTheListOnDiskAndInMemory) {
 TEST_F(RoomWriters, FailedListWriteKeepsTheOldListAndCount) {
   // A folder where the new list would be written first makes the write fail.
   fs::create_directory(RoomPath("info.MG.tmp"));
-  EXPECT_THROW(Main.AddRoomToList("Antras.MG"), EInOutError);
+  EXPECT_THROW(Main.editor.AddToRoomList("Antras.MG"), EInOutError);
   EXPECT_EQ(Main.world.roomCount, 1);
   EXPECT_EQ(Main.world.roomFiles[2], "");
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
@@ -434,7 +434,7 @@ TEST_F(RoomWriters, FailedListWriteKeepsTheOldListAndCount) {
 
 TEST_F(RoomWriters, FullListTakesNoMoreNames) {
   Main.world.roomCount = 65535;
-  EXPECT_THROW(Main.AddRoomToList("Dar.MG"), EInOutError);
+  EXPECT_THROW(Main.editor.AddToRoomList("Dar.MG"), EInOutError);
   EXPECT_EQ(Main.world.roomCount, 65535);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
   Main.world.roomCount = 1;
@@ -444,8 +444,8 @@ TEST_F(RoomWriters, NamesThatCannotBeOneRoomFileAreRefused) {
   for (const std::string name : {"", "kitur/a.MG", "kitur\\a.MG", "a\r\nb.MG", "漢字.MG"}) {
     SCOPED_TRACE(name);
     BuildSmallRoom();
-    EXPECT_THROW(Main.SaveRoomAlone(name), EInOutError);
-    EXPECT_THROW(Main.AddRoomToList(name), EInOutError);
+    EXPECT_THROW(Main.editor.SaveRoomAs(name), EInOutError);
+    EXPECT_THROW(Main.editor.AddToRoomList(name), EInOutError);
     EXPECT_EQ(Main.world.roomCount, 1);
     EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
   }
@@ -457,7 +457,7 @@ TEST_F(RoomWriters, SavedRoomReplacesAFileOfTheSameNameAndLeavesForTheTitle) {
   WriteGameFile("Kambariai/Naujas.MG", "an old file");
   BuildSmallRoom();
   Main.editorTimer.SetEnabled(true);
-  Main.SaveRoomAlone("Naujas.MG");
+  Main.editor.SaveRoomAs("Naujas.MG");
   EXPECT_EQ(ReadGameFile("Kambariai/Naujas.MG"), kSmallRoom);
   EXPECT_TRUE(Main.titleTimer.Enabled());
   EXPECT_FALSE(Main.editorTimer.Enabled());
@@ -468,7 +468,7 @@ TEST_F(RoomWriters, FailedRoomWriteKeepsTheOldFileAndTheEditor) {
   fs::create_directory(RoomPath("Naujas.MG.tmp"));
   BuildSmallRoom();
   Main.editorTimer.SetEnabled(true);
-  EXPECT_THROW(Main.SaveRoomAlone("Naujas.MG"), EInOutError);
+  EXPECT_THROW(Main.editor.SaveRoomAs("Naujas.MG"), EInOutError);
   EXPECT_EQ(ReadGameFile("Kambariai/Naujas.MG"), "an old file");
   EXPECT_TRUE(Main.editorTimer.Enabled());
 }

@@ -350,7 +350,7 @@ TEST_F(ClosingTheWindow, WithoutChangesClosesAtOnce) {
 // On the title the editor's room left behind is not asked about.
 TEST_F(ClosingTheWindow, OnTheTitleClosesAtOnce) {
   Change();
-  Main.LoseLifeOrEndGame(true);
+  Main.play.EndGame(true);
   ASSERT_EQ(RunningScreen(), TScreen::Title);
   h.ClearRecord();
   Close();

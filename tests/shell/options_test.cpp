@@ -224,7 +224,7 @@ TEST_F(Options, TheValuesPicturesAnimateWithTheTickCounter) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
     Main.animCounter = c.before;
-    Main.OptionsTick();
+    Main.options.Tick();
     EXPECT_EQ(Main.animCounter, c.before + 1);
     const TSurface& s = Main.DXDraw.Surface;
     EXPECT_EQ(s.Pixel(170, 160), kFiguresColour + c.hero);

@@ -54,7 +54,7 @@ TEST_F(PlayTick, ABlastAndTwoCreaturesReachingTheHeroInOneTickCostOneLife) {
   Put(fakeHeroes, 8, 9).step = 3;
   Main.world.events.Clear();
 
-  Main.PlayTick();
+  Main.play.Tick();
 
   EXPECT_EQ(Main.world.lives, 4);
   EXPECT_TRUE(Main.playTimer.Enabled());

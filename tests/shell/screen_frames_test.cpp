@@ -113,7 +113,7 @@ TEST_F(ScreenFrames, EveryFrameOfTheTitleOptionsAndInfoScreens) {
   // The game over: its picture alone, then with its overlay after 100 ticks;
   // a key gives the menu back.
   Main.world.lives = 0;
-  Main.LoseLifeOrEndGame(false);
+  Main.play.EndGame(false);
   Run("game-over", 104, 98);
   p.KeyPress(vk::Space);
   Run("after-game-over", 3);

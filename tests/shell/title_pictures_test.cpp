@@ -27,7 +27,7 @@ class TitlePictures : public ::testing::Test {
     h.now = now;
     Main.animCounter = counter;
     Main.hoverItem = hover;
-    Main.TitleTick();
+    Main.title.Tick();
     return Main.DXDraw.Surface;
   }
 

@@ -272,7 +272,7 @@ TEST_F(Title, TheMenuShowsTheGlowFramesOfTheSystemClock) {
       SCOPED_TRACE(testing::Message() << "T " << c.now << ", item " << hover);
       h.now = uint32_t(c.now);
       Main.hoverItem = hover;
-      Main.TitleTick();
+      Main.title.Tick();
       EXPECT_EQ(At(181, 12), kTitleColour + c.logo);
       for (int32_t item = 1; item <= 5; ++item) {
         const int32_t y = 80 * item + 85;
@@ -303,7 +303,7 @@ TEST_F(Title, LosingALifeRestartsTheSameRoom) {
   Main.FormActivate();
   ASSERT_EQ(Main.world.roomCount, 1);
   randomRooms = 0;
-  Main.LoseLifeOrEndGame(true);
+  Main.play.EndGame(true);
   startLives = 3;
   Main.DXDrawMouseMove(400, 200);
   Main.DXDrawMouseDown(400, 200);
@@ -312,7 +312,7 @@ TEST_F(Title, LosingALifeRestartsTheSameRoom) {
   ASSERT_EQ(Main.world.lives, 3);
 
   h.ClearRecord();
-  Main.LoseLifeOrEndGame(false);
+  Main.play.EndGame(false);
   EXPECT_EQ(Main.world.lives, 2);
   EXPECT_EQ(Main.world.roomNumber, 1);
   EXPECT_TRUE(Main.playTimer.Enabled());
@@ -351,7 +351,7 @@ TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
     fakeHeroes.count = 1;
     cups.count = 250;
 
-    Main.LoseLifeOrEndGame(c.toTitle);
+    Main.play.EndGame(c.toTitle);
 
     EXPECT_EQ(titleScreen, c.screenAfter);
     EXPECT_EQ(Main.animCounter, c.toTitle ? 55 : 0);
@@ -383,18 +383,18 @@ TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
 // shipped pictures, with the highlight moving and the clock running.
 TEST_F(Title, AMenuTickDrawsWhatAWholeRedrawDraws) {
   titleScreen = 0;
-  Main.TitleTick();
+  Main.title.Tick();
   for (int32_t step = 0; step < 40; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     h.now += 37 * uint32_t(step);
     Main.hoverItem = (step / 3) % 6;
     const int32_t counter = Main.animCounter;
-    Main.TitleTick();
+    Main.title.Tick();
     const TSurface kept = Main.DXDraw.Surface;
     // The same tick again after a flip of its own: the backdrop drawn whole.
     Main.animCounter = counter;
     Main.DXDraw.Flip();
-    Main.TitleTick();
+    Main.title.Tick();
     const TSurface& whole = Main.DXDraw.Surface;
     int32_t differing = 0;
     for (int32_t y = 0; y < whole.Height(); ++y)

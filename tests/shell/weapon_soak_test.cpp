@@ -101,7 +101,7 @@ class SoakTest : public ::testing::Test {
       Main.world.lives = 200;  // never game over: every death starts the room again
       if (plentyOfNets) netsEarned = 40;
       h.now += 40;
-      Main.PlayTick();
+      Main.play.Tick();
       if (tick % 100 == 0) h.ClearRecord();
       ASSERT_NO_FATAL_FAILURE(CheckWeapons()) << "seed " << seed << ", tick " << tick;
     }

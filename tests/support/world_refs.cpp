@@ -24,8 +24,8 @@ void DrawOnBackSurface(Draw draw) {
 }  // namespace
 
 void Settle() {
-  Main.PlayEventSounds();
-  Main.ActOnDeath();
+  Main.play.PlayEventSounds();
+  Main.play.ActOnDeath();
   Main.world.events.Clear();
 }
 

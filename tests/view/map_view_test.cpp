@@ -21,8 +21,8 @@ class MapView : public WorldTest {
 
 TEST_F(MapView, HiddenAtScaleZero) {
   Main.world.mapScale = 0;
-  Main.DrawMapOnSurface(true);
-  Main.DrawMapDotOnSurface(5, 5, colours::Red);
+  Main.play.DrawMapNow(true);
+  Main.play.MapDotNow(5, 5, colours::Red);
   for (int32_t y = 0; y < 20; ++y)
     for (int32_t x = 0; x < 20; ++x) ASSERT_EQ(Pixel(x, y), kBefore) << x << "," << y;
 }
@@ -32,7 +32,7 @@ TEST_F(MapView, DotsAreScaleSquares) {
     SCOPED_TRACE(int(s));
     Main.DXDraw.Surface.Fill(kBefore);
     Main.world.mapScale = s;
-    Main.DrawMapDotOnSurface(10, 20, colours::Red);
+    Main.play.MapDotNow(10, 20, colours::Red);
     for (int32_t y = 18; y < 26; ++y)
       for (int32_t x = 8; x < 16; ++x) {
         const bool inDot = x >= 10 && x < 10 + s && y >= 20 && y < 20 + s;
@@ -43,7 +43,7 @@ TEST_F(MapView, DotsAreScaleSquares) {
 
 TEST_F(MapView, SmallestRoomAtScaleOne) {
   Main.world.mapScale = 1;
-  Main.DrawMapOnSurface(false);
+  Main.play.DrawMapNow(false);
   // Black inside a grey frame from (0,0) to (14,11), edges exclusive; the
   // view's outline from (0,0) to (13,10) over it.
   EXPECT_EQ(Pixel(13, 5), colours::Grey);
@@ -60,7 +60,7 @@ TEST_F(MapView, SmallestRoomAtScaleOne) {
 TEST_F(MapView, LargestRoomAtScaleThreeCovers298Pixels) {
   Room(std::vector<std::string>(99, std::string(99, '.')));
   Main.world.mapScale = 3;
-  Main.DrawMapOnSurface(true);
+  Main.play.DrawMapNow(true);
   EXPECT_EQ(Pixel(297, 150), colours::Grey);
   EXPECT_EQ(Pixel(150, 297), colours::Grey);
   EXPECT_EQ(Pixel(298, 150), kBefore);
@@ -81,7 +81,7 @@ TEST_F(MapView, BlocksAreDottedByKind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "tile " << c.tile << " solid " << int(c.solid));
     At(4, 3) = TCell{c.tile, c.solid, 0, 0};
-    Main.DrawMapOnSurface(false);
+    Main.play.DrawMapNow(false);
     // Column 4, row 3 at ((4 - 1) * 2 + 1, (3 - 1) * 2 + 1).
     EXPECT_EQ(Pixel(7, 5), c.colour);
     EXPECT_EQ(Pixel(8, 6), c.colour);
@@ -103,7 +103,7 @@ TEST_F(MapView, ItemsSitOnTheGridAndWalkersGlide) {
   cups.slots[1].netted = 1;  // a netted creature still shows
   hero.Init(Px(11) + 45, Px(2));  // (2 * 645) / 60 + 1 = 22
   At(11, 2) = TCell{0, 1, 0, 0};  // the hero's dot covers the block's
-  Main.DrawMapOnSurface(true);
+  Main.play.DrawMapNow(true);
   EXPECT_EQ(Pixel(5, 3), colours::Red);
   EXPECT_EQ(Pixel(6, 4), colours::Red);
   EXPECT_EQ(Pixel(9, 3), colours::Black);
@@ -117,9 +117,9 @@ TEST_F(MapView, ItemsSitOnTheGridAndWalkersGlide) {
 TEST_F(MapView, NoHeroDotWhenNotAsked) {
   Main.world.mapScale = 3;
   hero.Init(Px(5), Px(5));
-  Main.DrawMapOnSurface(false);
+  Main.play.DrawMapNow(false);
   EXPECT_EQ(Pixel(13, 13), colours::Black);
-  Main.DrawMapOnSurface(true);
+  Main.play.DrawMapNow(true);
   EXPECT_EQ(Pixel(13, 13), colours::Lime);
 }
 
@@ -129,7 +129,7 @@ TEST_F(MapView, OutlineFollowsTheCamera) {
   Main.world.cameraX = 130;  // (3 * 130) / 60 = 6
   Main.world.cameraY = 50;   // (3 * 50) / 60 = 2
   hero.Init(Px(30), Px(30));
-  Main.DrawMapOnSurface(false);
+  Main.play.DrawMapNow(false);
   EXPECT_EQ(Pixel(6, 20), colours::Lime);
   EXPECT_EQ(Pixel(6 + 38, 20), colours::Lime);  // right edge x = 6 + 39 - 1
   EXPECT_EQ(Pixel(6 + 39, 20), colours::Black);

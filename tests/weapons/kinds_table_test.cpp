@@ -58,9 +58,9 @@ struct TChargeCase {
 };
 
 const TChargeCase kChargeCases[] = {
-    {"bomb", &World::Bombs, &TCreatureKindRow::bomb},
-    {"dynamite", &World::Dynamites, &TCreatureKindRow::dynamite},
-    {"super weapon", &World::SuperWeapons, &TCreatureKindRow::superWeapon},
+    {"bomb", &World::bombs, &TCreatureKindRow::bomb},
+    {"dynamite", &World::dynamites, &TCreatureKindRow::dynamite},
+    {"super weapon", &World::superWeapons, &TCreatureKindRow::superWeapon},
 };
 
 }  // namespace

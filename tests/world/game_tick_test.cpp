@@ -23,7 +23,7 @@ class GameTick : public WorldTest {
     hero.step = 0;
   }
 
-  static void Tick() { Main.PlayTick(); }
+  static void Tick() { Main.play.Tick(); }
 };
 
 }  // namespace

@@ -26,7 +26,7 @@ class RoomGenerator : public ::testing::Test {
   // the test set.
   static void Generate(uint32_t clock, bool toGame = true) {
     Headless().now = clock;
-    Main.MakeRandomRoom(toGame);
+    Main.play.MakeRandomRoom(toGame);
   }
 };
 
@@ -403,7 +403,7 @@ TEST_P(SomethingThere, TestsCreaturesBlocksAndItemsButNotTheHero) {
   Main.world.itemCount = 1, Main.world.items[1] = TItem{240, 0, 0, 0};
   hero.heroPlaced = 1, hero.x = 300, hero.y = 300;
   const TPlaceCase& p = GetParam();
-  EXPECT_EQ(Main.IsCellTaken(p.x, p.y), p.something) << p.why;
+  EXPECT_EQ(::IsCellTaken(Main.world, p.x, p.y), p.something) << p.why;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -428,7 +428,7 @@ TEST_F(RoomGenerator, ClearingAPlaceRemovesEveryItemThere) {
   Main.world.items[2] = TItem{120, 60, 0, 0};
   Main.world.items[3] = TItem{60, 60, 0, 0};
   Main.world.items[4] = TItem{180, 60, 0, 0};
-  Main.ClearCell(60, 60);
+  ::ClearCell(Main.world, 60, 60);
   ASSERT_EQ(Main.world.itemCount, 2);
   EXPECT_EQ(Main.world.items[1].x, 120);
   EXPECT_EQ(Main.world.items[2].x, 180);

@@ -104,7 +104,7 @@ TEST_F(RoomStart, ADeathWithALifeLeftReadsTheSameRoomAgain) {
   cakes.slots[1].x = Px(17);
   ASSERT_NE(hero.x, Px(2));
 
-  Main.LoseLifeOrEndGame(false);
+  Main.play.EndGame(false);
   EXPECT_EQ(Main.world.lives, 0);
   EXPECT_EQ(Main.world.roomNumber, 2);
   EXPECT_TRUE(Main.playTimer.Enabled());
@@ -117,7 +117,7 @@ TEST_F(RoomStart, ADeathWithALifeLeftReadsTheSameRoomAgain) {
   ASSERT_EQ(cakes.count, 1);
   EXPECT_EQ(cakes.slots[1].x, Px(15));
 
-  Main.LoseLifeOrEndGame(false);  // no life left: the game is over
+  Main.play.EndGame(false);  // no life left: the game is over
   EXPECT_TRUE(OnTitleOnly());
   EXPECT_EQ(titleScreen, 1);
 }
@@ -262,7 +262,7 @@ TEST_F(RoomStart, ARoomBrokenBeforeADeathReturnsToTheMenu) {
   Main.StartNextRoom();
   std::remove(RoomPath("Pirmas.MG").c_str());  // gone while it was played
 
-  Application.Guard([] { Main.LoseLifeOrEndGame(false); });
+  Application.Guard([] { Main.play.EndGame(false); });
   EXPECT_TRUE(OnTitleOnly());
   EXPECT_EQ(titleScreen, 0);
   EXPECT_EQ(Main.world.roomNumber, 0);
