@@ -3,8 +3,44 @@
 #include <algorithm>
 #include <new>
 
-#include "platform/dialogs.h"
+#include "platform/dialog_box.h"
+#include "platform/display.h"
 #include "platform/platform.h"
+
+namespace {
+TDXDraw* dialogDisplay = nullptr;
+
+// Shows the open box over the last flipped frame, or without a display on a
+// black screen of its own.
+void ShowBox(const TDialogState& state) {
+  if (dialogDisplay) {
+    dialogDisplay->Reshow();
+    return;
+  }
+  // Kept: the window may read the frame again until the next one is shown.
+  static TSurface frame;
+  frame = TSurface(TDXDraw::kWidth, TDXDraw::kHeight, colours::Black);
+  DrawDialog(frame, state);
+  Platform->Present(frame);
+  MarkDialogShown(&state);
+}
+
+// Events while a dialog is open go to it.
+void DialogEvent(const TEvent& event) {
+  TDialogState* open = OpenDialog();
+  if (!open) return;
+  // Alt+Enter switches full screen over a box as over the screens, and
+  // presses no button.
+  if (event.kind == TEvent::KeyDown && event.key == vk::Return && event.alt) {
+    if (dialogDisplay) dialogDisplay->ToggleFullScreen();
+    else Platform->ToggleFullScreen();
+    return;
+  }
+  open->HandleEvent(event);
+}
+}  // namespace
+
+void SetDialogDisplay(TDXDraw* display) { dialogDisplay = display; }
 
 void TTimer::SetEnabled(bool enabled) {
   if (enabled) {
@@ -89,4 +125,36 @@ uint32_t TApplication::WaitBeforeNext() const {
   if (!hook_ || !hook_->enabled_ || (hook_->activeOnly_ && !Platform->IsActive())) return kNothingDue;
   const uint32_t since = Platform->Milliseconds() - hook_->lastTick_;
   return since >= TTimer::kInterval ? 0 : TTimer::kInterval - since;
+}
+
+// Between rounds the loop sleeps until an event comes or the screen's timer
+// is due; the box is shown again only when its look changed and no screen
+// tick has shown it since.
+TDialogAnswer TApplication::RunDialog(const TDialogRequest& request) {
+  TDialogAnswer answer;
+  if (Platform->ScriptedAnswer(request, answer)) return answer;
+  TDialogState state(request);
+  TDialogState* outer = OpenDialog();
+  SetOpenDialog(&state);
+  while (!state.Answered() && !Terminated()) {
+    ProcessMessages();
+    if (state.Answered() || Terminated()) break;
+    if (!DialogShownAsIs(state)) ShowBox(state);
+    Platform->WaitEvent(WaitBeforeNext());
+  }
+  SetOpenDialog(outer);
+  if (!state.Answered()) state.Close();
+  // The screen without the box (or with the box below it), until the next
+  // tick draws it anew.
+  MarkDialogShown(nullptr);
+  if (dialogDisplay) dialogDisplay->Reshow();
+  return state.Answer();
+}
+
+void TApplication::ErrorBox(const std::string& message) {
+  TDialogRequest request;
+  request.kind = TDialogRequest::Error;
+  request.caption = Title;
+  request.text = message;
+  RunDialog(request);
 }

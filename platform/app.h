@@ -11,6 +11,9 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/platform.h"
+
+class TDXDraw;
 
 class TForm {
  public:
@@ -68,6 +71,13 @@ class TApplication {
   // error box, after which the program goes on with the next event.
   void Guard(const std::function<void()>& handler);
 
+  // Opens a box over the running screen and answers it: asks the script of
+  // a headless run, or shows the box and keeps this loop (and so the running
+  // screen) going until it is answered. A program told to end closes the box.
+  TDialogAnswer RunDialog(const TDialogRequest& request);
+  // The error box: the message under the program's title, and "Gerai".
+  void ErrorBox(const std::string& message);
+
   TForm* Form() const { return form_; }
   // The form the events go to (Run sets it; a test without the loop may too).
   void SetForm(TForm* form) { form_ = form; }
@@ -83,3 +93,7 @@ class TApplication {
 };
 
 inline TApplication Application;
+
+// The display the boxes are shown on, set once the display exists. Without
+// one a box is shown alone on a black screen.
+void SetDialogDisplay(TDXDraw* display);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/dialogs.h"
+#include "platform/dialog_box.h"
 #include "platform/platform.h"
 
 void TDXDraw::TextOut(int32_t x, int32_t y, const std::string& utf8) {

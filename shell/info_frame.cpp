@@ -4,7 +4,7 @@
 
 #include "asset_names.h"
 #include "platform/draw_list.h"
-#include "shell/main_form.h"
+#include "shell/form_parts.h"
 
 namespace {
 

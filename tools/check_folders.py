@@ -45,7 +45,7 @@ RULES = ('world', 'creatures', 'weapons', 'rooms', 'play')
 OUTSIDE = {'tests', 'bench', 'fuzz', 'tools', 'docs', 'assets', 'cmake', 'dist', '.ci', '.git'}
 SOURCE_ENDS = ('.h', '.hpp', '.cpp', '.cc')
 PRESENTATION = re.compile(
-    r'^platform/(display|draw|draw_list|surface|sound_list|media_player|dialogs)\.h$|^platform/(sdl|web)/|^SDL')
+    r'^platform/(display|draw|draw_list|surface|sound_list|media_player|dialogs|dialog_box)\.h$|^platform/(sdl|web)/|^SDL')
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 

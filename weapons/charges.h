@@ -6,12 +6,8 @@
 // vanishes.
 #include <cstdint>
 
+#include "weapons/hit_frame.h"
 #include "world/world.h"
-
-// Is (ox, oy) inside the reach of a weapon at (x, y)?
-using THitTest = bool (*)(int32_t x, int32_t y, int32_t ox, int32_t oy);
-// A weapon's column of the creature kinds' rows: how it treats each kind.
-using TWeaponColumn = THitEffect TCreatureKindRow::*;
 
 // A blast cell as (columns, rows) from the charge's own cell.
 struct TCellOffset {

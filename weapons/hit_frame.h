@@ -4,8 +4,12 @@
 // creatures and the hero.
 #include <cstdint>
 
-#include "weapons/charges.h"
 #include "world/world.h"
+
+// Is (ox, oy) inside the reach of a weapon at (x, y)?
+using THitTest = bool (*)(int32_t x, int32_t y, int32_t ox, int32_t oy);
+// A weapon's column of the creature kinds' rows: how it treats each kind.
+using TWeaponColumn = THitEffect TCreatureKindRow::*;
 
 // Cell [column][row] of the grid, or null when the indices lie outside it.
 // A charge near the room's first column or row reaches past the grid's
