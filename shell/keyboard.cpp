@@ -3,6 +3,7 @@
 #include "rooms/editor.h"
 #include "shell/kept_settings.h"
 #include "shell/main_form.h"
+#include "shell/progress.h"
 #include "shell/screens.h"
 
 namespace {
@@ -51,6 +52,8 @@ void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
     DXDraw.ToggleFullScreen();
     return;
   }
+  // A key ends a moment and does nothing else; R opens the scores screen.
+  if (ProgressKey(*this, key)) return;
   // The game-over and all-rooms-done pictures give way to the menu at any key.
   if (Walpaper.Enabled() && titleScreen != 0) {
     titleScreen = 0;

@@ -44,6 +44,7 @@ class TMain : public TForm {
   TMediaPlayer MediaPlayer;
   TPictureList desk;
   TGameTape tape;           // every game recorded; a recording played back
+  TTimer scores_clock;      // scores screen (shell/scores_screen.cpp)
 
   // ---- the game and the screens ---------------------------------------------
   World world;

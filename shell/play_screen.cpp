@@ -6,6 +6,7 @@
 #include "rooms/room_file.h"
 #include "shell/editor_tools.h"
 #include "shell/main_form.h"
+#include "shell/progress.h"
 #include "shell/screens.h"
 #include "view/map_view.h"
 #include "view/play_frame.h"
@@ -31,6 +32,7 @@ void ChooseBackground(TMain& m) {
 }  // namespace
 
 void TMain::DXTimerTimer() {
+  if (ProgressTick(*this)) return;  // a moment holds the game still
   if (!tape.BeforeTick(*this)) return;  // a replay ended there and left for the title
   LoopMusic();
   if (world.paused == 1) {
@@ -64,6 +66,7 @@ void TMain::DXTimerTimer() {
   // in this same tick has left for the title, and its last item taken must
   // not start the game again from the first room.
   EndPlayStep(world);
+  ProgressRulesDone(*this);
   if (DXTimer.Enabled() && world.events.Has(TEventKind::RoomCompleted)) {
     tape.RoomCompleted();
     DXTimer.SetEnabled(false);
@@ -73,6 +76,7 @@ void TMain::DXTimerTimer() {
   DrawMap(frame, world, true);
   DrawNumbers(frame, world);
   world.events.Clear();
+  ProgressEndOfTick(*this);
   DXDraw.FlipFrame();
 }
 
@@ -98,6 +102,7 @@ bool TMain::ActOnDeath() {
 // Starts the next room of the list: from the title menu, after a completed
 // room, or again after a death (the death stepped roomNumber back first).
 void TMain::i_zaidima() {
+  ProgressRoomStarts(*this);
   if (edit.beforeTry) {
     NextTry();
     return;

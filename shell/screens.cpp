@@ -20,6 +20,7 @@ const TScreenKind kScreens[] = {
     {TScreen::Editor, &TMain::DXTimer1, "Music\\Game2.mid", TPointer::Hidden},
     {TScreen::Options, &TMain::OPTIONS, "Music\\Options.mid", std::nullopt},
     {TScreen::Info, &TMain::info_clock, "Music\\Info.mid", TPointer::Hidden},
+    {TScreen::Scores, &TMain::scores_clock, "Music\\Info.mid", TPointer::Hidden},
 };
 
 const TScreenKind* KindOf(TScreen screen) {

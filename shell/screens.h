@@ -4,7 +4,7 @@
 // exactly one screen's timer runs at a time.
 #include <cstdint>
 
-enum class TScreen : uint8_t { None, Title, Play, Editor, Options, Info };
+enum class TScreen : uint8_t { None, Title, Play, Editor, Options, Info, Scores };
 
 // The screen whose timer runs; None before the first screen shows (or when
 // every screen timer is off).

@@ -16,6 +16,7 @@
 #include "shell/kept_settings.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
+#include "shell/scores_screen.h"
 #include "shell/title_pictures.h"
 
 namespace {
@@ -57,6 +58,7 @@ void TMain::CreateComponents() {
   DXTimer1.OnTimer = [this] { DXTimer1Timer(); };
   OPTIONS.OnTimer = [this] { OPTIONSTimer(); };
   info_clock.OnTimer = [this] { info_clockTimer(); };
+  scores_clock.OnTimer = [this] { ScoresScreenTick(*this); };
   DXSound1.Initialize();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/draw.h"
 #include "platform/first_frame.h"
 #include "shell/main_form.h"
+#include "shell/progress.h"
 #include "shell/screens.h"
 #include "shell/title_pictures.h"
 #include "world/room_start.h"
@@ -95,6 +96,7 @@ std::vector<bool> PartsToRedraw(const std::vector<TRect>& parts, int32_t hover, 
 }  // namespace
 
 void TMain::WalpaperAct(bool toTitle) {
+  ProgressLeaving(*this, toTitle);
   if (!toTitle && LoseLife(world)) {
     // A life is lost and the same room starts again at once; the screen,
     // the music and the pointer stay as they are.
@@ -116,6 +118,7 @@ void TMain::WalpaperAct(bool toTitle) {
 }
 
 void TMain::WalpaperTimer() {
+  if (ProgressTick(*this)) return;  // the death that ended the game, held
   ++animCounter;
   LoopMusic();
   // A choice of another screen lets the pictures go even when that screen
@@ -160,6 +163,7 @@ void TMain::WalpaperTimer() {
                     kMenuLeft + kHighlightShift, ItemTop(item));
     }
   }
+  DrawGameEnd(*this);  // the score over the game-over and all-rooms-done pictures
   // A kept frame was drawn only within its parts: nothing else needs to be
   // compared or sent.
   if (kept)
@@ -196,10 +200,15 @@ void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
           ErrorBox(kNoRooms);
           break;
         }
-        ChooseScreen(TScreen::Play);
-        FreshWorld(world);
-        world.lives = world.settings.startLives;
-        i_zaidima();
+        {
+          const uint16_t from = ChooseStartRoom(*this);  // the furthest room, when the player goes on there
+          if (from == 0) break;
+          ChooseScreen(TScreen::Play);
+          FreshWorld(world);
+          world.lives = world.settings.startLives;
+          world.roomNumber = uint16_t(from - 1);
+          i_zaidima();
+        }
         break;
       case 2:
         ChooseScreen(TScreen::Editor);
