@@ -23,6 +23,12 @@ class TFolderLock {
         locked_ = true;
         return;
       }
+      // A file system that knows no locks (a browser's storage) has no
+      // second copy of the game writing beside this one.
+      if (errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL) {
+        locked_ = true;
+        return;
+      }
       if (errno != EWOULDBLOCK) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

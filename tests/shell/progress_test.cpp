@@ -366,12 +366,15 @@ TEST_F(Progress, AGameThatMakesTheTableAsksTheNameKeepsItsRecordingAndShowsOnThe
   EnableProgress(folder, recordings);
   Main.tape.SetFolder(recordings, GameVersion());
   // Twelve older recordings of games: the newest ten stay, never the table's.
+  // (Under node the browser build's file system keeps no age set by a test.)
   fs::create_directories(recordings);
+#ifndef __EMSCRIPTEN__
   for (int i = 0; i < 12; ++i) {
     const fs::path old = fs::path(recordings) / ("game-20200101-0000" + std::to_string(10 + i) + "-00.rec");
     std::ofstream(old) << "old";
     fs::last_write_time(old, fs::file_time_type::clock::now() - std::chrono::hours(100 - i));
   }
+#endif
   Main.world.settings.startLives = 0;
   Main.world.settings.difficulty = 1;
   Application.Guard([] {
@@ -406,10 +409,12 @@ TEST_F(Progress, AGameThatMakesTheTableAsksTheNameKeepsItsRecordingAndShowsOnThe
   EXPECT_EQ(game.score, GameScore(1, 0, {list.bestTicks.at("Žingsnis.MG")}));
   ASSERT_FALSE(game.recording.empty());
   EXPECT_TRUE(fs::exists(recordings + game.recording));
+#ifndef __EMSCRIPTEN__
   int32_t games = 0;
   for (const auto& entry : fs::directory_iterator(recordings))
     games += entry.path().filename().string().rfind("game-", 0) == 0 ? 1 : 0;
   EXPECT_EQ(games, 10) << "the pruning kept ten games and the table's own";
+#endif
 
   // R on the menu: the scores screen, the game chosen; Esc goes back.
   Application.Guard([] { Main.KeyDown(vk::Escape, false); });  // leaves the game-over picture
