@@ -52,6 +52,7 @@ struct TState {
   bool endShown = false;
   TGameScoreView ended;
   uint8_t endDifficulty = 0;
+  bool endRandom = false;
   std::string endListKey, endedAt;
   // The game made the table: its name is asked once the end picture shows.
   bool askName = false;
@@ -284,6 +285,7 @@ void ProgressLeaving(TMain& m, bool toTitle) {
   s.ended = ViewOf(g);
   if (end == TGameEnd::AllDone && !g.randomRooms) s.ended.lastRoom = w.roomCount;
   s.endDifficulty = g.difficulty;
+  s.endRandom = g.randomRooms;
   s.endListKey = g.listKey;
   s.endedAt = NowStamp();
   s.endShown = end != TGameEnd::Quit;
@@ -303,7 +305,7 @@ bool ProgressKey(TMain& m, uint16_t key) {
     return true;
   }
   if (m.scores_clock.Enabled()) return ScoresScreenKey(m, key);
-  if (m.Walpaper.Enabled() && m.titleScreen == 0 && (key == vk::Letter('R') || key == vk::Back)) {
+  if (m.Walpaper.Enabled() && m.titleScreen == 0 && key == vk::Letter('R')) {
     OpenScoresScreen(m);
     return true;
   }
@@ -342,8 +344,8 @@ void DrawGameEnd(TMain& m) {
   ++s.endFrames;
   const World& w = m.world;
   const TGameScoreView& v = s.ended;
-  std::string room = "Kambarys " + std::to_string(v.lastRoom);
-  if (v.lastRoom >= 1 && v.lastRoom <= w.roomCount && s.endListKey == RoomListKey(w.roomFiles, w.roomCount)) {
+  std::string room = s.endRandom ? "Atsitiktiniai kambariai" : "Kambarys " + std::to_string(v.lastRoom);
+  if (!s.endRandom && v.lastRoom >= 1 && v.lastRoom <= w.roomCount && s.endListKey == RoomListKey(w.roomFiles, w.roomCount)) {
     std::string name = w.roomFiles[size_t(v.lastRoom)];
     if (name.size() > 3 && name.compare(name.size() - 3, 3, ".MG") == 0) name.resize(name.size() - 3);
     room += ": „" + name + "“";

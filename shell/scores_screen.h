@@ -1,6 +1,6 @@
 #pragma once
-// The scores screen, reached from the title with R (or Backspace, the
-// gamepad's north button): the ten best games of the room list and the best
+// The scores screen, reached from the title with R (a gamepad's right stick
+// pressed): the ten best games of the room list and the best
 // time of each of its rooms. Up and Down choose a game, Enter (or Space)
 // plays its kept recording, Esc goes back to the title.
 #include <cstdint>
