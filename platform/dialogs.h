@@ -32,6 +32,9 @@ TDialogAnswer InputBoxAnswer(const std::string& caption, const std::string& prom
                              const std::string& defaultText);
 // The error box: the message and "Gerai".
 void ErrorBox(const std::string& message);
+// Yes, No or Cancel, the three buttons labelled `yes`, `no` and "Atšaukti";
+// Esc and closing the box answer Cancel.
+TDialogAnswer::Button ChoiceBox(const std::string& text, const std::string& yes, const std::string& no);
 
 // The display the boxes are shown on, set once the display exists. Without
 // one a box is shown alone on a black screen.
@@ -51,7 +54,10 @@ constexpr size_t kInputBoxMaxBytes = 255;
 
 class TDialogState {
  public:
-  explicit TDialogState(TDialogRequest request);
+  // `labels`: the buttons' own words, in their order; none: "Taip", "Ne"
+  // and the rest.
+  explicit TDialogState(TDialogRequest request, std::vector<std::string> labels = {});
+  const std::vector<std::string>& Labels() const { return labels_; }
 
   const TDialogRequest& Request() const { return request_; }
   const std::vector<TDialogAnswer::Button>& Buttons() const { return buttons_; }
@@ -76,6 +82,7 @@ class TDialogState {
   void Backspace();
 
   TDialogRequest request_;
+  std::vector<std::string> labels_;
   std::vector<TDialogAnswer::Button> buttons_;
   size_t focus_ = 0;
   std::string text_;
@@ -89,6 +96,8 @@ class TDialogState {
 };
 
 const char* ButtonLabel(TDialogAnswer::Button button);
+// The label of the box's button `index`: its own word, or ButtonLabel.
+std::string ButtonLabelOf(const TDialogState& state, size_t index);
 
 // Where a box's parts lie on the 800x600 screen.
 struct TDialogLayout {
