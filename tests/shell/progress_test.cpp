@@ -455,6 +455,39 @@ TEST_F(Progress, AGameThatMakesTheTableAsksTheNameKeepsItsRecordingAndShowsOnThe
   EXPECT_EQ(RunningScreen(), TScreen::Title);
 }
 
+TEST_F(Progress, EveryRoomDoneEndsTheGameWithItsScoreAndAsksTheNameLikeAGameOver) {
+  TTempFolder player("scores-all-done");
+  const std::string folder = player.Path().string() + "/";
+  ResetWorld();
+  MakeGameFolder();
+  WriteGameFile("Kambariai/Žingsnis.MG", RoomFileText(*PictureWorld(kStepToAMug)));
+  WriteGameFile("Kambariai/info.MG", Utf8ToCp1257("Žingsnis.MG\r\n"));
+  StartGame();
+  EnableProgress(folder, "");
+  Main.world.settings.difficulty = 1;
+  Application.Guard([] {
+    Main.DXDrawMouseMove(400, 200);
+    Main.DXDrawMouseDown(400, 200);
+  });
+  Headless().held.insert(vk::Right);
+  Headless().answers.push_back({TDialogAnswer::Ok, "Ona"});
+  for (int i = 0; i < 600 && Headless().dialogsAsked.empty(); ++i) Ticks(1);
+  Headless().held.clear();
+  ASSERT_EQ(Headless().dialogsAsked.size(), 1u) << "the name is asked after the last room as after a game over";
+  EXPECT_EQ(Headless().dialogsAsked[0].kind, TDialogRequest::Input);
+  EXPECT_EQ(Main.titleScreen, TTitleShows::AllRoomsDone);
+  // The score's panel over the all-rooms-done picture, in the title's frame.
+  Ticks(1);
+  EXPECT_EQ(Main.DXDraw.LastFrame().Pixel(150, 470), Rgb(230, 200, 80));
+  const TScoreLoad load = LoadScoreTable(folder + "scores.txt");
+  ASSERT_FALSE(load.broken) << load.problem;
+  const TListScores& list = load.table.lists.at("Žingsnis.MG");
+  ASSERT_EQ(list.games.size(), 1u);
+  EXPECT_EQ(list.games[0].name, "Ona");
+  EXPECT_EQ(list.games[0].rooms, 1);
+  EXPECT_EQ(list.games[0].lastRoom, 1);
+}
+
 TEST_F(Progress, CustomSettingsKeepAGameOutOfTheTable) {
   TTempFolder player("scores-custom");
   const std::string folder = player.Path().string() + "/";
