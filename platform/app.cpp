@@ -130,10 +130,10 @@ uint32_t TApplication::WaitBeforeNext() const {
 // Between rounds the loop sleeps until an event comes or the screen's timer
 // is due; the box is shown again only when its look changed and no screen
 // tick has shown it since.
-TDialogAnswer TApplication::RunDialog(const TDialogRequest& request) {
+TDialogAnswer TApplication::RunDialog(const TDialogRequest& request, const std::vector<std::string>& labels) {
   TDialogAnswer answer;
   if (Platform->ScriptedAnswer(request, answer)) return answer;
-  TDialogState state(request);
+  TDialogState state(request, labels);
   TDialogState* outer = OpenDialog();
   SetOpenDialog(&state);
   while (!state.Answered() && !Terminated()) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/platform.h"
@@ -74,7 +75,8 @@ class TApplication {
   // Opens a box over the running screen and answers it: asks the script of
   // a headless run, or shows the box and keeps this loop (and so the running
   // screen) going until it is answered. A program told to end closes the box.
-  TDialogAnswer RunDialog(const TDialogRequest& request);
+  // `labels`: the buttons' own words, in their order (none: the usual ones).
+  TDialogAnswer RunDialog(const TDialogRequest& request, const std::vector<std::string>& labels = {});
   // The error box: the message under the program's title, and "Gerai".
   void ErrorBox(const std::string& message);
 

@@ -93,8 +93,14 @@ const char* ButtonLabel(TButton button) {
   return "Gerai";
 }
 
-TDialogState::TDialogState(TDialogRequest request)
-    : request_(std::move(request)), buttons_(ButtonsOf(request_.kind)) {
+std::string ButtonLabelOf(const TDialogState& state, size_t index) {
+  const std::vector<std::string>& labels = state.Labels();
+  if (index < labels.size() && !labels[index].empty()) return labels[index];
+  return index < state.Buttons().size() ? ButtonLabel(state.Buttons()[index]) : "";
+}
+
+TDialogState::TDialogState(TDialogRequest request, std::vector<std::string> labels)
+    : request_(std::move(request)), labels_(std::move(labels)), buttons_(ButtonsOf(request_.kind)) {
   const auto focused = std::find(buttons_.begin(), buttons_.end(), request_.focus);
   if (focused != buttons_.end()) focus_ = size_t(focused - buttons_.begin());
   if (request_.kind == TDialogRequest::Input) {
@@ -243,8 +249,8 @@ TDialogLayout LayoutDialog(const TDialogState& state) {
 
   std::vector<int32_t> buttonWidths;
   int32_t buttonsWidth = -kButtonGap;
-  for (TButton b : state.Buttons()) {
-    buttonWidths.push_back(std::max(kMinButton, Platform->TextWidth(ButtonLabel(b), size) + 24));
+  for (size_t i = 0; i < state.Buttons().size(); ++i) {
+    buttonWidths.push_back(std::max(kMinButton, Platform->TextWidth(ButtonLabelOf(state, i), size) + 24));
     buttonsWidth += buttonWidths.back() + kButtonGap;
   }
   const int32_t innerMax = kMaxPanel - 2 * kPad;
@@ -305,7 +311,7 @@ void DrawDialog(TSurface& frame, const TDialogState& state) {
     const bool focused = i == state.Focus();
     frame.Rectangle(b, kBorder, focused ? kFocusFace : kButtonFace);
     if (focused) frame.FrameRect({b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, kBorder);
-    const char* label = ButtonLabel(state.Buttons()[i]);
+    const std::string label = ButtonLabelOf(state, i);
     const int32_t tx = b.left + (b.right - b.left - Platform->TextWidth(label, size)) / 2;
     Platform->DrawText(frame, tx, b.top + 4, label, size, focused ? colours::Black : colours::White);
   }

@@ -18,7 +18,10 @@ constexpr size_t kInputBoxMaxBytes = 255;
 
 class TDialogState {
  public:
-  explicit TDialogState(TDialogRequest request);
+  // `labels`: the buttons' own words, in their order; none: "Taip", "Ne"
+  // and the rest.
+  explicit TDialogState(TDialogRequest request, std::vector<std::string> labels = {});
+  const std::vector<std::string>& Labels() const { return labels_; }
 
   const TDialogRequest& Request() const { return request_; }
   const std::vector<TDialogAnswer::Button>& Buttons() const { return buttons_; }
@@ -43,6 +46,7 @@ class TDialogState {
   void Backspace();
 
   TDialogRequest request_;
+  std::vector<std::string> labels_;
   std::vector<TDialogAnswer::Button> buttons_;
   size_t focus_ = 0;
   std::string text_;
@@ -56,6 +60,8 @@ class TDialogState {
 };
 
 const char* ButtonLabel(TDialogAnswer::Button button);
+// The label of the box's button `index`: its own word, or ButtonLabel.
+std::string ButtonLabelOf(const TDialogState& state, size_t index);
 
 // Where a box's parts lie on the 800x600 screen.
 struct TDialogLayout {

@@ -46,4 +46,9 @@ std::string InputBox(const std::string& caption, const std::string& prompt, cons
   return InputBoxAnswer(caption, prompt, defaultText).text;
 }
 
+TDialogAnswer::Button ChoiceBox(const std::string& text, const std::string& yes, const std::string& no) {
+  TDialogRequest request = MakeRequest(TDialogRequest::Message, Application.Title, text);
+  return Application.RunDialog(request, {yes, no, ButtonLabel(TDialogAnswer::Cancel)}).button;
+}
+
 void ErrorBox(const std::string& message) { Application.ErrorBox(message); }

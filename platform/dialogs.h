@@ -28,3 +28,6 @@ TDialogAnswer InputBoxAnswer(const std::string& caption, const std::string& prom
                              const std::string& defaultText);
 // The error box: the message and "Gerai".
 void ErrorBox(const std::string& message);
+// Yes, No or Cancel, the three buttons labelled `yes`, `no` and "Atšaukti";
+// Esc and closing the box answer Cancel.
+TDialogAnswer::Button ChoiceBox(const std::string& text, const std::string& yes, const std::string& no);

@@ -297,7 +297,9 @@ void TGameTape::Write() {
     return;
   }
   try {
-    WriteFileAtomic(folder_ + NewRecordingName(folder_), RecordingText(tape_));
+    const std::string path = folder_ + NewRecordingName(folder_);
+    WriteFileAtomic(path, RecordingText(tape_));
+    lastWritten_ = path;
   } catch (const EGameError& error) {
     std::fprintf(stderr, "pelnorat: the game could not be recorded: %s\n", error.what());
     return;

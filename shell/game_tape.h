@@ -75,6 +75,8 @@ class TGameTape {
   void SetFolder(const std::string& folder, const std::string& version);
   const std::string& Version() const { return version_; }
   bool Recording() const { return recording_; }
+  // The file the last recorded game was written to; empty before one was.
+  const std::string& LastWritten() const { return lastWritten_; }
   bool Replaying() const { return replaying_; }
   // A replay plays, or holds the last frame of one that ended: a key stops it.
   bool OnScreen() const { return replaying_ || holding_; }
@@ -116,7 +118,7 @@ class TGameTape {
   TReplayOutcome::Kind EndKind(const World& w) const;
   void EndReplay(TTapeDeck& deck, TReplayOutcome::Kind kind);
 
-  std::string folder_, version_;
+  std::string folder_, version_, lastWritten_;
   bool recording_ = false, replaying_ = false;
   // The replay ended in play: the frame it ended on shows until a key.
   bool holding_ = false;

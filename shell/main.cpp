@@ -19,6 +19,7 @@
 #include "shell/command_line.h"
 #include "shell/game_paths.h"
 #include "shell/main_form.h"
+#include "shell/progress.h"
 #include "shell/room_tools.h"
 #include "shell/settings_file.h"
 #include "shell/start_room.h"
@@ -67,6 +68,9 @@ std::vector<std::string> UseGameLayout(const char*) {
   SetProgramFolder(kWebProgramFolder);
   SetPlayerFolder(kWebProgramFolder);
   SettingsKeeper().SetFile(kWebSettingsFile);
+  // The furthest rooms and the scores beside the settings, in the storage the
+  // page keeps; the browser build records no games, so no recording is kept.
+  EnableProgress("/settings/", "");
   return {};
 }
 
@@ -93,6 +97,8 @@ std::vector<std::string> UseGameLayout(const char* argv0) {
   SettingsKeeper().SetFile(layout.settingsFile);
   // Games are recorded in the player's folder, when it may be written.
   Main.tape.SetFolder(layout.readOnlyReason.empty() ? layout.playerFolder + kRecordings : "", GameVersion());
+  // The moments of play, and the furthest rooms and the scores kept there too.
+  EnableProgress(layout.readOnlyReason.empty() ? layout.playerFolder : "", layout.playerFolder + kRecordings);
   for (const std::string& problem : layout.problems) std::fprintf(stderr, "pelnorat: %s\n", problem.c_str());
   return layout.problems;
 }

@@ -6,6 +6,7 @@
 //   play_screen.h    play tick and keys, room start, the way out of a game
 //   editor_screen.h  editor tick and keys, its dialogs and the save
 //   options.h, info.h
+//   scores_screen.h  the best games and room times, their recordings
 // The screens table (shell/screens.cpp) gives each screen its clock, music
 // and pointer, sends the keys, the mouse and the ticks to the screen that
 // runs, and makes the moves between screens the screens ask for
@@ -22,6 +23,7 @@
 #include "shell/keyboard.h"
 #include "shell/options.h"
 #include "shell/play_screen.h"
+#include "shell/scores_screen.h"
 #include "shell/screen.h"
 #include "shell/title.h"
 #include "world/place.h"
@@ -34,6 +36,7 @@ class TMain : public TForm, public TFormParts, public TScreenMoves {
   TTimer editorTimer;        // editor screen
   TTimer infoTimer;      // info screen
   TTimer optionsTimer;         // options screen
+  TTimer scoresTimer;    // scores screen
 
   // ---- the screens -----------------------------------------------------------
   TTitleScreen title{*this, *this};
@@ -41,6 +44,7 @@ class TMain : public TForm, public TFormParts, public TScreenMoves {
   TEditorScreen editor{*this, *this};
   TOptionsScreen options{*this, *this, title.animCounter};
   TInfoScreen info{*this, *this, title.animCounter};
+  TScoresScreen scores{*this, *this, play};
 
   // ---- program start (shell/startup.cpp) -----------------------------------
   // Gives each screen's clock its tick, and loads the sound device. Then FormCreate.

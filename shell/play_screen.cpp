@@ -9,6 +9,7 @@
 #include "shell/editor_tools.h"
 #include "shell/form_parts.h"
 #include "shell/keyboard.h"
+#include "shell/progress.h"
 #include "view/map_view.h"
 #include "view/play_frame.h"
 #include "view/side_column.h"
@@ -39,6 +40,7 @@ void ChooseBackground(TFormParts& m) {
 void TPlayScreen::Tick() {
   TFormParts& m = parts_;
   World& world = m.world;
+  if (ProgressTick(m, TScreen::Play)) return;  // a moment holds the game still
   if (!m.tape.BeforeTick(*this)) return;  // a replay ended there and left for the title
   m.LoopMusic();
   if (world.paused == 1) {
@@ -73,6 +75,7 @@ void TPlayScreen::Tick() {
   // not start the game again from the first room. No screen runs while the
   // next room is read.
   EndPlayStep(world);
+  ProgressRulesDone(m, InPlay());
   if (InPlay() && world.events.Has(TEventKind::RoomCompleted)) {
     m.tape.RoomCompleted();
     moves_.Start(TScreen::None);
@@ -82,12 +85,15 @@ void TPlayScreen::Tick() {
   DrawMap(frame, world, true);
   DrawNumbers(frame, world);
   world.events.Clear();
+  ProgressEndOfTick(m);
   m.DXDraw.FlipFrame();
 }
 
 bool TPlayScreen::Key(uint16_t key) {
   TFormParts& m = parts_;
   World& world = m.world;
+  // A key ends a moment and does nothing else.
+  if (MomentKey(m, key)) return true;
   // Esc in a try goes straight back to the editor: nothing of the try is
   // kept. The editor does not take the same Esc as its own, which would ask
   // whether to leave.
@@ -148,8 +154,11 @@ bool TPlayScreen::ActOnDeath() {
   return true;
 }
 
-void TPlayScreen::EndGame(bool toTitle) {
+void TPlayScreen::EndGame(bool toTitle) { EndGame(toTitle, false); }
+
+void TPlayScreen::EndGame(bool toTitle, bool allRoomsDone) {
   TFormParts& m = parts_;
+  ProgressLeaving(m, toTitle, allRoomsDone);
   if (!toTitle && LoseLife(m.world)) {
     // A life is lost and the same room starts again at once; the screen,
     // the music and the pointer stay as they are.
@@ -169,6 +178,7 @@ void TPlayScreen::EndGame(bool toTitle) {
 
 void TPlayScreen::StartNextRoom() {
   TFormParts& m = parts_;
+  ProgressRoomStarts(m);
   World& world = m.world;
   if (m.edit.beforeTry) {
     NextTry();
@@ -187,7 +197,7 @@ void TPlayScreen::StartNextRoom() {
   if (world.roomNumber >= world.roomCount) {
     world.roomNumber = 0;
     moves_.ShowOnTitle(TTitleShows::AllRoomsDone);
-    EndGame(true);
+    EndGame(true, true);
     return;
   }
   ++world.roomNumber;

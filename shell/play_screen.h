@@ -47,6 +47,9 @@ class TPlayScreen : public TScreenUnit, public TTapeDeck {
   void LeaveGame() override { EndGame(true); }
 
  private:
+  // EndGame, told whether the game leaves because every room of the list is done.
+  void EndGame(bool toTitle, bool allRoomsDone);
+
   TFormParts& parts_;
   TScreenMoves& moves_;
 };

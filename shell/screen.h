@@ -5,7 +5,7 @@
 // the one place that knows which screen runs; a screen never asks.
 #include <cstdint>
 
-enum class TScreen : uint8_t { None, Title, Play, Editor, Options, Info };
+enum class TScreen : uint8_t { None, Title, Play, Editor, Options, Info, Scores };
 
 // What the title shows: its menu, the game-over picture, or the picture of
 // every room of the list done.

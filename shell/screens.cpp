@@ -29,6 +29,8 @@ const TScreenKind kScreens[] = {
      std::nullopt},
     {TScreen::Info, &TMain::infoTimer, [](TMain& m) -> TScreenUnit& { return m.info; }, "Music\\Info.mid",
      TPointer::Hidden},
+    {TScreen::Scores, &TMain::scoresTimer, [](TMain& m) -> TScreenUnit& { return m.scores; }, "Music\\Info.mid",
+     TPointer::Hidden},
 };
 
 const TScreenKind* KindOf(TScreen screen) {

@@ -5,6 +5,7 @@
 #include "platform/first_frame.h"
 #include "shell/form_parts.h"
 #include "shell/kept_settings.h"
+#include "shell/progress.h"
 #include "shell/title_frame.h"
 #include "shell/title_pictures.h"
 #include "world/room_start.h"
@@ -36,6 +37,7 @@ void TTitleScreen::Leave() { LeaveTitlePictures(parts_); }
 
 void TTitleScreen::Tick() {
   TFormParts& m = parts_;
+  if (ProgressTick(m, TScreen::Title)) return;  // the death that ended the game, held
   ++animCounter;
   m.LoopMusic();
   // A choice of another screen lets the pictures go even when that screen
@@ -43,18 +45,27 @@ void TTitleScreen::Tick() {
   // running reads them again.
   ShowTitlePictures(m, shows);
   if (shows == TTitleShows::Menu && hoverItem != 0) MakeItemGlow(m, hoverItem);
-  DrawTitleFrame(m.DXDraw.StartFrame(), {shows, animCounter, hoverItem, Platform->Milliseconds()}, {m.Backdrops, m.MenuPictures});
+  TDrawList& frame = m.DXDraw.StartFrame();
+  DrawTitleFrame(frame, {shows, animCounter, hoverItem, Platform->Milliseconds()}, {m.Backdrops, m.MenuPictures});
+  DrawGameEnd(frame, m, shows);  // the score over the game-over and all-rooms-done pictures
   m.DXDraw.FlipFrame();
   MarkFirstFrame();
 }
 
 bool TTitleScreen::Key(uint16_t key) {
+  // A key ends the moment of the death that ended the game, and nothing else.
+  if (MomentKey(parts_, key)) return true;
   // The game-over and all-rooms-done pictures give way to the menu at any key.
   if (shows != TTitleShows::Menu) {
     shows = TTitleShows::Menu;
     return true;
   }
   if (key == vk::Escape) parts_.Close();
+  // R: the best games and room times.
+  if (key == vk::Letter('R')) {
+    moves_.Switch(TScreen::Scores);
+    return true;
+  }
   return false;
 }
 
@@ -86,10 +97,15 @@ void TTitleScreen::MouseDown(int32_t x, int32_t y) {
         ErrorBox(kNoRooms);
         break;
       }
-      moves_.Choose(TScreen::Play);
-      FreshWorld(world);
-      world.lives = world.settings.startLives;
-      moves_.StartNextRoom();
+      {
+        const uint16_t from = ChooseStartRoom(m);  // the furthest room, when the player goes on there
+        if (from == 0) break;
+        moves_.Choose(TScreen::Play);
+        FreshWorld(world);
+        world.lives = world.settings.startLives;
+        world.roomNumber = uint16_t(from - 1);
+        moves_.StartNextRoom();
+      }
       break;
     case 2:
       try {

@@ -43,6 +43,8 @@ constexpr TPadKey kPadKeys[] = {
     {SDL_CONTROLLER_BUTTON_Y, vk::Back},
     {SDL_CONTROLLER_BUTTON_START, vk::Letter('P')},
     {SDL_CONTROLLER_BUTTON_BACK, vk::Escape},
+    // The right stick pressed: R, the best games from the title.
+    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, vk::Letter('R')},
 };
 
 uint16_t PadKey(int button) {

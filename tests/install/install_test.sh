@@ -175,6 +175,7 @@ smoke_start_game --room Mano
 not_the_title() { smoke_between "$(smoke_difference "$SMOKE_WORK/title_local.png" "$1")" 0.05 1; }
 smoke_wait_for 10 mano_plays not_the_title
 kill -0 "$SMOKE_GAME_PID" 2>/dev/null || smoke_fail "pelnorat --room Mano ended"
+sleep 1.6  # the room's banner: a key there would only end it
 smoke_key Escape
 sleep 0.5
 smoke_key Left

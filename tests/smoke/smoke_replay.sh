@@ -29,7 +29,8 @@ smoke_start_game
 sleep 1
 smoke_point 400 195
 xdotool click 1 >/dev/null 2>&1 || smoke_fail "xdotool could not click"
-sleep 1
+# The room's banner shows for 1.5 s; a key pressed there only ends it.
+sleep 2
 xdotool keydown Right >/dev/null 2>&1 || smoke_fail "xdotool could not hold Right"
 sleep 1
 xdotool keyup Right >/dev/null 2>&1 || smoke_fail "xdotool could not let go of Right"

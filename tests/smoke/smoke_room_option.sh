@@ -42,6 +42,9 @@ room_shows() {
   smoke_between "$(smoke_mean "$1" "$side")" 0.02 1
 }
 smoke_wait_for 10 room room_shows
+# The room's number and name show over it for 1.5 s, and a key there would
+# only end them: the quit question is asked once they are gone.
+sleep 1.6
 smoke_key Escape
 sleep 0.5
 smoke_key Left

@@ -12,6 +12,7 @@
 #include "creatures/creature_list.h"
 #include "platform/files.h"
 #include "shell/main_form.h"
+#include "shell/moments.h"
 #include "shell/start_room.h"
 #include "support/test_support.h"
 #include "weapons/charges.h"
@@ -123,6 +124,10 @@ void ApplySetting(const std::string& name, int32_t value) {
       {"corkAllowed", &corkAllowed},       {"randomRooms", &randomRooms},
       {"showBackground", &showBackground}, {"musicOn", &musicOn},
       {"lives", &Main.world.lives},              {"mapScale", &Main.world.mapScale}};
+  if (name == "moments") {
+    Moments().enabled = value != 0;
+    return;
+  }
   if (name == "selection") {
     Main.world.weapon = Main.world.tool = Main.info.page = value;
     return;
@@ -202,6 +207,7 @@ std::string ScreenName() {
   if (Main.editorTimer.Enabled()) return "editor";
   if (Main.optionsTimer.Enabled()) return "options";
   if (Main.infoTimer.Enabled()) return "info";
+  if (Main.scoresTimer.Enabled()) return "scores";
   return "none";
 }
 

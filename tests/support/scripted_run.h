@@ -22,7 +22,9 @@
 //                        files replace those of the same name
 //     set NAME N         a setting after start-up: startLives, respawnPerKill,
 //                        corkAllowed, randomRooms, showBackground, musicOn,
-//                        or the game's lives, selection, mapScale
+//                        or the game's lives, selection, mapScale, or
+//                        moments 1: the moments of a room's start and of a
+//                        death hold the game (shell/moments.h)
 //     start title        stay on the title screen (the script clicks itself)
 //     start room NAME    start the game at the room NAME of the list, as
 //                        `pelnorat --room NAME` does

@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "shell/main_form.h"
+#include "shell/progress.h"
 
 namespace fs = std::filesystem;
 
@@ -60,7 +61,7 @@ void ResetWorld() {
   h.soundDevice = true;
   h.failMusicOpen = false;
 
-  for (TTimer* t : {&Main.titleTimer, &Main.playTimer, &Main.editorTimer, &Main.optionsTimer, &Main.infoTimer})
+  for (TTimer* t : {&Main.titleTimer, &Main.playTimer, &Main.editorTimer, &Main.optionsTimer, &Main.infoTimer, &Main.scoresTimer})
     t->SetEnabled(false);
   for (int s = 0; s < isStateCount; ++s) Main.DXInput.Set(TInputState(s), false);
   Main.DXInput = TDXInput();  // no press left over from the test before
@@ -75,6 +76,8 @@ void ResetWorld() {
   Main.world.settings = TSettings{};
   FreshWorld(Main.world);
   Application = TApplication{};
+  // No moments, nothing kept, no game counted.
+  ResetProgress();
 }
 
 void StartGame() {

@@ -1,0 +1,117 @@
+#include "shell/progress_file.h"
+
+#include <charconv>
+#include <filesystem>
+
+#include "platform/codepage.h"
+#include "platform/durable_file.h"
+#include "platform/errors.h"
+#include "shell/folder_lock.h"
+
+namespace {
+
+const char* const kMagic = "Pelnorat progress 1";
+constexpr size_t kMaxProgressBytes = 1 << 20;
+
+bool GoodName(const std::string& name) {
+  return !name.empty() && name.find_first_of("\t\r\n") == std::string::npos;
+}
+
+}  // namespace
+
+std::string RoomListKey(const TRoomNames& roomFiles, uint16_t roomCount) {
+  if (roomCount == 0 || roomFiles.Held() < 2) return "";
+  return roomFiles[1];
+}
+
+std::string ProgressText(const TProgress& progress) {
+  std::string text = std::string(kMagic) + "\n";
+  for (const auto& [key, room] : progress)
+    if (GoodName(key) && GoodName(room.name))
+      text += "furthest\t" + std::to_string(room.number) + "\t" + room.name + "\t" + key + "\n";
+  return Utf8ToCp1257(text);
+}
+
+std::string ParseProgress(const std::string& bytes, TProgress& progress) {
+  progress = {};
+  const std::string text = Cp1257ToUtf8(bytes);
+  TProgress read;
+  size_t start = 0;
+  for (int32_t number = 1; start < text.size(); ++number) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (number == 1) {
+      if (line != kMagic) return "tai ne Pelnorat pažangos failas";
+      continue;
+    }
+    if (line.empty()) continue;
+    const std::string where = std::to_string(number) + " eilutė: ";
+    // furthest, number, room, list key
+    const size_t a = line.find('\t'), b = a == std::string::npos ? a : line.find('\t', a + 1),
+                 c = b == std::string::npos ? b : line.find('\t', b + 1);
+    if (c == std::string::npos || line.substr(0, a) != "furthest" || line.find('\t', c + 1) != std::string::npos)
+      return where + "neperskaitoma eilutė";
+    const std::string numberText = line.substr(a + 1, b - a - 1);
+    unsigned value = 0;
+    const auto [at, error] = std::from_chars(numberText.data(), numberText.data() + numberText.size(), value);
+    if (numberText.empty() || error != std::errc() || at != numberText.data() + numberText.size() || value < 1 ||
+        value > 65535)
+      return where + "kambario numeris neperskaitomas";
+    const std::string room = line.substr(b + 1, c - b - 1), key = line.substr(c + 1);
+    if (!GoodName(room) || !GoodName(key)) return where + "tuščias vardas";
+    read[key] = {uint16_t(value), room};
+  }
+  if (text.empty()) return "failas tuščias";
+  progress = std::move(read);
+  return "";
+}
+
+uint16_t ContinueRoom(const TProgress& progress, const TRoomNames& roomFiles, uint16_t roomCount) {
+  const std::string key = RoomListKey(roomFiles, roomCount);
+  const auto found = progress.find(key);
+  if (key.empty() || found == progress.end()) return 0;
+  const TFurthestRoom& kept = found->second;
+  // The room by its name where the list still holds it (rooms added before
+  // it moved it on), the nearest to its old number.
+  uint16_t byName = 0;
+  for (uint32_t i = 1; i <= roomCount && i < roomFiles.Held(); ++i)
+    if (roomFiles[i] == kept.name) {
+      const auto distance = [&](uint32_t n) { return n > kept.number ? n - kept.number : kept.number - n; };
+      if (byName == 0 || distance(i) < distance(byName)) byName = uint16_t(i);
+    }
+  if (byName != 0) return byName;
+  // A list that became shorter goes on at its last room.
+  return std::min<uint16_t>(kept.number, roomCount);
+}
+
+TProgressLoad LoadProgress(const std::string& path) {
+  TProgressLoad load;
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return load;
+  std::string bytes, problem;
+  if (ReadSmallFile(path, kMaxProgressBytes, bytes, problem)) problem = ParseProgress(bytes, load.progress);
+  if (!problem.empty())
+    load.problem = "Pažangos failas „" + path + "“ sugadintas (" + problem +
+                   "): žaidimas pradedamas nuo pirmojo kambario, o failas bus įrašytas iš naujo.";
+  return load;
+}
+
+std::string KeepFurthestRoom(const std::string& path, const std::string& listKey, const TFurthestRoom& room) {
+  if (!GoodName(listKey) || !GoodName(room.name) || room.number == 0) return "";
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  const TFolderLock lock(folder);
+  if (!lock.Locked()) return "nepavyko užrakinti aplanko „" + folder + "“";
+  TProgress progress = LoadProgress(path).progress;
+  const auto found = progress.find(listKey);
+  if (found != progress.end() && found->second.number >= room.number) return "";
+  progress[listKey] = room;
+  try {
+    WriteFileDurably(path, ProgressText(progress));
+  } catch (const EInOutError& error) {
+    return error.what();
+  }
+  return "";
+}
