@@ -34,7 +34,9 @@ smoke_wait_for 10 room room_shows
 echo "the room is drawn: difference from the title $(smoke_difference "$SMOKE_WORK/title.png" "$SMOKE_WORK/room.png")"
 
 # The hero stands in row 9 near the left; a second of Right walks it on.
-sleep 0.5
+# The room's banner shows for its first 1.5 s, and a key pressed there only
+# ends it, so the keys wait it out.
+sleep 1.8
 smoke_shot before
 row9="780x60+0+480"
 xdotool keydown Right >/dev/null 2>&1 || smoke_fail "xdotool could not hold Right"
