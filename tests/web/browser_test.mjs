@@ -193,6 +193,8 @@ try {
     expect(track === 'Music/Game1.ogg', `the music is ${track}`);
     // The side column counts lives and kills.
     await waitFor(page, 'the side column', async () => (await texts(page)).split('\n').includes('10'));
+    // The room's banner shows first, and a key pressed there only ends it.
+    await waitFor(page, 'the banner gone', async () => !/^Kambarys \d+ iš \d+$/m.test(await texts(page)));
   });
 
   await check('a held arrow moves the hero', async () => {
@@ -348,6 +350,8 @@ try {
     await tapAt(p, 400, menuItem(1));
     await waitFor(p, 'play', async () => (await p.evaluate(() => Module.canvas.style.cursor)) === 'none');
     await waitFor(p, 'the side column', async () => (await texts(p)).split('\n').includes('10'));
+    // The room's banner shows first, and a tap there only ends it.
+    await waitFor(p, 'the banner gone', async () => !/^Kambarys \d+ iš \d+$/m.test(await texts(p)));
     const band = [0, 480, 780, 60];
     const before = await pixels(p, ...band);
     await touchHold(p, cdp, p.locator('#touch .right'), 1200);
