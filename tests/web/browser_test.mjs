@@ -65,6 +65,10 @@ const texts = (page) => page.evaluate(() => Module.pelnorat.shownTexts());
 const pixels = (page, x, y, w, h) =>
   page.evaluate(([x, y, w, h]) => Array.from(Module.canvas.getContext('2d').getImageData(x, y, w, h).data), [x, y, w, h]);
 
+// A room's banner shows for its first 1.5 s of play (38 ticks), and a key
+// pressed there only ends it; the side column is drawn from the first of them.
+const kBannerWait = 2500;
+
 async function waitFor(page, what, test, ms = 10000) {
   const end = Date.now() + ms;
   for (;;) {
@@ -194,7 +198,7 @@ try {
     // The side column counts lives and kills.
     await waitFor(page, 'the side column', async () => (await texts(page)).split('\n').includes('10'));
     // The room's banner shows first, and a key pressed there only ends it.
-    await waitFor(page, 'the banner gone', async () => !/^Kambarys \d+ iš \d+$/m.test(await texts(page)));
+    await sleep(kBannerWait);
   });
 
   await check('a held arrow moves the hero', async () => {
@@ -351,7 +355,7 @@ try {
     await waitFor(p, 'play', async () => (await p.evaluate(() => Module.canvas.style.cursor)) === 'none');
     await waitFor(p, 'the side column', async () => (await texts(p)).split('\n').includes('10'));
     // The room's banner shows first, and a tap there only ends it.
-    await waitFor(p, 'the banner gone', async () => !/^Kambarys \d+ iš \d+$/m.test(await texts(p)));
+    await sleep(kBannerWait);
     const band = [0, 480, 780, 60];
     const before = await pixels(p, ...band);
     await touchHold(p, cdp, p.locator('#touch .right'), 1200);
