@@ -5,6 +5,7 @@
 
 #include "platform/dialog_box.h"
 #include "platform/display.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
 
 namespace {
@@ -60,7 +61,7 @@ void TApplication::Guard(const std::function<void()>& handler) {
     ErrorBox(error.what());
   } catch (const std::bad_alloc&) {
     // The handler stops where memory ran out; the box tells the player why.
-    ErrorBox("Pritrūko atminties: veiksmas nutrauktas.");
+    ErrorBox(Tr("Pritrūko atminties: veiksmas nutrauktas."));
   }
 }
 

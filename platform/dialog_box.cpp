@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/messages.h"
+
 namespace {
 using TButton = TDialogAnswer::Button;
 
@@ -83,14 +85,14 @@ std::vector<std::string> BoxLines(const TDialogRequest& request, int32_t width) 
 
 // ---- one box ---------------------------------------------------------------------
 
-const char* ButtonLabel(TButton button) {
+std::string ButtonLabel(TButton button) {
   switch (button) {
-    case TDialogAnswer::Yes: return "Taip";
-    case TDialogAnswer::No: return "Ne";
-    case TDialogAnswer::Cancel: return "Atšaukti";
+    case TDialogAnswer::Yes: return Tr("Taip");
+    case TDialogAnswer::No: return Tr("Ne");
+    case TDialogAnswer::Cancel: return Tr("Atšaukti");
     case TDialogAnswer::Ok: break;
   }
-  return "Gerai";
+  return Tr("Gerai");
 }
 
 std::string ButtonLabelOf(const TDialogState& state, size_t index) {

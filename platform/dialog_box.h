@@ -59,7 +59,7 @@ class TDialogState {
   std::array<bool, 256> pressedHere_{};
 };
 
-const char* ButtonLabel(TDialogAnswer::Button button);
+std::string ButtonLabel(TDialogAnswer::Button button);
 // The label of the box's button `index`: its own word, or ButtonLabel.
 std::string ButtonLabelOf(const TDialogState& state, size_t index);
 

@@ -4,9 +4,10 @@
 
 #include "platform/dialog_box.h"
 #include "platform/platform.h"
+#include "platform/text_fit.h"
 
 void TDXDraw::TextOut(int32_t x, int32_t y, const std::string& utf8) {
-  Platform->DrawText(Surface, x, y, utf8, FontSize, FontColor);
+  Platform->DrawText(Surface, x, y, utf8, FittedTextSize(x, utf8, FontSize, kWidth), FontColor);
 }
 
 void TDXDraw::Flip() { Show(flipped_.Update(Surface)); }

@@ -5,6 +5,7 @@
 
 #include "platform/draw.h"
 #include "platform/platform.h"
+#include "platform/text_fit.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ void TDrawList::Backdrop(const TPictureList& list, int32_t index, int32_t width,
 }
 
 void TDrawList::Text(int32_t x, int32_t y, const std::string& utf8, int32_t size, TColor16 colour) {
+  size = FittedTextSize(x, utf8, size);
   TEntry& e = entries_.emplace_back();
   e.kind = TEntry::Text;
   e.box = {x - kTextMargin, y - kTextMargin, x + Platform->TextWidth(utf8, size) + kTextMargin,

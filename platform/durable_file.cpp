@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -56,16 +57,16 @@ TLinkTarget LinkTargetOf(const std::string& path) {
   const int error = errno;
   std::error_code ec;
   const std::string to = std::filesystem::read_symlink(path, ec).string();
-  target.problem = "„" + path + "“ yra nuoroda į „" + to + "“, " +
-                   (error == ENOENT ? std::string("o tokio failo nėra")
-                                    : "kurios tikslo rasti nepavyko: " + std::string(std::strerror(error)));
+  target.problem = error == ENOENT ? Fill(Tr("„{1}“ yra nuoroda į „{2}“, o tokio failo nėra"), {path, to})
+                                   : Fill(Tr("„{1}“ yra nuoroda į „{2}“, kurios tikslo rasti nepavyko: {3}"),
+                                          {path, to, std::strerror(error)});
   return target;
 }
 
 void WriteFileDurably(const std::string& linkOrPath, const std::string& bytes) {
   const TLinkTarget target = LinkTargetOf(linkOrPath);
   if (!target.problem.empty())
-    throw EInOutError("Failo „" + linkOrPath + "“ įrašyti negalima: " + target.problem);
+    throw EInOutError(Fill(Tr("Failo „{1}“ įrašyti negalima: {2}"), {linkOrPath, target.problem}));
   const std::string& path = target.path;
   // The process number keeps two copies of the game from sharing one
   // temporary file.
@@ -91,12 +92,12 @@ void WriteFileDurably(const std::string& linkOrPath, const std::string& bytes) {
 bool ReadSmallFile(const std::string& path, size_t limit, std::string& bytes, std::string& problem) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    problem = "„" + path + "“ nėra failas";
+    problem = Fill(Tr("„{1}“ nėra failas"), {path});
     return false;
   }
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
-    problem = "„" + path + "“ perskaityti nepavyko: " + std::strerror(errno);
+    problem = Fill(Tr("„{1}“ perskaityti nepavyko: {2}"), {path, std::strerror(errno)});
     return false;
   }
   bytes.clear();
@@ -106,11 +107,11 @@ bool ReadSmallFile(const std::string& path, size_t limit, std::string& bytes, st
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) {
-    problem = "„" + path + "“ perskaityti nepavyko";
+    problem = Fill(Tr("„{1}“ perskaityti nepavyko"), {path});
     return false;
   }
   if (bytes.size() > limit) {
-    problem = "„" + path + "“ didesnis nei " + std::to_string(limit) + " baitų";
+    problem = Fill(Tr("„{1}“ didesnis nei {2} baitų"), {path, std::to_string(limit)});
     return false;
   }
   return true;

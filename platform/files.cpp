@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace {
 std::string& Folder() {
@@ -92,18 +93,18 @@ void WriteFileAtomic(const std::string& path, const std::string& bytes) {
   if (const std::string* reason = ReadOnly(path)) throw EInOutError("Cannot write \"" + path + "\": " + *reason);
   const std::string temporary = path + ".tmp";
   std::FILE* f = std::fopen(temporary.c_str(), "wb");
-  if (!f) throw EInOutError("Failo „" + path + "“ įrašyti nepavyko: " + std::strerror(errno));
+  if (!f) throw EInOutError(Fill(Tr("Failo „{1}“ įrašyti nepavyko: {2}"), {path, std::strerror(errno)}));
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   const bool flushed = std::fflush(f) == 0;
   const bool closed = std::fclose(f) == 0;
   if (!written || !flushed || !closed) {
     const int error = errno;
     std::remove(temporary.c_str());
-    throw EInOutError("Failo „" + path + "“ įrašyti nepavyko: " + std::strerror(error));
+    throw EInOutError(Fill(Tr("Failo „{1}“ įrašyti nepavyko: {2}"), {path, std::strerror(error)}));
   }
   if (std::rename(temporary.c_str(), path.c_str()) != 0) {
     const int error = errno;
     std::remove(temporary.c_str());
-    throw EInOutError("Failo „" + path + "“ įrašyti nepavyko: " + std::strerror(error));
+    throw EInOutError(Fill(Tr("Failo „{1}“ įrašyti nepavyko: {2}"), {path, std::strerror(error)}));
   }
 }

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/messages.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,7 +26,7 @@ TUserFolder BaseFolder(const TGetEnv& env, const char* variable, const char* und
   const char* home = env("HOME");
   if (!home || home[0] == '\0')
     return {"", std::string("nenustatytas nei ") + variable + ", nei HOME"};
-  if (home[0] != '/') return {"", std::string("HOME „") + home + "“ nėra absoliutus kelias"};
+  if (home[0] != '/') return {"", Fill(Tr("HOME „{1}“ nėra absoliutus kelias"), {home})};
   return {WithSeparator(home) + underHome, ""};
 }
 
@@ -42,10 +44,10 @@ std::string MakeFolderFor(const std::string& path) {
   fs::create_directories(path, ec);
   if (!ec && fs::is_directory(path, ec)) return "";
   const std::string reason = ec ? ec.message() : std::string(std::strerror(ENOTDIR));
-  return "aplanko „" + path + "“ sukurti nepavyko: " + reason;
+  return Fill(Tr("aplanko „{1}“ sukurti nepavyko: {2}"), {path, reason});
 }
 
 std::string FolderWritable(const std::string& path) {
   if (::access(path.c_str(), W_OK | X_OK) == 0) return "";
-  return "į aplanką „" + path + "“ rašyti negalima: " + std::strerror(errno);
+  return Fill(Tr("į aplanką „{1}“ rašyti negalima: {2}"), {path, std::strerror(errno)});
 }

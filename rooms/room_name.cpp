@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "platform/codepage.h"
+#include "platform/messages.h"
 
 namespace {
 
-const std::string kRefused = "Netinkamas pavadinimas";
-
-std::string Quoted(const std::string& name) { return kRefused + " „" + ShownName(name) + "“"; }
+// A refusal that names the name: the pattern with the name shown in it.
+std::string Quoted(const std::string& pattern, const std::string& name) { return Fill(pattern, {ShownName(name)}); }
 
 // The list's own name, in any case: a room file of that name would be written
 // over the list (and on a system that ignores case, "INFO.MG" is the list).
@@ -55,27 +55,30 @@ bool IsControl(uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
 }  // namespace
 
 std::string RoomNameFault(const std::string& name) {
-  if (name.empty()) return kRefused + ": pavadinimas tuščias.";
+  if (name.empty()) return Tr("Netinkamas pavadinimas: pavadinimas tuščias.");
   if (name.find_first_not_of('.') == std::string::npos)
-    return Quoted(name) + ": failo negalima pavadinti vien taškais.";
+    return Quoted(Tr("Netinkamas pavadinimas „{1}“: failo negalima pavadinti vien taškais."), name);
   bool separator = false;
   for (size_t pos = 0; pos < name.size();) {
     uint32_t cp = 0;
     // Neither a broken text nor a control character is repeated in the
     // message: the box could not show them.
     if (!NextCodePoint(name, pos, cp))
-      return kRefused + ": jame yra ženklų, kurių negalima išsaugoti.";
-    if (IsControl(cp)) return kRefused + ": jame yra valdymo ženklų.";
+      return Tr("Netinkamas pavadinimas: jame yra ženklų, kurių negalima išsaugoti.");
+    if (IsControl(cp)) return Tr("Netinkamas pavadinimas: jame yra valdymo ženklų.");
     if (cp == '/' || cp == '\\') separator = true;
   }
-  if (separator) return Quoted(name) + ": jame negali būti ženklų / ir \\.";
+  if (separator) return Quoted(Tr("Netinkamas pavadinimas „{1}“: jame negali būti ženklų / ir \\."), name);
   // A file whose name starts with a dot is hidden from the player's file lists.
   if (name.front() == '.')
-    return Quoted(name) + ": pavadinimas negali prasidėti tašku, nes toks failas būtų paslėptas.";
+    return Quoted(
+        Tr("Netinkamas pavadinimas „{1}“: pavadinimas negali prasidėti tašku, nes toks failas būtų paslėptas."), name);
   if (NamesTheList(name))
-    return Quoted(name) + ": šiuo vardu saugomas kambarių sąrašas „info.MG“. Įveskite kitą pavadinimą.";
+    return Quoted(Tr("Netinkamas pavadinimas „{1}“: šiuo vardu saugomas kambarių sąrašas „info.MG“. Įveskite kitą "
+                     "pavadinimą."),
+                  name);
   if (!FitsCp1257(name))
-    return Quoted(name) + ": jame yra ženklų, kurių negalima išsaugoti.";
+    return Quoted(Tr("Netinkamas pavadinimas „{1}“: jame yra ženklų, kurių negalima išsaugoti."), name);
   return {};
 }
 

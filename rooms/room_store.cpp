@@ -18,6 +18,7 @@
 #include "platform/durable_file.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 #include "rooms/room_file.h"
 #include "rooms/room_name.h"
@@ -200,13 +201,13 @@ std::string ListWithName(const std::vector<uint8_t>& list, const std::string& st
 
 const char* StepWords(TSaveStep step) {
   switch (step) {
-    case TSaveStep::Lock: return "nepavyko užrakinti kambarių aplanko";
-    case TSaveStep::ReadList: return "nepavyko perskaityti kambarių sąrašo „info.MG“";
-    case TSaveStep::WriteRoom: return "nepavyko įrašyti kambario failo";
-    case TSaveStep::WriteList: return "nepavyko įrašyti naujo kambarių sąrašo";
-    case TSaveStep::Commit: return "nepavyko pažymėti įrašymo pradžios";
-    case TSaveStep::RenameRoom: return "nepavyko pakeisti kambario failo";
-    case TSaveStep::RenameList: return "nepavyko pakeisti kambarių sąrašo";
+    case TSaveStep::Lock: return TrLater("nepavyko užrakinti kambarių aplanko");
+    case TSaveStep::ReadList: return TrLater("nepavyko perskaityti kambarių sąrašo „info.MG“");
+    case TSaveStep::WriteRoom: return TrLater("nepavyko įrašyti kambario failo");
+    case TSaveStep::WriteList: return TrLater("nepavyko įrašyti naujo kambarių sąrašo");
+    case TSaveStep::Commit: return TrLater("nepavyko pažymėti įrašymo pradžios");
+    case TSaveStep::RenameRoom: return TrLater("nepavyko pakeisti kambario failo");
+    case TSaveStep::RenameList: return TrLater("nepavyko pakeisti kambarių sąrašo");
   }
   return "";
 }
@@ -219,9 +220,9 @@ TSaveResult Refused(TSaveResult::Outcome outcome, std::string message) {
 }
 
 TSaveResult FailedAt(const TFailure& f, const std::string& fileName) {
-  return Refused(TSaveResult::Failed, "Kambarys „" + ShownName(fileName) + "“ neįrašytas: " +
-                                          StepWords(f.step) + " (" + SystemWords(f.error) +
-                                          "). Diske niekas nepakeista, kambarys liko redaktoriuje.");
+  return Refused(TSaveResult::Failed,
+                 Fill(Tr("Kambarys „{1}“ neįrašytas: {2} ({3}). Diske niekas nepakeista, kambarys liko redaktoriuje."),
+                      {ShownName(fileName), Tr(StepWords(f.step)), SystemWords(f.error)}));
 }
 
 // The name checks a save makes before it touches anything: the name must be
@@ -251,33 +252,33 @@ class TSave {
       std::string problem;
       if (!list_.Find(dir_, problem)) {
         if (problem.empty()) return FailedAt({TSaveStep::ReadList, errno}, request_.fileName);
-        return Refused(TSaveResult::Failed, "Kambarys „" + ShownName(request_.fileName) +
-                                                "“ neįrašytas: kambarių sąrašas " + problem +
-                                                ". Diske niekas nepakeista, kambarys liko redaktoriuje.");
+        return Refused(TSaveResult::Failed, Fill(Tr("Kambarys „{1}“ neįrašytas: kambarių sąrašas {2}. Diske niekas "
+                                                    "nepakeista, kambarys liko redaktoriuje."),
+                                                 {ShownName(request_.fileName), problem}));
       }
     }
     if (auto failure = ReadList(list)) return FailedAt(*failure, request_.fileName);
     const std::vector<std::string> names = ReadRoomList(list);
     if (request_.addToList) {
       if (std::find(names.begin(), names.end(), request_.fileName) != names.end())
-        return Refused(TSaveResult::NameListed, "Kambarys „" + ShownName(request_.fileName) +
-                                                    "“ jau yra sąraše. Įveskite kitą pavadinimą.");
+        return Refused(TSaveResult::NameListed, Fill(Tr("Kambarys „{1}“ jau yra sąraše. Įveskite kitą pavadinimą."),
+                                                     {ShownName(request_.fileName)}));
       if (int32_t(names.size()) >= kMaxListNames)
-        return Refused(TSaveResult::Failed, "Kambarių sąrašas pilnas: jame jau 65535 kambariai.");
+        return Refused(TSaveResult::Failed, Tr("Kambarių sąrašas pilnas: jame jau 65535 kambariai."));
     }
     struct stat st{};
     targetExists_ = ::fstatat(dir_, request_.fileName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (targetExists_ && request_.roomText) {
       if (S_ISLNK(st.st_mode))
-        return Refused(TSaveResult::Failed, "Kambarys neįrašytas: „" + ShownName(request_.fileName) +
-                                                "“ yra nuoroda į kitą failą, o per nuorodą kambariai "
-                                                "neįrašomi. Įveskite kitą pavadinimą.");
+        return Refused(TSaveResult::Failed, Fill(Tr("Kambarys neįrašytas: „{1}“ yra nuoroda į kitą failą, o per "
+                                                    "nuorodą kambariai neįrašomi. Įveskite kitą pavadinimą."),
+                                                 {ShownName(request_.fileName)}));
       if (!S_ISREG(st.st_mode))
-        return Refused(TSaveResult::Failed, "Kambarys neįrašytas: „" + ShownName(request_.fileName) +
-                                                "“ jau yra, bet tai ne failas.");
+        return Refused(TSaveResult::Failed,
+                       Fill(Tr("Kambarys neįrašytas: „{1}“ jau yra, bet tai ne failas."), {ShownName(request_.fileName)}));
       if (request_.addToList && !request_.overwriteUnlisted)
-        return Refused(TSaveResult::FileUnlisted, "Failas „" + ShownName(request_.fileName) +
-                                                      "“ jau yra, nors sąraše jo nėra. Ar jį perrašyti?");
+        return Refused(TSaveResult::FileUnlisted, Fill(Tr("Failas „{1}“ jau yra, nors sąraše jo nėra. Ar jį perrašyti?"),
+                                                       {ShownName(request_.fileName)}));
     }
     std::string newList;
     if (request_.addToList) newList = ListWithName(list, Utf8ToCp1257(request_.fileName));
@@ -466,7 +467,7 @@ TSaveResult SaveRoomFiles(const TSaveRequest& request) {
   // An installed game without a rooms folder of the player's own plays the
   // shipped rooms where they lie and never writes there.
   if (const std::string refusal = WriteRefusal(GamePath("Kambariai")); !refusal.empty())
-    return Refused(TSaveResult::Failed, "Kambarys neįrašytas: " + refusal + ".");
+    return Refused(TSaveResult::Failed, Fill(Tr("Kambarys neįrašytas: {1}."), {refusal}));
   TFd dir(OpenRoomsFolder());
   if (!dir.Ok()) return FailedAt({TSaveStep::Lock, errno}, request.fileName);
   int e = InjectedFault(TSaveStep::Lock);

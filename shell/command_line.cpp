@@ -38,6 +38,8 @@ void Solve(TCommandLine& line, const std::string& room) { line.solve = room; }
 
 void OutFile(TCommandLine& line, const std::string& file) { line.outFile = file; }
 
+void Language(TCommandLine& line, const std::string& code) { line.language = code; }
+
 constexpr TOption kOptions[] = {
     {"--help", "-h", nullptr, "show this help and end", ShowHelp},
     {"--version", nullptr, nullptr, "show the version and end", ShowVersion},
@@ -47,6 +49,7 @@ constexpr TOption kOptions[] = {
      Check},
     {"--solve", nullptr, "ROOM", "find a winning run of ROOM and write it as a recording, and end", Solve},
     {"--out", nullptr, "FILE", "where --solve writes the run it found", OutFile},
+    {"--lang", nullptr, "CODE", "speak the language CODE (en, lt, ...) whatever the system prefers", Language},
 };
 
 std::string Usage() {

@@ -13,6 +13,7 @@ struct TCommandLine {
   std::string check;    // --check ROOM: say whether the room can be won, and end
   std::string solve;    // --solve ROOM: find a winning run of the room, and end
   std::string outFile;  // --out FILE: where --solve writes the run it found
+  std::string language; // --lang CODE: the language spoken, over the settings' and the system's
 };
 
 TCommandLine ParseCommandLine(int argc, const char* const* argv);

@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 #include "rooms/editor.h"
 #include "rooms/room_file.h"
@@ -41,13 +42,13 @@ bool InRoomList(const World& w, const std::string& fileName) {
 // is open.
 std::string AskRoomFileName(const World& w) {
   for (;;) {
-    const TDialogAnswer answer = InputBoxAnswer("Naujas failas", "Naujas pavadinimas:", "Wow");
+    const TDialogAnswer answer = InputBoxAnswer(Tr("Naujas failas"), Tr("Naujas pavadinimas:"), "Wow");
     if (Application.Terminated() || answer.button != TDialogAnswer::Ok) return {};
     const std::string& name = answer.text;
     std::string fault = RoomNameFault(name);
     const std::string fileName = name + ".MG";
     if (fault.empty() && InRoomList(w, fileName))
-      fault = "Kambarys „" + ShownName(fileName) + "“ jau yra sąraše. Įveskite kitą pavadinimą.";
+      fault = Fill(Tr("Kambarys „{1}“ jau yra sąraše. Įveskite kitą pavadinimą."), {ShownName(fileName)});
     if (fault.empty()) return fileName;
     ErrorBox(fault);
   }
@@ -85,7 +86,7 @@ TSaveEnd SaveUnder(TFormParts& m, const std::string& fileName, const std::string
 bool SaveUnderNewName(TFormParts& m) {
   if (m.world.roomCount == kMaxRoomFiles) {
     // A 65536th name would wrap the 16-bit count and write an empty list.
-    ErrorBox("Kambarių sąrašas pilnas: naujo kambario įrašyti negalima.");
+    ErrorBox(Tr("Kambarių sąrašas pilnas: naujo kambario įrašyti negalima."));
     return false;
   }
   const std::string roomText = RoomFileText(m.world);
@@ -102,7 +103,7 @@ bool SaveUnderNewName(TFormParts& m) {
 }
 
 void AskToSave(TFormParts& m, TScreenMoves& moves) {
-  switch (MessageBox("Ar norite issaugoti?", "Save?")) {
+  switch (MessageBox(Tr("Ar norite issaugoti?"), Tr("Save?"))) {
     case TDialogAnswer::Yes:
       // A room without a hero start cannot be played: it is not saved, and
       // the editor goes on.
@@ -134,12 +135,12 @@ bool SaveOver(TFormParts& m) {
 // name, or under a new one; a new room asks its name. The editor stays open.
 bool SaveHere(TFormParts& m) {
   if (!m.world.hero.heroPlaced) {
-    ErrorBox("Kambario be herojaus įrašyti negalima: padėkite herojų.");
+    ErrorBox(Tr("Kambario be herojaus įrašyti negalima: padėkite herojų."));
     return false;
   }
   if (m.edit.fileName.empty() || !InRoomList(m.world, m.edit.fileName)) return SaveUnderNewName(m);
-  const std::string text = "Įrašyti į „" + ShownName(m.edit.fileName) + "“? (Ne: nauju pavadinimu)";
-  switch (MessageBox(text, "Įrašyti")) {
+  const std::string text = Fill(Tr("Įrašyti į „{1}“? (Ne: nauju pavadinimu)"), {ShownName(m.edit.fileName)});
+  switch (MessageBox(text, Tr("Įrašyti"))) {
     case TDialogAnswer::Yes: return SaveOver(m);
     case TDialogAnswer::No: return SaveUnderNewName(m);
     default: return false;
@@ -150,7 +151,7 @@ bool SaveHere(TFormParts& m) {
 // or kept by staying. True when the editor may go on to the other room.
 bool MayLeaveRoom(TFormParts& m) {
   if (!UnsavedChanges(m.edit, m.world)) return true;
-  switch (MessageBox("Ar norite issaugoti?", "Save?")) {
+  switch (MessageBox(Tr("Ar norite issaugoti?"), Tr("Save?"))) {
     case TDialogAnswer::Yes: return SaveHere(m);
     case TDialogAnswer::No: return true;
     default: return false;
@@ -166,17 +167,17 @@ std::string NameWithoutExtension(const std::string& fileName) {
 // O: a room of the list, by its name, opened in place of the one edited.
 void OpenListedRoom(TFormParts& m) {
   if (m.world.roomCount == 0) {
-    ErrorBox("Kambarių sąrašas tuščias: atidaryti nėra ko.");
+    ErrorBox(Tr("Kambarių sąrašas tuščias: atidaryti nėra ko."));
     return;
   }
   if (!MayLeaveRoom(m)) return;
   const std::string& shown = m.edit.fileName.empty() ? m.world.roomFiles[1] : m.edit.fileName;
   const TDialogAnswer answer =
-      InputBoxAnswer("Atidaryti kambarį", "Kambario pavadinimas:", NameWithoutExtension(shown));
+      InputBoxAnswer(Tr("Atidaryti kambarį"), Tr("Kambario pavadinimas:"), NameWithoutExtension(shown));
   if (Application.Terminated() || answer.button != TDialogAnswer::Ok) return;
   const std::string fileName = InRoomList(m.world, answer.text) ? answer.text : answer.text + ".MG";
   if (!InRoomList(m.world, fileName)) {
-    ErrorBox("Kambario „" + ShownName(fileName) + "“ sąraše nėra.");
+    ErrorBox(Fill(Tr("Kambario „{1}“ sąraše nėra."), {ShownName(fileName)}));
     return;
   }
   // The room is read apart from the world: a broken file leaves the room
@@ -199,7 +200,7 @@ void OpenListedRoom(TFormParts& m) {
 // lives; the editor's world waits untouched until the try ends.
 void TryRoom(TFormParts& m, TScreenMoves& moves) {
   if (!m.world.hero.heroPlaced) {
-    ErrorBox("Kambario be herojaus išbandyti negalima: padėkite herojų.");
+    ErrorBox(Tr("Kambario be herojaus išbandyti negalima: padėkite herojų."));
     return;
   }
   m.edit.beforeTry = std::make_unique<World>(m.world);
@@ -217,7 +218,7 @@ void TEditorScreen::Open() {
   m.edit = {};
   m.world.mapScale = 0;
   m.world.tool = 0;
-  if (QuestionBox("Ar kambarį daryti random?") == TDialogAnswer::Yes) {
+  if (QuestionBox(Tr("Ar kambarį daryti random?")) == TDialogAnswer::Yes) {
     RandomRoom(m.world);
     moves_.Start(TScreen::Editor);
     return;
@@ -228,9 +229,9 @@ void TEditorScreen::Open() {
 void TEditorScreen::NewRoom() {
   World& world = parts_.world;
   StartEditing(world);
-  const int32_t width = AskSize("Duomenys apie ekraną (12<x<100)", "Įveskite ekrano plotį (blokais)",
+  const int32_t width = AskSize(Tr("Duomenys apie ekraną (12<x<100)"), Tr("Įveskite ekrano plotį (blokais)"),
                                 kMinRoomWidth, kMaxRoomWidth);
-  const int32_t height = AskSize("Duomenys apie ekraną (9<y<100)", "Įveskite ekrano aukštį (blokais)",
+  const int32_t height = AskSize(Tr("Duomenys apie ekraną (9<y<100)"), Tr("Įveskite ekrano aukštį (blokais)"),
                                  kMinRoomHeight, kMaxRoomHeight);
   EmptyRoom(world, width, height);
   // An empty room has nothing to lose.
@@ -273,7 +274,7 @@ void TEditorScreen::SaveRoomAs(const std::string& name) {
 void TEditorScreen::AddToRoomList(const std::string& name) {
   World& world = parts_.world;
   CheckRoomName(name);
-  if (world.roomCount >= kMaxRoomFiles) throw EInOutError("Kambarių sąrašas pilnas: jame jau 65535 kambariai.");
+  if (world.roomCount >= kMaxRoomFiles) throw EInOutError(Tr("Kambarių sąrašas pilnas: jame jau 65535 kambariai."));
   TSaveRequest request;
   request.fileName = name;
   const TSaveResult result = SaveRoomFiles(request);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/dialogs.h"
+#include "platform/messages.h"
 #include "play/solver.h"
 #include "shell/form_parts.h"
 #include "weapons/weapon_table.h"
@@ -14,28 +15,28 @@ namespace {
 constexpr double kEditorSolveSeconds = 20.0;
 
 std::string Cell(int32_t column, int32_t row) {
-  return "(stulpelis " + std::to_string(column) + ", eilutė " + std::to_string(row) + ")";
+  return Fill(Tr("(stulpelis {1}, eilutė {2})"), {std::to_string(column), std::to_string(row)});
 }
 
 }  // namespace
 
 std::string RoomCheckText(const TRoomCheck& check) {
   std::string text;
-  if (check.winnable) text = "Visus bokalus galima paimti.";
-  else if (check.unreachable) text = "Kambario įveikti negalima: bokalo " + Cell(check.mugColumn, check.mugRow) +
-                                     " pasiekti neįmanoma.";
+  if (check.winnable) text = Tr("Visus bokalus galima paimti.");
+  else if (check.unreachable) text = Fill(Tr("Kambario įveikti negalima: bokalo {1} pasiekti neįmanoma."),
+                                          {Cell(check.mugColumn, check.mugRow)});
   else
-    text = "Kambario įveikti negalima: bokalo " + Cell(check.mugColumn, check.mugRow) +
-           " negalima paimti kartu su bokalu " + Cell(check.otherColumn, check.otherRow) +
-           ": nušokus atgal nebegrįžtama.";
-  text += check.solidStart ? " Herojus stovi ant tvirto pagrindo."
-                           : " Herojus pradeda ore " + Cell(check.startColumn, check.startRow) + ".";
+    text = Fill(Tr("Kambario įveikti negalima: bokalo {1} negalima paimti kartu su bokalu {2}: nušokus atgal "
+                   "nebegrįžtama."),
+                {Cell(check.mugColumn, check.mugRow), Cell(check.otherColumn, check.otherRow)});
+  text += check.solidStart ? Tr(" Herojus stovi ant tvirto pagrindo.")
+                           : Fill(Tr(" Herojus pradeda ore {1}."), {Cell(check.startColumn, check.startRow)});
   return text;
 }
 
 void CheckEditedRoom(TFormParts& m) {
   if (!m.world.hero.heroPlaced) {
-    ErrorBox("Kambario be herojaus patikrinti negalima: padėkite herojų.");
+    ErrorBox(Tr("Kambario be herojaus patikrinti negalima: padėkite herojų."));
     return;
   }
   ErrorBox(RoomCheckText(CheckRoom(m.world)));
@@ -43,12 +44,12 @@ void CheckEditedRoom(TFormParts& m) {
 
 void WarnIfUnwinnable(TFormParts& m) {
   const TRoomCheck check = CheckRoom(m.world);
-  if (!check.Passed()) ErrorBox("Dėmesio: " + RoomCheckText(check) + " Kambarys vis tiek įrašomas.");
+  if (!check.Passed()) ErrorBox(Fill(Tr("Dėmesio: {1} Kambarys vis tiek įrašomas."), {RoomCheckText(check)}));
 }
 
 void ShowAWay(TFormParts& m, TScreenMoves& moves) {
   if (!m.world.hero.heroPlaced) {
-    ErrorBox("Kambario be herojaus išbandyti negalima: padėkite herojų.");
+    ErrorBox(Tr("Kambario be herojaus išbandyti negalima: padėkite herojų."));
     return;
   }
   // A try of the room, as T starts one; the run is searched from the very
@@ -67,9 +68,9 @@ void ShowAWay(TFormParts& m, TScreenMoves& moves) {
     return;
   }
   moves.Switch(TScreen::Editor);
-  ErrorBox(result.kind == TSolveResult::CheckFailed ? "Kelio nėra. " + RoomCheckText(result.check)
-                                                    : "Kelio rasti nepavyko per " +
-                                                          std::to_string(int(kEditorSolveSeconds)) + " s.");
+  ErrorBox(result.kind == TSolveResult::CheckFailed
+               ? Fill(Tr("Kelio nėra. {1}"), {RoomCheckText(result.check)})
+               : Fill(Tr("Kelio rasti nepavyko per {1} s."), {std::to_string(int(kEditorSolveSeconds))}));
 }
 
 bool FeedShownRun(TFormParts& m) {

@@ -6,6 +6,7 @@
 
 #include "platform/durable_file.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace fs = std::filesystem;
 
@@ -49,8 +50,8 @@ bool Within(const fs::path& inner, const fs::path& outer) {
 // the next install would write over the player's rooms.
 std::string InsideTheInstall(const std::string& player, const std::string& data) {
   if (Within(player, data) || Within(data, player))
-    return "žaidėjo aplankas „" + player + "“ sutampa su įdiegto žaidimo aplanku „" + data +
-           "“, o jį kitas įdiegimas perrašytų";
+    return Fill(Tr("žaidėjo aplankas „{1}“ sutampa su įdiegto žaidimo aplanku „{2}“, o jį kitas įdiegimas perrašytų"),
+                {player, data});
   return "";
 }
 
@@ -73,10 +74,11 @@ void FindPlayerRooms(TGameLayout& layout, const TGetEnv& env) {
     }
   }
   layout.playerFolder = layout.dataFolder;
-  layout.readOnlyReason = "žaidėjo kambarių aplanko nėra (" + problem + ")";
-  layout.problems.push_back("Kambarių įrašyti nepavyks: " + problem +
-                            ". Žaidžiama su kartu pateiktais kambariais; kad galėtumėte laikyti savo "
-                            "kambarius, nurodykite XDG_DATA_HOME arba HOME aplanką, į kurį galima rašyti.");
+  layout.readOnlyReason = Fill(Tr("žaidėjo kambarių aplanko nėra ({1})"), {problem});
+  layout.problems.push_back(Fill(Tr("Kambarių įrašyti nepavyks: {1}. Žaidžiama su kartu pateiktais kambariais; kad "
+                                    "galėtumėte laikyti savo kambarius, nurodykite XDG_DATA_HOME arba HOME aplanką, "
+                                    "į kurį galima rašyti."),
+                                 {problem}));
 }
 
 void FindSettings(TGameLayout& layout, const TGetEnv& env) {
@@ -90,7 +92,7 @@ void FindSettings(TGameLayout& layout, const TGetEnv& env) {
       return;
     }
   }
-  layout.problems.push_back("Nustatymai nebus išsaugoti: " + problem + ".");
+  layout.problems.push_back(Fill(Tr("Nustatymai nebus išsaugoti: {1}."), {problem}));
 }
 
 }  // namespace
@@ -121,7 +123,7 @@ std::string SeedRooms(const std::string& shipped, const std::string& rooms) {
   std::vector<fs::path> files;
   for (const fs::directory_entry& entry : fs::directory_iterator(shipped, ec))
     if (entry.is_regular_file(ec) && entry.path().filename() != kRoomList) files.push_back(entry.path());
-  if (ec) return "pateiktų kambarių aplanko „" + shipped + "“ perskaityti nepavyko: " + ec.message();
+  if (ec) return Fill(Tr("pateiktų kambarių aplanko „{1}“ perskaityti nepavyko: {2}"), {shipped, ec.message()});
   std::sort(files.begin(), files.end());
   // The list goes last: while it is missing the next start copies again.
   if (fs::exists(fs::path(shipped) / kRoomList, ec)) files.push_back(fs::path(shipped) / kRoomList);

@@ -1,9 +1,11 @@
 #include "shell/info_frame.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "asset_names.h"
 #include "platform/draw_list.h"
+#include "platform/messages.h"
 #include "shell/form_parts.h"
 
 namespace {
@@ -21,12 +23,12 @@ struct TPen {
   TDrawList& list;
   int32_t size = 15;
   TColor16 colour = colours::Black;
-  void Write(int32_t x, int32_t y, const char* text) const { list.Text(x, y, text, size, colour); }
+  void Write(int32_t x, int32_t y, const std::string& text) const { list.Text(x, y, text, size, colour); }
 };
 
 struct TLine {
   int32_t x, y;
-  const char* text;
+  std::string text;
 };
 
 void WriteLines(const TPen& pen, std::initializer_list<TLine> lines) {
@@ -38,74 +40,74 @@ void CreditsPage(TPen& pen) {
   pen.colour = colours::Lime;
   // The game is the work of its team, named as a team: what it programmed
   // and what it drew, each with the work below it.
-  WriteLines(pen, {{283, 240, "Programavo: Pelnorat komanda"},
-                   {290, 270, "taisyklės, ekranai, redaktorius"},
-                   {304, 340, "Piešė: Pelnorat komanda"},
-                   {260, 370, "paveikslėliai, fonai ir kambariai"}});
+  WriteLines(pen, {{283, 240, Tr("Programavo: Pelnorat komanda")},
+                   {290, 270, Tr("taisyklės, ekranai, redaktorius")},
+                   {304, 340, Tr("Piešė: Pelnorat komanda")},
+                   {260, 370, Tr("paveikslėliai, fonai ir kambariai")}});
 }
 
 void KeysPage(TPen& pen) {
   pen.size = 20;
   pen.colour = colours::Green;
-  pen.Write(100, 70, "Mygtukai:");
+  pen.Write(100, 70, Tr("Mygtukai:"));
   pen.size = 15;
   pen.colour = colours::Grey;
-  WriteLines(pen, {{100, 160, "Valdymo mygtukai - kairėn, dešinėn, aukštyn, žemyn"},
-                   {100, 220, " <`> arba <Enter>  - keisti ginklus"},
-                   {100, 280, " <Space>(tarpas)  - numesti pasirinktą ginklą"},
-                   {100, 340, " <M>   arba   <m>  - map`as (kitaip sakant žemėlapis)"},
-                   {100, 400, "  <P>   arba   <p>   - pauzė"},
-                   {100, 460, "  <F>   arba    <f>   - fonas"}});
+  WriteLines(pen, {{100, 160, Tr("Valdymo mygtukai - kairėn, dešinėn, aukštyn, žemyn")},
+                   {100, 220, Tr(" <`> arba <Enter>  - keisti ginklus")},
+                   {100, 280, Tr(" <Space>(tarpas)  - numesti pasirinktą ginklą")},
+                   {100, 340, Tr(" <M>   arba   <m>  - map`as (kitaip sakant žemėlapis)")},
+                   {100, 400, Tr("  <P>   arba   <p>   - pauzė")},
+                   {100, 460, Tr("  <F>   arba    <f>   - fonas")}});
 }
 
 void CharactersPage(TPen& pen, const TPictureList& figures, int32_t t) {
   TDrawList& list = pen.list;
   pen.colour = colours::Yellow;
   list.Rotated(figures, Figures::HeroDown1 + (t / 4) % 3, 60, 90, 60, 60, 0.5, 0.5, Times(t, 2), Swing(Times(t, 3)));
-  pen.Write(100, 80, "DROMAS, t.y. Jūs.");
+  pen.Write(100, 80, Tr("DROMAS, t.y. Jūs."));
   list.Rotated(figures, Figures::CakeRight1 + (t / 2) % 2, 60, 210, 60, 60, 0.5, 0.5, Times(t, -1), Swing(t / 2));
-  pen.Write(100, 200, "Tortas. Blogietis. Kvailas kaip batų aulas...");
+  pen.Write(100, 200, Tr("Tortas. Blogietis. Kvailas kaip batų aulas..."));
   list.Rotated(figures, Figures::FakeHeroRight1 + (t / 4) % 2, 60, 330, 60, 60, 0.5, 0.5, Times(t, -2), Swing(t));
-  pen.Write(100, 320, "DROMAS apsimetelis, t.y. NE Jūs.");
+  pen.Write(100, 320, Tr("DROMAS apsimetelis, t.y. NE Jūs."));
   list.Rotated(figures, Figures::CupLeft1 + (t / 4) % 4, 60, 450, 60, 60, 0.5, 0.5, t, Swing(Times(t, 3) / 2));
-  pen.Write(100, 440, "Puodukas. Ne visiškas idiotas, bet ir ne proto bokštas.");
+  pen.Write(100, 440, Tr("Puodukas. Ne visiškas idiotas, bet ir ne proto bokštas."));
 }
 
 void WeaponsPage(TPen& pen, const TPictureList& weapons, int32_t t) {
   TDrawList& list = pen.list;
   pen.colour = colours::Olive;
   list.Wavy(weapons, WeaponPictures::Bomb1 + t % 2, 30, 40, 60, 60, 20, 100, t);
-  pen.Write(100, 60, "Bomba. Sprogimo galia - maža.");
+  pen.Write(100, 60, Tr("Bomba. Sprogimo galia - maža."));
   list.Wavy(weapons, WeaponPictures::Dynamite1 + t % 2, 30, 140, 60, 60, 20, 50, Times(t, -1), TWaveMix::Add,
             Swing(Times(t, 2)));
-  pen.Write(100, 160, "Dinamitas. Sprogimo galia - didelė.");
+  pen.Write(100, 160, Tr("Dinamitas. Sprogimo galia - didelė."));
   list.Wavy(weapons, WeaponPictures::Super, 30, 240, 60, 60, 20, 75, Times(t, 2), TWaveMix::Blend, Swing(t / 2));
-  pen.Write(100, 260, "Super ginklas. Šauna į abi puses lazerį.");
+  pen.Write(100, 260, Tr("Super ginklas. Šauna į abi puses lazerį."));
   // The cork is small: squeezed to 15 x 10.
   list.Wavy(weapons, WeaponPictures::Cork, 47, 365, 15, 10, 20, 25, Times(t, -3), TWaveMix::Add, Swing(Times(t, 2) / 3));
-  pen.Write(100, 360, "Korka. Naudojama vietoj kulkos.");
+  pen.Write(100, 360, Tr("Korka. Naudojama vietoj kulkos."));
   list.Wavy(weapons, WeaponPictures::Net + (t / 50) % 2, 30, 440, 60, 60, 20, 60, Times(t, -2));
-  pen.Write(100, 460, "Tinklas. Sugauna ir laiko priešą.");
+  pen.Write(100, 460, Tr("Tinklas. Sugauna ir laiko priešą."));
 }
 
 void BlocksPage(TPen& pen, const TPictureList& blocks, int32_t t) {
   TDrawList& list = pen.list;
   pen.colour = colours::Silver;
   list.Wavy(blocks, Blocks::GreenMetal, 30, 60, 60, 60, 20, 50, t, TWaveMix::Blend, Swing(t));
-  pen.Write(100, 80, "Siena. Iš žalio metalo (arba tik žaliai nudažyta).");
+  pen.Write(100, 80, Tr("Siena. Iš žalio metalo (arba tik žaliai nudažyta)."));
   list.Rotated(blocks, Blocks::Ice, 60, 210, 60, 60, 0.5, 0.5, t);
-  pen.Write(100, 200, "Siena. Su varvekliais. Nukarusiais.");
+  pen.Write(100, 200, Tr("Siena. Su varvekliais. Nukarusiais."));
   list.Wavy(blocks, Blocks::Bricks, 30, 300, 60, 60, 20, 73, t);
-  pen.Write(100, 320, "Siena. Iš plytų. Rudų.");
+  pen.Write(100, 320, Tr("Siena. Iš plytų. Rudų."));
   list.Picture(blocks, Blocks::Ladder, 30, 420);
-  pen.Write(100, 440, "Kopėčios. Skirtos lipimui.");
+  pen.Write(100, 440, Tr("Kopėčios. Skirtos lipimui."));
 }
 
 void CollectiblesPage(TPen& pen, const TPictureList& items, int32_t t) {
   pen.colour = colours::White;
   // The beer mug swings about a point two thirds down its picture.
   pen.list.Rotated(items, ItemPictures::Mug, 60, 270, 60, 60, 0.5, 2.0 / 3.0, Times(t, 5), Swing(Times(t, 5)));
-  pen.Write(100, 260, "Bokalas. Alaus bokalas.");
+  pen.Write(100, 260, Tr("Bokalas. Alaus bokalas."));
 }
 
 }  // namespace
@@ -137,5 +139,5 @@ void DrawInfoFrame(TDrawList& list, const TInfoFrame& frame, const TInfoPictures
       break;
   }
   pen.colour = colours::Red;
-  pen.Write(175, 540, "Spausk <`> arba <Enter> tęsti; <ESC> išeiti");
+  pen.Write(175, 540, Tr("Spausk <`> arba <Enter> tęsti; <ESC> išeiti"));
 }

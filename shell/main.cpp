@@ -11,6 +11,8 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/languages.h"
+#include "platform/messages.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/web_platform.h"
 #else
@@ -18,6 +20,7 @@
 #endif
 #include "shell/command_line.h"
 #include "shell/game_paths.h"
+#include "shell/language.h"
 #include "shell/main_form.h"
 #include "shell/progress.h"
 #include "shell/room_tools.h"
@@ -61,10 +64,19 @@ bool StartAtNamedRoom(const std::string& name) {
   return true;
 }
 
+// The languages asked for, best first: the command line's, the settings
+// file's, then the system's.
+std::vector<std::string> WantedLanguages(const std::string& commandLine, const std::string& settingsFile) {
+  std::vector<std::string> wanted{commandLine, settingsFile.empty() ? "" : LoadSettings(settingsFile).language};
+  for (const std::string& language : SystemLanguages()) wanted.push_back(language);
+  return wanted;
+}
+
 #ifdef __EMSCRIPTEN__
 // In a browser the data lies where the page unpacked it; the rooms folder
 // beside it and the settings file are kept in the browser's storage.
-std::vector<std::string> UseGameLayout(const char*) {
+std::vector<std::string> UseGameLayout(const char*, const std::string& language) {
+  SpeakLanguage(WantedLanguages(language, kWebSettingsFile), kWebProgramFolder);
   SetProgramFolder(kWebProgramFolder);
   SetPlayerFolder(kWebProgramFolder);
   SettingsKeeper().SetFile(kWebSettingsFile);
@@ -88,10 +100,15 @@ std::string ExecutableFolder(const char* argv0) {
 
 // The data, the rooms and the settings file; what could not be had is said
 // on stderr at once and in a box once the window is up.
-std::vector<std::string> UseGameLayout(const char* argv0) {
+std::vector<std::string> UseGameLayout(const char* argv0, const std::string& language) {
   // The player's recorded games, in the player's folder.
   constexpr const char* kRecordings = "recordings/";
-  const TGameLayout layout = FindGameLayout(ExecutableFolder(argv0), InstalledDataFromProgram(), ProcessEnv);
+  TGameLayout layout = FindGameLayout(ExecutableFolder(argv0), InstalledDataFromProgram(), ProcessEnv);
+  // The language is known once the data and the settings file are found:
+  // what was wrong with the folders is said again in it.
+  if (!SpeakLanguage(WantedLanguages(language, layout.settingsFile), layout.dataFolder).empty() &&
+      !layout.problems.empty())
+    layout = FindGameLayout(ExecutableFolder(argv0), InstalledDataFromProgram(), ProcessEnv);
   SetProgramFolder(layout.dataFolder);
   SetPlayerFolder(layout.playerFolder, layout.readOnlyReason);
   SettingsKeeper().SetFile(layout.settingsFile);
@@ -107,7 +124,7 @@ std::unique_ptr<TPlatform> OpenPlatform() { return CreateSdlPlatform("Pelnorat")
 #endif
 
 int Run(const char* argv0, const TCommandLine& line) {
-  const std::vector<std::string> problems = UseGameLayout(argv0);
+  const std::vector<std::string> problems = UseGameLayout(argv0, line.language);
   // The room tools need no window.
   if (!line.check.empty()) return RunRoomCheck(line.check, stdout, stderr);
   if (!line.solve.empty()) return RunRoomSolve(line.solve, line.outFile, stdout, stderr);
@@ -170,7 +187,7 @@ int main(int argc, char** argv) {
   try {
     return Run(argc > 0 ? argv[0] : nullptr, line);
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "Pelnorat sustojo: %s\n", error.what());
+    std::fprintf(stderr, "%s\n", Fill(Tr("Pelnorat sustojo: {1}"), {error.what()}).c_str());
     return 1;
   }
 }

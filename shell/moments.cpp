@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/messages.h"
 #include "platform/platform.h"
 #include "play/game_step.h"
 #include "shell/form_parts.h"
@@ -125,8 +126,8 @@ bool TMoments::Skip() {
 
 void TMoments::DrawBanner(TDrawList& d, const TFormParts& m, const World& w) {
   const bool random = w.settings.randomRooms == 1 || w.roomCount == 0;
-  const std::string number = random ? "Atsitiktinis kambarys"
-                                    : "Kambarys " + std::to_string(w.roomNumber) + " iš " + std::to_string(w.roomCount);
+  const std::string number = random ? Tr("Atsitiktinis kambarys")
+                                    : Fill(Tr("Kambarys {1} iš {2}"), {std::to_string(w.roomNumber), std::to_string(w.roomCount)});
   const std::string name =
       random || w.roomNumber == 0 || w.roomNumber >= w.roomFiles.Held() ? "" : WithoutExtension(w.roomFiles[w.roomNumber]);
   constexpr int32_t kTop = 220, kHeight = 130;

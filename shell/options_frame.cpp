@@ -4,6 +4,7 @@
 
 #include "asset_names.h"
 #include "platform/draw_list.h"
+#include "platform/messages.h"
 
 void DrawOptionsFrame(TDrawList& list, const TOptionsFrame& frame, const TOptionsPictures& pictures) {
   const TSettings& settings = frame.settings;
@@ -12,7 +13,7 @@ void DrawOptionsFrame(TDrawList& list, const TOptionsFrame& frame, const TOption
   list.Fill(colours::Black);
 
   TColor16 colour = colours::Green;
-  for (int32_t i = 0; i < 4; ++i) list.Text(100, 20 + 30 * i, kPresets[i].label, kSize, colour);
+  for (int32_t i = 0; i < 4; ++i) list.Text(100, 20 + 30 * i, Tr(kPresets[i].label), kSize, colour);
   list.Text(90, 30 * settings.difficulty + 20, "+", kSize, colour);
 
   // The values follow the preset unless it is the custom one; red says so.
@@ -31,15 +32,15 @@ void DrawOptionsFrame(TDrawList& list, const TOptionsFrame& frame, const TOption
     const char* label;
     uint8_t on;
   } switches[] = {
-      {420, "Ar yra muzika?:", settings.musicOn},
-      {460, "Ar yra fonas?:", settings.showBackground},
-      {500, "Kambariai atsitiktiniai:", settings.randomRooms},
+      {420, TrLater("Ar yra muzika?:"), settings.musicOn},
+      {460, TrLater("Ar yra fonas?:"), settings.showBackground},
+      {500, TrLater("Kambariai atsitiktiniai:"), settings.randomRooms},
   };
   for (const auto& s : switches) {
-    list.Text(130, s.y, s.label, kSize, colour);
+    list.Text(130, s.y, Tr(s.label), kSize, colour);
     if (s.on != 0)
-      list.Text(330, s.y, "TAIP", kSize, colour);
+      list.Text(330, s.y, Tr("TAIP"), kSize, colour);
     else
-      list.Text(340, s.y, "NE", kSize, colour);
+      list.Text(340, s.y, Tr("NE"), kSize, colour);
   }
 }

@@ -3,6 +3,7 @@
 // the three values they set with their pictures, and the switches.
 #include <cstdint>
 
+#include "platform/messages.h"
 #include "world/world.h"
 
 class TDrawList;
@@ -17,10 +18,10 @@ struct TPreset {
 };
 
 inline constexpr TPreset kPresets[4] = {
-    {"Lengva", 25, 0, 1},
-    {"Normalu", 10, 1, 1},
-    {"Neįmanoma", 2, 2, 0},
-    {"Pasirenkamas", 255, 0, 1},
+    {TrLater("Lengva"), 25, 0, 1},
+    {TrLater("Normalu"), 10, 1, 1},
+    {TrLater("Neįmanoma"), 2, 2, 0},
+    {TrLater("Pasirenkamas"), 255, 0, 1},
 };
 
 // What an options frame shows.

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/random.h"
 #include "play/game_step.h"
 #include "rooms/room_file.h"
@@ -108,7 +109,7 @@ bool TPlayScreen::Key(uint16_t key) {
     // No even when P had paused it before. "Ne" is focused, so that Esc and
     // then Enter, the next-weapon key, out of habit keeps the game.
     world.paused = 1;
-    if (m.tape.QuitAnswer([] { return WarningBox("Ar tikrai išeinate?", TDialogAnswer::No); }) == TDialogAnswer::Yes)
+    if (m.tape.QuitAnswer([] { return WarningBox(Tr("Ar tikrai išeinate?"), TDialogAnswer::No); }) == TDialogAnswer::Yes)
       EndGame(true);
     world.paused = 0;
   }

@@ -10,6 +10,7 @@
 #include "platform/draw_list.h"
 #include "platform/durable_file.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
 #include "shell/form_parts.h"
 #include "shell/moments.h"
@@ -153,9 +154,10 @@ void AskNameAndSave(TFormParts& m) {
   if (place >= 0) {
     const std::string offered = load.table.lastName.empty() ? "DROMAS" : load.table.lastName;
     const TDialogAnswer answer = InputBoxAnswer(
-        "Geriausi žaidimai",
-        "Jūsų žaidimas pateko į geriausių dešimtuką: " + std::to_string(place + 1) + " vieta, " +
-            std::to_string(game.score) + " taškų. Įrašykite savo vardą:",
+        Tr("Geriausi žaidimai"),
+        Fill(TrN("Jūsų žaidimas pateko į geriausių dešimtuką: {1} vieta, {2} taškų. Įrašykite savo vardą:",
+                 "Jūsų žaidimas pateko į geriausių dešimtuką: {1} vieta, {2} taškų. Įrašykite savo vardą:", game.score),
+             {std::to_string(place + 1), std::to_string(game.score)}),
         offered);
     // "Atšaukti" keeps the game out of the table; its rooms' times still count.
     if (answer.button == TDialogAnswer::Ok) {
@@ -168,7 +170,7 @@ void AskNameAndSave(TFormParts& m) {
   if (!update.enterGame && update.bestTicks.empty()) return;
   const TScoreSave save = SaveToScoreTable(ScoresFile(), update);
   if (!save.problem.empty()) {
-    ErrorBox("Rezultatų lentelės įrašyti nepavyko: " + save.problem);
+    ErrorBox(Fill(Tr("Rezultatų lentelės įrašyti nepavyko: {1}"), {save.problem}));
     return;
   }
   for (const std::string& dropped : save.droppedRecordings) {
@@ -317,9 +319,9 @@ uint16_t ChooseStartRoom(TFormParts& m) {
   std::string name = w.roomFiles[room];
   if (name.size() > 3 && name.compare(name.size() - 3, 3, ".MG") == 0) name.resize(name.size() - 3);
   const TDialogAnswer::Button answer =
-      ChoiceBox("Toliausiai pasiektas kambarys: " + std::to_string(room) + " iš " + std::to_string(w.roomCount) +
-                    ", „" + name + "“. Tęsti nuo jo ar pradėti iš pradžių?",
-                "Tęsti", "Iš pradžių");
+      ChoiceBox(Fill(Tr("Toliausiai pasiektas kambarys: {1} iš {2}, „{3}“. Tęsti nuo jo ar pradėti iš pradžių?"),
+                     {std::to_string(room), std::to_string(w.roomCount), name}),
+                Tr("Tęsti"), Tr("Iš pradžių"));
   if (answer == TDialogAnswer::Yes) return room;
   if (answer == TDialogAnswer::No) return 1;
   return 0;
@@ -335,21 +337,21 @@ void DrawGameEnd(TDrawList& d, const TFormParts& m, TTitleShows::Kind shows) {
   ++s.endFrames;
   const World& w = m.world;
   const TGameScoreView& v = s.ended;
-  std::string room = s.endRandom ? "Atsitiktiniai kambariai" : "Kambarys " + std::to_string(v.lastRoom);
+  std::string room = s.endRandom ? Tr("Atsitiktiniai kambariai") : Fill(Tr("Kambarys {1}"), {std::to_string(v.lastRoom)});
   if (!s.endRandom && v.lastRoom >= 1 && v.lastRoom <= w.roomCount && s.endListKey == RoomListKey(w.roomFiles, w.roomCount)) {
     std::string name = w.roomFiles[size_t(v.lastRoom)];
     if (name.size() > 3 && name.compare(name.size() - 3, 3, ".MG") == 0) name.resize(name.size() - 3);
-    room += ": „" + name + "“";
+    room = Fill(Tr("{1}: „{2}“"), {room, name});
   }
   const TRect panel{150, 470, 650, 590};
   d.Rectangle(panel, Rgb(230, 200, 80), Rgb(16, 18, 32));
   auto centred = [&](int32_t y, const std::string& text, int32_t size, TColor16 colour) {
     d.Text((800 - Platform->TextWidth(text, size)) / 2, y, text, size, colour);
   };
-  centred(480, "Taškai: " + std::to_string(v.score), 20, Rgb(230, 200, 80));
+  centred(480, Fill(Tr("Taškai: {1}"), {std::to_string(v.score)}), 20, Rgb(230, 200, 80));
   centred(515, room, 14, colours::White);
   centred(545,
-          "Įveikta kambarių: " + std::to_string(v.rooms) + ", bokalų: " + std::to_string(v.mugs) +
-              ", priešų: " + std::to_string(v.kills) + ", laikas " + TicksAsTime(v.ticks),
+          Fill(Tr("Įveikta kambarių: {1}, bokalų: {2}, priešų: {3}, laikas {4}"),
+               {std::to_string(v.rooms), std::to_string(v.mugs), std::to_string(v.kills), TicksAsTime(v.ticks)}),
           12, colours::White);
 }

@@ -6,6 +6,7 @@
 #include "platform/codepage.h"
 #include "platform/durable_file.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "shell/folder_lock.h"
 
 namespace {
@@ -44,27 +45,27 @@ std::string ParseProgress(const std::string& bytes, TProgress& progress) {
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (number == 1) {
-      if (line != kMagic) return "tai ne Pelnorat pažangos failas";
+      if (line != kMagic) return Tr("tai ne Pelnorat pažangos failas");
       continue;
     }
     if (line.empty()) continue;
-    const std::string where = std::to_string(number) + " eilutė: ";
+    const std::string where = Fill(Tr("{1} eilutė: "), {std::to_string(number)});
     // furthest, number, room, list key
     const size_t a = line.find('\t'), b = a == std::string::npos ? a : line.find('\t', a + 1),
                  c = b == std::string::npos ? b : line.find('\t', b + 1);
     if (c == std::string::npos || line.substr(0, a) != "furthest" || line.find('\t', c + 1) != std::string::npos)
-      return where + "neperskaitoma eilutė";
+      return where + Tr("neperskaitoma eilutė");
     const std::string numberText = line.substr(a + 1, b - a - 1);
     unsigned value = 0;
     const auto [at, error] = std::from_chars(numberText.data(), numberText.data() + numberText.size(), value);
     if (numberText.empty() || error != std::errc() || at != numberText.data() + numberText.size() || value < 1 ||
         value > 65535)
-      return where + "kambario numeris neperskaitomas";
+      return where + Tr("kambario numeris neperskaitomas");
     const std::string room = line.substr(b + 1, c - b - 1), key = line.substr(c + 1);
-    if (!GoodName(room) || !GoodName(key)) return where + "tuščias vardas";
+    if (!GoodName(room) || !GoodName(key)) return where + Tr("tuščias vardas");
     read[key] = {uint16_t(value), room};
   }
-  if (text.empty()) return "failas tuščias";
+  if (text.empty()) return Tr("failas tuščias");
   progress = std::move(read);
   return "";
 }
@@ -94,8 +95,9 @@ TProgressLoad LoadProgress(const std::string& path) {
   std::string bytes, problem;
   if (ReadSmallFile(path, kMaxProgressBytes, bytes, problem)) problem = ParseProgress(bytes, load.progress);
   if (!problem.empty())
-    load.problem = "Pažangos failas „" + path + "“ sugadintas (" + problem +
-                   "): žaidimas pradedamas nuo pirmojo kambario, o failas bus įrašytas iš naujo.";
+    load.problem = Fill(Tr("Pažangos failas „{1}“ sugadintas ({2}): žaidimas pradedamas nuo pirmojo kambario, o failas "
+                           "bus įrašytas iš naujo."),
+                        {path, problem});
   return load;
 }
 
@@ -103,7 +105,7 @@ std::string KeepFurthestRoom(const std::string& path, const std::string& listKey
   if (!GoodName(listKey) || !GoodName(room.name) || room.number == 0) return "";
   const std::string folder = std::filesystem::path(path).parent_path().string();
   const TFolderLock lock(folder);
-  if (!lock.Locked()) return "nepavyko užrakinti aplanko „" + folder + "“";
+  if (!lock.Locked()) return Fill(Tr("nepavyko užrakinti aplanko „{1}“"), {folder});
   TProgress progress = LoadProgress(path).progress;
   const auto found = progress.find(listKey);
   if (found != progress.end() && found->second.number >= room.number) return "";

@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/durable_file.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "shell/folder_lock.h"
 
 namespace {
@@ -47,18 +48,18 @@ std::string Joined(const std::vector<std::string>& fields) {
 }
 
 std::string ReadGame(const std::vector<std::string>& f, TScoreGame& g) {
-  if (f.size() != 12) return "žaidimo eilutėje ne 12 laukų";
+  if (f.size() != 12) return Tr("žaidimo eilutėje ne 12 laukų");
   constexpr int32_t kMaxRooms = 65535;
   if (!Number<int64_t>(f[1], g.score, 0, INT64_MAX / 2) || !Number<int32_t>(f[2], g.rooms, 0, kMaxRooms) ||
       !Number<int32_t>(f[3], g.mugs, 0, INT32_MAX) || !Number<int32_t>(f[4], g.kills, 0, INT32_MAX) ||
       !Number<int64_t>(f[5], g.ticks, 0, INT64_MAX / 2) || !Number<int32_t>(f[6], g.firstRoom, 0, kMaxRooms) ||
       !Number<int32_t>(f[7], g.lastRoom, 0, kMaxRooms) || !Number<int32_t>(f[8], g.difficulty, 0, 3))
-    return "žaidimo eilutės skaičiai neperskaitomi";
+    return Tr("žaidimo eilutės skaičiai neperskaitomi");
   g.ended = f[9];
   g.recording = f[10] == "-" ? "" : f[10];
   // A recording is a file of the recordings folder, never a path elsewhere.
   if (g.recording.find_first_of("/\\") != std::string::npos || g.recording == "." || g.recording == "..")
-    return "žaidimo įrašo vardas netinka";
+    return Tr("žaidimo įrašo vardas netinka");
   g.name = f[11];
   return "";
 }
@@ -133,9 +134,9 @@ std::string ParseScoreTable(const std::string& bytes, TScoreTable& table) {
     std::string line = text.substr(start, end - start);
     start = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string where = std::to_string(number) + " eilutė: ";
+    const std::string where = Fill(Tr("{1} eilutė: "), {std::to_string(number)});
     if (number == 1) {
-      if (line != kMagic) return "tai ne Pelnorat rezultatų lentelė";
+      if (line != kMagic) return Tr("tai ne Pelnorat rezultatų lentelė");
       continue;
     }
     if (line.empty()) continue;
@@ -147,17 +148,17 @@ std::string ParseScoreTable(const std::string& bytes, TScoreTable& table) {
     } else if (f[0] == "game" && list) {
       TScoreGame game;
       if (std::string problem = ReadGame(f, game); !problem.empty()) return where + problem;
-      if (list->games.size() >= kTableGames) return where + "daugiau nei dešimt žaidimų";
+      if (list->games.size() >= kTableGames) return where + Tr("daugiau nei dešimt žaidimų");
       list->games.push_back(game);
     } else if (f[0] == "best" && list && f.size() == 3 && !f[2].empty()) {
       int64_t ticks = 0;
-      if (!Number<int64_t>(f[1], ticks, 0, INT64_MAX / 2)) return where + "geriausias laikas neperskaitomas";
+      if (!Number<int64_t>(f[1], ticks, 0, INT64_MAX / 2)) return where + Tr("geriausias laikas neperskaitomas");
       list->bestTicks[f[2]] = ticks;
     } else {
-      return where + "neperskaitoma eilutė";
+      return where + Tr("neperskaitoma eilutė");
     }
   }
-  if (text.empty()) return "failas tuščias";
+  if (text.empty()) return Tr("failas tuščias");
   // Games out of their order are put back in it, as the table keeps them.
   for (auto& [key, l] : read.lists)
     std::stable_sort(l.games.begin(), l.games.end(), RanksAbove);
@@ -174,8 +175,9 @@ TScoreLoad LoadScoreTable(const std::string& path) {
   if (!problem.empty()) {
     load.broken = true;
     load.table = {};
-    load.problem = "Rezultatų lentelė „" + path + "“ sugadinta (" + problem +
-                   "): pradedama nauja lentelė, kuri bus įrašyta po kito žaidimo, patekusio į ją.";
+    load.problem = Fill(Tr("Rezultatų lentelė „{1}“ sugadinta ({2}): pradedama nauja lentelė, kuri bus įrašyta po kito "
+                           "žaidimo, patekusio į ją."),
+                        {path, problem});
   }
   return load;
 }
@@ -183,13 +185,13 @@ TScoreLoad LoadScoreTable(const std::string& path) {
 TScoreSave SaveToScoreTable(const std::string& path, const TScoreUpdate& update) {
   TScoreSave save;
   if (!GoodName(update.listKey) || update.listKey.empty()) {
-    save.problem = "kambarių sąrašo vardas netinka";
+    save.problem = Tr("kambarių sąrašo vardas netinka");
     return save;
   }
   const std::string folder = std::filesystem::path(path).parent_path().string();
   const TFolderLock lock(folder);
   if (!lock.Locked()) {
-    save.problem = "nepavyko užrakinti aplanko „" + folder + "“";
+    save.problem = Fill(Tr("nepavyko užrakinti aplanko „{1}“"), {folder});
     return save;
   }
   TScoreLoad load = LoadScoreTable(path);

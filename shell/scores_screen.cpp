@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/dialogs.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
 #include "rooms/room_store.h"
 #include "shell/command_line.h"
@@ -13,7 +14,8 @@
 
 namespace {
 
-const char* const kDifficulties[] = {"Lengva", "Normalu", "Neįmanoma", "Pasirenkamas"};
+const char* const kDifficulties[] = {TrLater("Lengva"), TrLater("Normalu"), TrLater("Neįmanoma"),
+                                      TrLater("Pasirenkamas")};
 constexpr TColor16 kGold = Rgb(230, 200, 80);
 constexpr TColor16 kGrey = Rgb(150, 150, 160);
 
@@ -44,13 +46,13 @@ void TScoresScreen::Watch() {
   if (chosen_ < 0 || size_t(chosen_) >= list_.games.size()) return;
   const TScoreGame& game = list_.games[size_t(chosen_)];
   if (game.recording.empty() || KeptRecordingsFolder().empty()) {
-    ErrorBox("Šio žaidimo įrašo nėra.");
+    ErrorBox(Tr("Šio žaidimo įrašo nėra."));
     return;
   }
   const std::string path = KeptRecordingsFolder() + game.recording;
   const TRecordingCheck check = LoadRecording(path, GameVersion(), ListedRoomHash);
   if (!check.message.empty()) {
-    ErrorBox("Įrašo paleisti negalima: " + check.message);
+    ErrorBox(Fill(Tr("Įrašo paleisti negalima: {1}"), {check.message}));
     return;
   }
   parts_.tape.StartReplay(deck_, check.recording, path);
@@ -86,20 +88,21 @@ void TScoresScreen::Tick() {
   m.LoopMusic();
   TDrawList& d = m.DXDraw.StartFrame();
   d.Fill(colours::Black);
-  d.Text(40, 16, "Geriausi žaidimai", 24, kGold);
+  d.Text(40, 16, Tr("Geriausi žaidimai"), 24, kGold);
   const World& w = m.world;
   const std::string list =
-      listKey_.empty() ? "Kambarių sąrašas tuščias" : "Kambarių sąrašas nuo „" + WithoutExtension(listKey_) + "“";
+      listKey_.empty() ? Tr("Kambarių sąrašas tuščias") : Fill(Tr("Kambarių sąrašas nuo „{1}“"), {WithoutExtension(listKey_)});
   d.Text(40, 52, Shown(list, 70), 12, kGrey);
 
   constexpr int32_t kTableTop = 80, kRow = 21;
   const struct {
     int32_t x;
     const char* title;
-  } columns[] = {{40, "Vieta"}, {90, "Vardas"}, {280, "Taškai"}, {360, "Kambariai"}, {460, "Laikas"},
-                 {540, "Sunkumas"}, {640, "Data"}};
-  for (const auto& c : columns) d.Text(c.x, kTableTop, c.title, 11, kGrey);
-  if (list_.games.empty()) d.Text(90, kTableTop + kRow, "Dar nė vieno žaidimo.", 12, colours::White);
+  } columns[] = {{40, TrLater("Vieta")}, {90, TrLater("Vardas")}, {280, TrLater("Taškai")}, {360, TrLater("Kambariai")},
+                 {460, TrLater("Laikas")},
+                 {540, TrLater("Sunkumas")}, {640, TrLater("Data")}};
+  for (const auto& c : columns) d.Text(c.x, kTableTop, Tr(c.title), 11, kGrey);
+  if (list_.games.empty()) d.Text(90, kTableTop + kRow, Tr("Dar nė vieno žaidimo."), 12, colours::White);
   for (size_t i = 0; i < list_.games.size(); ++i) {
     const TScoreGame& g = list_.games[i];
     const int32_t y = kTableTop + kRow * int32_t(i + 1);
@@ -111,12 +114,12 @@ void TScoresScreen::Tick() {
     d.Text(280, y, std::to_string(g.score), 12, colour);
     d.Text(360, y, std::to_string(g.firstRoom) + "-" + std::to_string(g.lastRoom), 12, colour);
     d.Text(460, y, TicksAsTime(g.ticks), 12, colour);
-    d.Text(540, y, kDifficulties[std::clamp(g.difficulty, 0, 3)], 12, colour);
+    d.Text(540, y, Tr(kDifficulties[std::clamp(g.difficulty, 0, 3)]), 12, colour);
     d.Text(640, y, DateOf(g.ended) + (g.recording.empty() ? "" : " *"), 12, colour);
   }
 
   constexpr int32_t kTimesTop = kTableTop + kRow * 11 + 12;
-  d.Text(40, kTimesTop, "Geriausi kambarių laikai", 16, kGold);
+  d.Text(40, kTimesTop, Tr("Geriausi kambarių laikai"), 16, kGold);
   // The list's rooms in their order, three columns of 18.
   constexpr int32_t kTimeRow = 15, kPerColumn = 18, kColumnWidth = 245;
   int32_t shown = 0;
@@ -128,7 +131,7 @@ void TScoresScreen::Tick() {
     d.Text(x + 185, y, TicksAsTime(best->second), 10, colours::White);
     ++shown;
   }
-  if (shown == 0) d.Text(40, kTimesTop + 28, "Dar nė vienas kambarys neįveiktas.", 12, colours::White);
-  d.Text(40, 578, "Rodyklės: pasirinkti, Enter: žiūrėti įrašą (*), Esc: atgal", 11, kGrey);
+  if (shown == 0) d.Text(40, kTimesTop + 28, Tr("Dar nė vienas kambarys neįveiktas."), 12, colours::White);
+  d.Text(40, 578, Tr("Rodyklės: pasirinkti, Enter: žiūrėti įrašą (*), Esc: atgal"), 11, kGrey);
   m.DXDraw.FlipFrame();
 }

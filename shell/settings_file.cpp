@@ -7,6 +7,7 @@
 
 #include "platform/durable_file.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -48,15 +49,15 @@ std::string ParseLine(std::string_view line, int32_t number, TSettings& read) {
   line = Trimmed(line);
   if (line.empty() || line.front() == '#') return "";
   const size_t equals = line.find('=');
-  const std::string where = std::to_string(number) + " eilutė";
-  if (equals == std::string_view::npos) return where + " nėra vardas=reikšmė";
+  const std::string where = Fill(Tr("{1} eilutė"), {std::to_string(number)});
+  if (equals == std::string_view::npos) return where + Tr(" nėra vardas=reikšmė");
   const TField* field = FieldNamed(Trimmed(line.substr(0, equals)));
   if (!field) return "";
   const std::string_view text = Trimmed(line.substr(equals + 1));
   unsigned value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > field->largest)
-    return where + ": " + field->name + " turi būti skaičius nuo 0 iki " + std::to_string(field->largest);
+    return where + Fill(Tr(": {1} turi būti skaičius nuo 0 iki {2}"), {field->name, std::to_string(field->largest)});
   read.*field->value = uint8_t(value);
   return "";
 }
@@ -67,6 +68,25 @@ std::string SettingsText(const TSettings& settings) {
   std::string text = "# Pelnorat's settings, written by its options screen.\n";
   for (const TField& f : kFields) text += std::string(f.name) + "=" + std::to_string(settings.*f.value) + "\n";
   return text;
+}
+
+std::string SettingsLanguage(const std::string& text) {
+  std::string_view rest = text;
+  std::string language;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    const std::string_view line = Trimmed(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    const size_t equals = line.find('=');
+    if (line.empty() || line.front() == '#' || equals == std::string_view::npos) continue;
+    if (Trimmed(line.substr(0, equals)) != "language") continue;
+    const std::string_view code = Trimmed(line.substr(equals + 1));
+    bool good = !code.empty();
+    for (char c : code)
+      good = good && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-' || c == '.' || c == '@');
+    language = good ? std::string(code) : "";
+  }
+  return language;
 }
 
 std::string ParseSettings(const std::string& text, TSettings& settings) {
@@ -91,26 +111,29 @@ TSettingsLoad LoadSettings(const std::string& path) {
   // over: it stays, and the settings of this run are not kept.
   if (const TLinkTarget target = LinkTargetOf(path); !target.problem.empty()) {
     load.source = TSettingsSource::Broken;
-    load.problem = "Nustatymų failo perskaityti nepavyko: " + target.problem +
-                   ". Žaidimas pradedamas su įprastais nustatymais; kol nuoroda neves į failą, pakeisti "
-                   "nustatymai nebus išsaugoti.";
+    load.problem = Fill(Tr("Nustatymų failo perskaityti nepavyko: {1}. Žaidimas pradedamas su įprastais nustatymais; "
+                           "kol nuoroda neves į failą, pakeisti nustatymai nebus išsaugoti."),
+                        {target.problem});
     return load;
   }
-  if (ReadSmallFile(path, kMaxSettingsBytes, bytes, problem)) problem = ParseSettings(bytes, load.settings);
+  if (ReadSmallFile(path, kMaxSettingsBytes, bytes, problem)) {
+    problem = ParseSettings(bytes, load.settings);
+    load.language = SettingsLanguage(bytes);
+  }
   if (problem.empty()) {
     load.source = TSettingsSource::Loaded;
   } else {
     load.source = TSettingsSource::Broken;
     load.settings = kStartSettings;
-    load.problem = "Nustatymų failas „" + path + "“ sugadintas (" + problem +
-                   "): žaidimas pradedamas su įprastais nustatymais, o failas bus įrašytas iš naujo, "
-                   "kai kuris nors nustatymas pasikeis.";
+    load.problem = Fill(Tr("Nustatymų failas „{1}“ sugadintas ({2}): žaidimas pradedamas su įprastais nustatymais, o "
+                           "failas bus įrašytas iš naujo, kai kuris nors nustatymas pasikeis."),
+                        {path, problem});
   }
   return load;
 }
 
-void SaveSettings(const std::string& path, const TSettings& settings) {
-  WriteFileDurably(path, SettingsText(settings));
+void SaveSettings(const std::string& path, const TSettings& settings, const std::string& language) {
+  WriteFileDurably(path, SettingsText(settings) + (language.empty() ? "" : "language=" + language + "\n"));
 }
 
 void RemoveLeftSettingsWrites(const std::string& path) {
@@ -129,19 +152,20 @@ TSettingsLoad TSettingsKeeper::Load() {
   if (!path_.empty()) RemoveLeftSettingsWrites(path_);
   TSettingsLoad load = path_.empty() ? TSettingsLoad{} : LoadSettings(path_);
   held_ = load.settings;
+  language_ = load.language;
   return load;
 }
 
 std::string TSettingsKeeper::Keep(const TSettings& settings) {
   if (path_.empty() || settings == held_) return "";
   try {
-    SaveSettings(path_, settings);
+    SaveSettings(path_, settings, language_);
     held_ = settings;
     return "";
   } catch (const EInOutError& error) {
     if (reported_) return "";
     reported_ = true;
-    return std::string(error.what()) + ". Šį kartą nustatymai nebus išsaugoti.";
+    return Fill(Tr("{1}. Šį kartą nustatymai nebus išsaugoti."), {error.what()});
   }
 }
 

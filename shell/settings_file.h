@@ -16,6 +16,11 @@
 
 std::string SettingsText(const TSettings& settings);
 
+// The player's language, from a "language=CODE" line of the text ("" when it
+// has none, or none of letters, '_', '-', '.' and '@'); the options screen
+// never changes it, and a save keeps it.
+std::string SettingsLanguage(const std::string& text);
+
 // Reads `text` over `settings`. Returns the empty string, or what is wrong
 // with the text (then `settings` is left as it was).
 std::string ParseSettings(const std::string& text, TSettings& settings);
@@ -26,12 +31,13 @@ struct TSettingsLoad {
   TSettingsSource source = TSettingsSource::Missing;
   TSettings settings = kStartSettings;  // the start values unless Loaded
   std::string problem;                  // for the player, when Broken
+  std::string language;                 // the "language=" line's, even when Broken
 };
 
 TSettingsLoad LoadSettings(const std::string& path);
 
 // Writes the file whole or not at all. Throws EInOutError naming the file.
-void SaveSettings(const std::string& path, const TSettings& settings);
+void SaveSettings(const std::string& path, const TSettings& settings, const std::string& language = "");
 
 // Removes what writes of the file cut off half-way left beside it (and beside
 // the file it leads to, when it is a link): "settings.txt.<process>.tmp"
@@ -57,6 +63,7 @@ class TSettingsKeeper {
  private:
   std::string path_;
   TSettings held_ = kStartSettings;
+  std::string language_;
   bool reported_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "asset_names.h"
 #include "platform/dialogs.h"
 #include "platform/first_frame.h"
+#include "platform/messages.h"
 #include "shell/form_parts.h"
 #include "shell/kept_settings.h"
 #include "shell/progress.h"
@@ -12,9 +13,9 @@
 
 namespace {
 
-const char* const kNoRooms =
+const char* const kNoRooms = TrLater(
     "Kambarių sąraše nėra nė vieno kambario. Kambarį sukurkite redaktoriumi (antrasis meniu punktas) "
-    "ir jį įrašykite, arba nustatymuose įjunkite atsitiktinius kambarius.";
+    "ir jį įrašykite, arba nustatymuose įjunkite atsitiktinius kambarius.");
 
 // The item whose band holds y (the picture's top and the next 70 rows), or 0
 // in the gaps between them.
@@ -94,7 +95,7 @@ void TTitleScreen::MouseDown(int32_t x, int32_t y) {
       if (world.roomCount == 0 && world.settings.randomRooms == 0) {
         // Nothing to play: the menu stays, with its pointer, and says how to
         // get a room.
-        ErrorBox(kNoRooms);
+        ErrorBox(Tr(kNoRooms));
         break;
       }
       {

@@ -7,7 +7,7 @@ set -euo pipefail
 game_packages=(cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libfreetype-dev libharfbuzz-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev gettext
   xvfb xauth xdotool imagemagick openbox
   fluidsynth timgm6mb-soundfont vorbis-tools libvorbis-dev
   appstream desktop-file-utils dpkg-dev file man-db lintian)

@@ -2,6 +2,7 @@
 
 #include "asset_names.h"
 #include "platform/draw_list.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
 #include "weapons/charges.h"
 #include "weapons/cork.h"
@@ -131,11 +132,11 @@ void DrawActors(TDrawList& d, const TPictures& p, const World& w) {
 void DrawPause(TDXDraw& d) {
   d.FontColor = Rgb(255, 0, 0);
   d.FontSize = 60;
-  d.TextOut(285, 270, "Pauzė");
+  d.TextOut(285, 270, Tr("Pauzė"));
 }
 
 void DrawReplayEnd(TDXDraw& d) {
-  static const char* const kLine = "Įrašas baigėsi. Spauskite bet kurį klavišą.";
+  const std::string kLine = Tr("Įrašas baigėsi. Spauskite bet kurį klavišą.");
   constexpr int32_t kSize = 30;
   d.FontColor = Rgb(255, 0, 0);
   d.FontSize = kSize;

@@ -11,6 +11,8 @@
 
 #include "creatures/creature_list.h"
 #include "platform/files.h"
+#include "platform/messages.h"
+#include "shell/language.h"
 #include "shell/main_form.h"
 #include "shell/moments.h"
 #include "shell/start_room.h"
@@ -35,6 +37,7 @@ struct TScript {
   std::vector<std::string> roomFolders;  // relative to the source folder
   bool fromMenu = true;
   std::string startRoom;  // "start room NAME": the game starts there
+  std::string language;   // "lang CODE": the language the game speaks
   std::vector<std::pair<std::string, int32_t>> settings;
   std::map<int, std::vector<TCommand>> atTick;
   int last = 0;
@@ -94,6 +97,8 @@ TScript Parse(const std::string& text) {
       script.clock = uint32_t(Number(w[1], line));
     } else if (w[0] == "set" && w.size() == 3) {
       script.settings.emplace_back(w[1], Number(w[2], line));
+    } else if (w[0] == "lang" && w.size() == 2) {
+      script.language = w[1];
     } else if (w[0] == "rooms" && w.size() == 2) {
       script.roomFolders.push_back(w[1]);
     } else if (w[0] == "start" && w.size() == 2 && w[1] == "title") {
@@ -296,6 +301,13 @@ std::string RunScript(const std::string& scriptText, const std::string& roomFold
   for (const std::string& from : script.roomFolders) CopyRooms(fs::path(PELNORAT_SOURCE_DIR) / from);
   CopyRooms(roomFolder);
   h.now = script.clock;
+  // The run speaks its language from start-up on, as the game does, and the
+  // next run the game's own.
+  struct TSpoken {
+    ~TSpoken() { UseNoCatalogue(); }
+  } spoken;
+  if (!script.language.empty() && SpeakLanguage({script.language}, std::string(PELNORAT_GAME_DIR) + "/").empty())
+    throw std::runtime_error("no catalogue of the language " + script.language);
   StartGame();
   for (const auto& [name, value] : script.settings) ApplySetting(name, value);
   if (script.fromMenu) {

@@ -25,6 +25,9 @@
 //                        or the game's lives, selection, mapScale, or
 //                        moments 1: the moments of a room's start and of a
 //                        death hold the game (shell/moments.h)
+//     lang CODE          the game speaks the language CODE (its catalogue
+//                        from the build's game folder), as `pelnorat --lang
+//                        CODE` does; without it the game's own Lithuanian
 //     start title        stay on the title screen (the script clicks itself)
 //     start room NAME    start the game at the room NAME of the list, as
 //                        `pelnorat --room NAME` does
