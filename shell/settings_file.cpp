@@ -7,6 +7,7 @@
 
 #include "platform/durable_file.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace {
 
@@ -63,9 +64,10 @@ std::string ParseLine(std::string_view line, int32_t number, TSettings& read) {
 
 }  // namespace
 
-std::string SettingsText(const TSettings& settings) {
+std::string SettingsText(const TSettings& settings, std::string_view keyLines) {
   std::string text = "# Pelnorat's settings, written by its options screen.\n";
   for (const TField& f : kFields) text += std::string(f.name) + "=" + std::to_string(settings.*f.value) + "\n";
+  text += keyLines;
   return text;
 }
 
@@ -96,7 +98,16 @@ TSettingsLoad LoadSettings(const std::string& path) {
                    "nustatymai nebus išsaugoti.";
     return load;
   }
-  if (ReadSmallFile(path, kMaxSettingsBytes, bytes, problem)) problem = ParseSettings(bytes, load.settings);
+  if (ReadSmallFile(path, kMaxSettingsBytes, bytes, problem)) {
+    problem = ParseSettings(bytes, load.settings);
+    load.keys = ReadKeyLines(bytes);
+  }
+  if (!load.keys.problems.empty()) {
+    std::string lines;
+    for (const std::string& p : load.keys.problems) lines += (lines.empty() ? "" : "; ") + p;
+    load.keyProblem = Fill(Tr("Nustatymų faile „{1}“ praleistos klavišų eilutės ({2}): tie veiksmai lieka savo klavišuose."),
+                           {path, lines});
+  }
   if (problem.empty()) {
     load.source = TSettingsSource::Loaded;
   } else {
@@ -109,8 +120,8 @@ TSettingsLoad LoadSettings(const std::string& path) {
   return load;
 }
 
-void SaveSettings(const std::string& path, const TSettings& settings) {
-  WriteFileDurably(path, SettingsText(settings));
+void SaveSettings(const std::string& path, const TSettings& settings, std::string_view keyLines) {
+  WriteFileDurably(path, SettingsText(settings, keyLines));
 }
 
 void RemoveLeftSettingsWrites(const std::string& path) {
@@ -129,13 +140,14 @@ TSettingsLoad TSettingsKeeper::Load() {
   if (!path_.empty()) RemoveLeftSettingsWrites(path_);
   TSettingsLoad load = path_.empty() ? TSettingsLoad{} : LoadSettings(path_);
   held_ = load.settings;
+  keyLines_ = load.keys.text;
   return load;
 }
 
 std::string TSettingsKeeper::Keep(const TSettings& settings) {
   if (path_.empty() || settings == held_) return "";
   try {
-    SaveSettings(path_, settings);
+    SaveSettings(path_, settings, keyLines_);
     held_ = settings;
     return "";
   } catch (const EInOutError& error) {

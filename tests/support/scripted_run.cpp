@@ -11,6 +11,7 @@
 
 #include "creatures/creature_list.h"
 #include "platform/files.h"
+#include "shell/key_bindings.h"
 #include "shell/main_form.h"
 #include "shell/moments.h"
 #include "shell/start_room.h"
@@ -36,6 +37,7 @@ struct TScript {
   bool fromMenu = true;
   std::string startRoom;  // "start room NAME": the game starts there
   std::vector<std::pair<std::string, int32_t>> settings;
+  std::string keyLines;  // the player's keys, as lines of the settings file
   std::map<int, std::vector<TCommand>> atTick;
   int last = 0;
 };
@@ -94,6 +96,10 @@ TScript Parse(const std::string& text) {
       script.clock = uint32_t(Number(w[1], line));
     } else if (w[0] == "set" && w.size() == 3) {
       script.settings.emplace_back(w[1], Number(w[2], line));
+    } else if (w[0] == "key") {
+      const TKeyLines keys = ReadKeyLines(raw);
+      if (!keys.problems.empty()) Bad(line, keys.problems.front());
+      script.keyLines += raw + "\n";
     } else if (w[0] == "rooms" && w.size() == 2) {
       script.roomFolders.push_back(w[1]);
     } else if (w[0] == "start" && w.size() == 2 && w[1] == "title") {
@@ -298,6 +304,9 @@ std::string RunScript(const std::string& scriptText, const std::string& roomFold
   h.now = script.clock;
   StartGame();
   for (const auto& [name, value] : script.settings) ApplySetting(name, value);
+  // The player's keys, as the start-up takes them from the settings file.
+  Main.keys = ReadKeyLines(script.keyLines).bindings;
+  BindHeldKeys(Main.DXInput, Main.keys);
   if (script.fromMenu) {
     Application.Guard([] { Main.MouseMove(400, 195); });
     Application.Guard([] { Main.MouseDown(400, 195); });
