@@ -1,6 +1,6 @@
 #pragma once
 // Input states: up, down, left, right and buttons 1..32, each on while any of
-// its (up to three) keys is held or the joystick sets it. The states are
+// its (up to six) keys is held or the joystick sets it. The states are
 // refreshed only when a poller calls Update, and only while the program is
 // the active application; between refreshes they keep their values.
 //
@@ -24,11 +24,12 @@ enum TInputState : uint8_t {
 
 class TDXInput {
  public:
-  static constexpr int kSlots = 3;
+  static constexpr int kSlots = 6;
   TDXInput();  // the game's key bindings
 
-  // Binds up to three keys (virtual key codes, 0 = empty slot) to a state.
+  // Binds up to six keys (virtual key codes, 0 = empty slot) to a state.
   void Bind(TInputState state, std::array<uint16_t, kSlots> keys) { keys_[state] = keys; }
+  const std::array<uint16_t, kSlots>& Keys(TInputState state) const { return keys_[state]; }
   void Update();
   // A fresh key press (not a key's automatic repeat), as it reaches the form.
   void Pressed(uint16_t key);

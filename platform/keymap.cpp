@@ -75,9 +75,15 @@ uint16_t VirtualKeyOf(uint32_t usage, char32_t character) {
   if (const uint16_t placed = PlacedKey(usage)) return placed;
   if (usage >= kUsage1 && usage <= kUsage0)
     return usage == kUsage0 ? uint16_t('0') : uint16_t('1' + (usage - kUsage1));
+  if (usage >= kUsageA && usage <= kUsageZ) return uint16_t('A' + (usage - kUsageA));
+  // A letter on a punctuation key (an AZERTY keyboard's M on the US ; key)
+  // is that key, so that no letter has two keys.
+  const bool letter = (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
+  if (letter && UsKey(usage) != 0) return UsKey(usage);
   if (const uint16_t typed = CharacterKey(character)) return typed;
   return UsKey(usage);
 }
+
 
 namespace {
 struct TNamedKey {
@@ -124,5 +130,52 @@ uint32_t UsageOfKeyName(const std::string& name) {
     return kUsageKeypad1 + uint32_t(pad - 1);
   if (const int f = NumberAfter(name, "F"); f >= 1 && f <= 24)
     return f <= 12 ? kUsageF1 + uint32_t(f - 1) : kUsageF13 + uint32_t(f - 13);
+  return 0;
+}
+
+uint16_t UsVirtualKey(uint32_t usage) { return VirtualKeyOf(usage, 0); }
+
+namespace {
+// SDL's names of the keys outside the runs of letters, digits, F-keys and the
+// keypad's digits.
+constexpr TNamedKey kScancodeNames[] = {
+    {"Return", 0x28}, {"Escape", 0x29}, {"Backspace", 0x2A}, {"Tab", 0x2B}, {"Space", 0x2C},
+    {"-", 0x2D}, {"=", 0x2E}, {"[", 0x2F}, {"]", 0x30}, {"\\", 0x31}, {"#", 0x32}, {";", 0x33},
+    {"'", 0x34}, {"`", 0x35}, {",", 0x36}, {".", 0x37}, {"/", 0x38}, {"CapsLock", 0x39},
+    {"PrintScreen", 0x46}, {"ScrollLock", 0x47}, {"Pause", 0x48}, {"Insert", 0x49},
+    {"Home", 0x4A}, {"PageUp", 0x4B}, {"Delete", 0x4C}, {"End", 0x4D}, {"PageDown", 0x4E},
+    {"Right", 0x4F}, {"Left", 0x50}, {"Down", 0x51}, {"Up", 0x52}, {"Numlock", 0x53},
+    {"Keypad /", 0x54}, {"Keypad *", 0x55}, {"Keypad -", 0x56}, {"Keypad +", 0x57},
+    {"Keypad Enter", 0x58}, {"Keypad 0", 0x62}, {"Keypad .", 0x63}, {"Application", 0x65},
+    {"Left Ctrl", 0xE0}, {"Left Shift", 0xE1}, {"Left Alt", 0xE2}, {"Left GUI", 0xE3},
+    {"Right Ctrl", 0xE4}, {"Right Shift", 0xE5}, {"Right Alt", 0xE6}, {"Right GUI", 0xE7},
+};
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+}  // namespace
+
+std::string ScancodeNameOf(uint32_t usage) {
+  for (const TNamedKey& key : kScancodeNames)
+    if (key.usage == usage) return key.name;
+  if (usage >= kUsageA && usage <= kUsageZ) return std::string(1, char('A' + (usage - kUsageA)));
+  if (usage >= kUsage1 && usage <= kUsage0) return std::string(1, usage == kUsage0 ? '0' : char('1' + (usage - kUsage1)));
+  if (usage >= kUsageKeypad1 && usage <= kUsageKeypad9) return "Keypad " + std::to_string(1 + (usage - kUsageKeypad1));
+  if (usage >= kUsageF1 && usage <= kUsageF12) return "F" + std::to_string(1 + (usage - kUsageF1));
+  if (usage >= kUsageF13 && usage <= kUsageF24) return "F" + std::to_string(13 + (usage - kUsageF13));
+  return "";
+}
+
+uint32_t UsageOfScancodeName(std::string_view name) {
+  if (name.empty()) return 0;
+  // Every name is one of those ScancodeNameOf gives.
+  for (uint32_t usage = kUsageA; usage <= 0xE7; ++usage)
+    if (SameName(name, ScancodeNameOf(usage))) return usage;
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "platform/sound_list.h"
 #include "shell/editor_session.h"
 #include "shell/game_tape.h"
+#include "shell/key_bindings.h"
 #include "view/pictures.h"
 #include "world/world.h"
 
@@ -31,6 +32,7 @@ struct TFormParts {
   TMediaPlayer MediaPlayer;
   TPictureList Backdrops;
   TGameTape tape;  // every game recorded; a recording played back
+  TKeyBindings keys;  // the player's keys of play (none: the usual ones)
 
   World world;
   TEditSession edit;  // the editor's room name, last save, grid and try

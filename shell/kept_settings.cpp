@@ -11,6 +11,9 @@ void RestoreSettings(TFormParts& main) {
   settings = load.settings;
   if (main.Backgrounds.Count() < 1) settings.showBackground = showBackground;
   if (load.source == TSettingsSource::Broken) ErrorBox(load.problem);
+  main.keys = load.keys.bindings;
+  BindHeldKeys(main.DXInput, main.keys);
+  if (!load.keyProblem.empty()) ErrorBox(load.keyProblem);
 }
 
 void KeepSettings(const TFormParts& main) {

@@ -5,7 +5,8 @@ struct TFormParts;
 
 // At start-up: the kept settings, or the start values when none are kept. A
 // broken file is reported once and the start values stand. The background
-// switch is taken only when there are background pictures to show.
+// switch is taken only when there are background pictures to show. The
+// player's keys are taken too; bad key lines are reported once, together.
 void RestoreSettings(TFormParts& main);
 
 // After the options screen or the F key: the file follows the settings. A

@@ -92,7 +92,6 @@ void TPlayScreen::Tick() {
 
 bool TPlayScreen::Key(uint16_t key) {
   TFormParts& m = parts_;
-  World& world = m.world;
   // A key ends a moment and does nothing else.
   if (MomentKey(m, key)) return true;
   // Esc in a try goes straight back to the editor: nothing of the try is
@@ -103,6 +102,16 @@ bool TPlayScreen::Key(uint16_t key) {
     moves_.Switch(TScreen::Editor);
     return true;
   }
+  // The player's own keys reach play as the usual keys of their commands.
+  const uint16_t played = PlayedKey(m.keys, key);
+  if (played == key) return KeyOfPlay(key);
+  if (played != 0) PlayKey(played);
+  return true;
+}
+
+bool TPlayScreen::KeyOfPlay(uint16_t key) {
+  TFormParts& m = parts_;
+  World& world = m.world;
   m.tape.KeyInPlay(key);
   if (key == vk::Escape) {
     // The game stands still behind the question, and goes on unpaused after a
@@ -276,7 +285,7 @@ TDXDraw& TPlayScreen::DeckDisplay() { return parts_.DXDraw; }
 bool TPlayScreen::InPlay() const { return moves_.Runs(TScreen::Play); }
 
 void TPlayScreen::PlayKey(uint16_t key) {
-  if (!Key(key)) KeyOfEveryScreen(parts_, key);
+  if (!KeyOfPlay(key)) KeyOfEveryScreen(parts_, key);
 }
 
 void TPlayScreen::StartGame(uint8_t lives, uint16_t roomNumber) {

@@ -49,6 +49,10 @@ class TPlayScreen : public TScreenUnit, public TTapeDeck {
  private:
   // EndGame, told whether the game leaves because every room of the list is done.
   void EndGame(bool toTitle, bool allRoomsDone);
+  // A key of play as the game knows it (the player's own key already turned
+  // into its command's usual key): recorded, then acted on. False when the
+  // keys of every screen are still to see it.
+  bool KeyOfPlay(uint16_t key);
 
   TFormParts& parts_;
   TScreenMoves& moves_;

@@ -64,9 +64,10 @@ std::string ParseLine(std::string_view line, int32_t number, TSettings& read) {
 
 }  // namespace
 
-std::string SettingsText(const TSettings& settings) {
+std::string SettingsText(const TSettings& settings, std::string_view keyLines) {
   std::string text = "# Pelnorat's settings, written by its options screen.\n";
   for (const TField& f : kFields) text += std::string(f.name) + "=" + std::to_string(settings.*f.value) + "\n";
+  text += keyLines;
   return text;
 }
 
@@ -119,6 +120,13 @@ TSettingsLoad LoadSettings(const std::string& path) {
   if (ReadSmallFile(path, kMaxSettingsBytes, bytes, problem)) {
     problem = ParseSettings(bytes, load.settings);
     load.language = SettingsLanguage(bytes);
+    load.keys = ReadKeyLines(bytes);
+  }
+  if (!load.keys.problems.empty()) {
+    std::string lines;
+    for (const std::string& p : load.keys.problems) lines += (lines.empty() ? "" : "; ") + p;
+    load.keyProblem = Fill(Tr("NustatymÅ³ faile â{1}â praleistos klaviÅ¡Å³ eilutÄs ({2}): tie veiksmai lieka savo klaviÅ¡uose."),
+                           {path, lines});
   }
   if (problem.empty()) {
     load.source = TSettingsSource::Loaded;
@@ -132,8 +140,9 @@ TSettingsLoad LoadSettings(const std::string& path) {
   return load;
 }
 
-void SaveSettings(const std::string& path, const TSettings& settings, const std::string& language) {
-  WriteFileDurably(path, SettingsText(settings) + (language.empty() ? "" : "language=" + language + "\n"));
+void SaveSettings(const std::string& path, const TSettings& settings, std::string_view keyLines,
+                  const std::string& language) {
+  WriteFileDurably(path, SettingsText(settings, keyLines) + (language.empty() ? "" : "language=" + language + "\n"));
 }
 
 void RemoveLeftSettingsWrites(const std::string& path) {
@@ -152,6 +161,7 @@ TSettingsLoad TSettingsKeeper::Load() {
   if (!path_.empty()) RemoveLeftSettingsWrites(path_);
   TSettingsLoad load = path_.empty() ? TSettingsLoad{} : LoadSettings(path_);
   held_ = load.settings;
+  keyLines_ = load.keys.text;
   language_ = load.language;
   return load;
 }
@@ -159,7 +169,7 @@ TSettingsLoad TSettingsKeeper::Load() {
 std::string TSettingsKeeper::Keep(const TSettings& settings) {
   if (path_.empty() || settings == held_) return "";
   try {
-    SaveSettings(path_, settings, language_);
+    SaveSettings(path_, settings, keyLines_, language_);
     held_ = settings;
     return "";
   } catch (const EInOutError& error) {

@@ -9,12 +9,17 @@
 // A name the game does not know is passed over, so that a file written by a
 // later version still loads; a known name with a value that is no number or
 // out of its range makes the whole file broken, and the start-up values stand.
+// The player's own keys are lines of the same file (shell/key_bindings.h): a
+// bad one is passed over alone, and every key line is written back as it was.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "shell/key_bindings.h"
 #include "world/world.h"
 
-std::string SettingsText(const TSettings& settings);
+// The settings' lines, then the key lines as they were read.
+std::string SettingsText(const TSettings& settings, std::string_view keyLines = {});
 
 // The player's language, from a "language=CODE" line of the text ("" when it
 // has none, or none of letters, '_', '-', '.' and '@'); the options screen
@@ -32,12 +37,15 @@ struct TSettingsLoad {
   TSettings settings = kStartSettings;  // the start values unless Loaded
   std::string problem;                  // for the player, when Broken
   std::string language;                 // the "language=" line's, even when Broken
+  TKeyLines keys;                       // the player's keys, read whether the rest is broken or not
+  std::string keyProblem;               // for the player, when a key line is bad
 };
 
 TSettingsLoad LoadSettings(const std::string& path);
 
 // Writes the file whole or not at all. Throws EInOutError naming the file.
-void SaveSettings(const std::string& path, const TSettings& settings, const std::string& language = "");
+void SaveSettings(const std::string& path, const TSettings& settings, std::string_view keyLines = {},
+                  const std::string& language = "");
 
 // Removes what writes of the file cut off half-way left beside it (and beside
 // the file it leads to, when it is a link): "settings.txt.<process>.tmp"
@@ -63,6 +71,7 @@ class TSettingsKeeper {
  private:
   std::string path_;
   TSettings held_ = kStartSettings;
+  std::string keyLines_;  // the file's key lines, kept through every write
   std::string language_;
   bool reported_ = false;
 };

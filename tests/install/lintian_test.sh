@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as Debian's own checker sees it: no error and no warning
 # from lintian, the program in /usr/games, its data under /usr/share/games,
-# the licence and the changelog where Debian keeps them, and a program built
-# with the distribution's hardening.
+# the licence, the changelog and the screenshots where Debian keeps them, and
+# a program built with the distribution's hardening.
 #   lintian_test.sh BUILD_FOLDER
 set -euo pipefail
 build="$(cd "$1" && pwd)"
@@ -26,6 +26,20 @@ for f in ./usr/games/pelnorat ./usr/share/games/pelnorat/Kambariai/info.MG \
   grep -qx -- "$f" "$work/files" || fail "the package has no $f"
 done
 grep -q '^\./usr/bin/' "$work/files" && fail "the package still has a program in /usr/bin"
+
+# The screenshots the build drew from the game itself: the title, a room in
+# play and the editor, each a whole 800x600 frame with the game's colours.
+dpkg-deb -x "$deb" "$work/unpacked"
+for shot in title play editor; do
+  f=usr/share/doc/pelnorat/screenshots/$shot.png
+  grep -qx -- "./$f" "$work/files" || fail "the package has no $f"
+  file -b "$work/unpacked/$f" | grep -q '^PNG image data, 800 x 600, 8-bit/color RGB' ||
+    fail "$f is not an 800x600 PNG: $(file -b "$work/unpacked/$f")"
+  if command -v identify >/dev/null 2>&1; then
+    colours="$(identify -format %k "$work/unpacked/$f")"
+    [ "$colours" -ge 16 ] || fail "$f has only $colours colours: no frame of the game"
+  fi
+done
 
 # Every tag at warning level or above fails; information and pedantic notes
 # are shown but pass. Running as root, lintian says so first: that is no tag.

@@ -269,6 +269,10 @@ TEST(DialogState, OnlyKeysPressedInTheBoxTypeTheirLetters) {
       {"a key pressed in the box", {KeyTyping(vk::Letter('A'), "a")}, "a", false},
       {"its repeats", {KeyTyping(vk::Letter('A'), "a"), KeyTyping(vk::Letter('A'), "a", true)}, "aa", false},
       {"a Lithuanian letter on the number row", {KeyTyping('1', "ą")}, "ą", false},
+      // Keys are known by their place, but a box types what the layout types.
+      {"AZERTY: the key at Z's place types w", {KeyTyping(vk::Letter('Z'), "w")}, "w", false},
+      {"QWERTZ: the key at Y's place types z", {KeyTyping(vk::Letter('Y'), "z")}, "z", false},
+      {"Lithuanian: the key at Q's place types ą", {KeyTyping(vk::Letter('Q'), "ą")}, "ą", false},
       {"the repeats of the key that opened the box",
        {KeyTyping(vk::Letter('S'), "s", true), KeyTyping(vk::Letter('S'), "s", true)}, "Wow", true},
       {"that key pressed again", {KeyTyping(vk::Letter('S'), "s", true), KeyTyping(vk::Letter('S'), "s")}, "s", false},

@@ -39,9 +39,9 @@ const TKeyCase kKeyCases[] = {
     {"A", 0x04, U'a', vk::Letter('A')},
     // Letters are upper-case whatever the shift state.
     {"shifted letter", 0x10, U'M', vk::Letter('M')},
-    // Letters follow the layout: AZERTY types A on the US Q key.
-    {"AZERTY A", 0x14, U'a', vk::Letter('A')},
-    {"AZERTY Q", 0x04, U'q', vk::Letter('Q')},
+    // Letters are known by their place: AZERTY types a on the US Q key, and it is Q.
+    {"AZERTY key typing a", 0x14, U'a', vk::Letter('Q')},
+    {"AZERTY key typing q", 0x04, U'q', vk::Letter('A')},
     // The number row gives digits whatever the layout types there.
     {"1", 0x1E, U'1', '1'},
     {"9", 0x26, U'9', '9'},
@@ -94,6 +94,71 @@ TEST(Keymap, EveryLetterKeyByPlaceAndByCharacter) {
   }
 }
 
+// The keys of the game's commands sit where they are on a US keyboard
+// whatever the layout: each row is a key of another layout, by its place and
+// the character it types there.
+struct TLayoutCase {
+  const char* layout;
+  uint32_t usage;
+  char32_t typed;
+  uint16_t expected;
+};
+const TLayoutCase kLayoutCases[] = {
+    // AZERTY: Z's place types w, W's types z, A's q, Q's a, and M is on the US ; key.
+    {"AZERTY", 0x1D, U'w', vk::Letter('Z')},
+    {"AZERTY", 0x1A, U'z', vk::Letter('W')},
+    {"AZERTY", 0x04, U'q', vk::Letter('A')},
+    {"AZERTY", 0x14, U'a', vk::Letter('Q')},
+    {"AZERTY", 0x33, U'm', 186},
+    {"AZERTY", 0x10, U',', vk::Letter('M')},
+    {"AZERTY", 0x13, U'p', vk::Letter('P')},
+    {"AZERTY", 0x09, U'f', vk::Letter('F')},
+    {"AZERTY", 0x1B, U'x', vk::Letter('X')},
+    {"AZERTY", 0x1E, U'&', '1'},
+    // QWERTZ: Y and Z change places; the US - key types ß.
+    {"QWERTZ", 0x1D, U'y', vk::Letter('Z')},
+    {"QWERTZ", 0x1C, U'z', vk::Letter('Y')},
+    {"QWERTZ", 0x10, U'm', vk::Letter('M')},
+    {"QWERTZ", 0x2D, U'ß', 189},
+    {"QWERTZ", 0x33, U'ö', 186},
+    // Dvorak: letters all over the keyboard, and punctuation on the US Q key.
+    {"Dvorak", 0x1D, U';', vk::Letter('Z')},
+    {"Dvorak", 0x14, U'\'', vk::Letter('Q')},
+    {"Dvorak", 0x13, U'l', vk::Letter('P')},
+    {"Dvorak", 0x38, U'z', 191},
+    {"Dvorak", 0x33, U's', 186},
+    // Lithuanian: letters on the number row, still the digits.
+    {"Lithuanian", 0x1E, U'ą', '1'},
+    {"Lithuanian", 0x1D, U'z', vk::Letter('Z')},
+};
+
+TEST(Keymap, CommandKeysSitAtTheirUsPlaceOnEveryLayout) {
+  for (const TLayoutCase& c : kLayoutCases)
+    EXPECT_EQ(VirtualKeyOf(c.usage, c.typed), c.expected)
+        << c.layout << " key 0x" << std::hex << c.usage << " typing U+" << uint32_t(c.typed);
+}
+
+// A player names a key of their own as SDL names its place.
+TEST(Keymap, ScancodeNamesLeadToTheKeysPlace) {
+  struct TCase {
+    const char* name;
+    uint16_t expected;
+  };
+  const TCase cases[] = {
+      {"Z", vk::Letter('Z')}, {"z", vk::Letter('Z')}, {"Q", vk::Letter('Q')}, {"Space", vk::Space},
+      {"space", vk::Space}, {"Return", vk::Return}, {"Left", vk::Left}, {"Up", vk::Up},
+      {"Backspace", vk::Back}, {"`", vk::Backquote}, {"Left Ctrl", 17}, {"right shift", 16},
+      {"Keypad 5", 101}, {"Keypad 0", 96}, {"F13", 124}, {"1", '1'}, {"0", '0'}, {"Tab", vk::Tab},
+      {"=", 187}, {"\\", 220},
+      {"", 0}, {"Enter", 0}, {"ZZ", 0}, {"Keypad", 0}, {"F25", 0}, {"Ctrl", 0},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(UsVirtualKey(UsageOfScancodeName(c.name)), c.expected) << c.name;
+  for (uint32_t usage = 1; usage <= 0xE7; ++usage) {
+    const std::string name = ScancodeNameOf(usage);
+    if (!name.empty()) EXPECT_EQ(UsageOfScancodeName(name), usage) << name;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -119,8 +184,10 @@ const TNamedCase kNamedCases[] = {
     {"Digit1", "ą", uint16_t('1')},        {"Digit0", "0", uint16_t('0')},
     // A national letter on a letter key gives the US key at its place.
     {"KeyQ", "ą", vk::Letter('Q')},
-    // An AZERTY layout's key at Q types a: it is A.
-    {"KeyQ", "a", vk::Letter('A')},
+    // An AZERTY layout's key at Q types a: it is Q, by its place.
+    {"KeyQ", "a", vk::Letter('Q')},
+    {"KeyZ", "w", vk::Letter('Z')},
+    {"Semicolon", "m", 186},
     {"F1", "F1", 112},                     {"F12", "F12", 123},
     {"F13", "F13", 124},                   {"Numpad7", "7", 103},
     {"Numpad0", "0", 96},                  {"ShiftLeft", "Shift", 16},

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/keymap.h"
 #include "platform/dialogs.h"
 #include "platform/sdl/sdl_platform.h"
 #include "world/world_fixture.h"
@@ -405,6 +406,25 @@ TEST_F(KeyThatOpensABox, IsNotTypedIntoIt) {
     EXPECT_EQ(form.answers, std::vector<std::string>{c.answer});
     EXPECT_FALSE(DialogOpen());
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The names a player gives keys in the settings file are SDL's own names of
+// the keys' places, read the way SDL reads them.
+TEST(SdlKeyNames, AreSdlsScancodeNames) {
+  int named = 0;
+  for (uint32_t usage = 1; usage <= 0xE7; ++usage) {
+    const std::string name = ScancodeNameOf(usage);
+    if (name.empty()) continue;
+    ++named;
+    EXPECT_EQ(name, SDL_GetScancodeName(SDL_Scancode(usage))) << "place 0x" << std::hex << usage;
+    EXPECT_EQ(uint32_t(SDL_GetScancodeFromName(name.c_str())), usage) << name;
+  }
+  // Letters, digits, F1-F24, the keypad and the keys between them.
+  EXPECT_GE(named, 26 + 10 + 24 + 10);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "shell/key_bindings.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
 #include "shell/settings_file.h"
@@ -142,6 +143,49 @@ TEST_P(StoredGame, IsWhatItsScriptRecords) {
     std::ofstream(kept, std::ios::binary) << actual;
     ADD_FAILURE() << "the recording made now is in " << kept;
   }
+}
+
+// The same games played with keys of the player's own: the recording holds
+// what play saw, the game's usual keys and the input states, so it is the
+// recording the usual keys made.
+const char* const kOwnKeys =
+    "key up = I\nkey down = K\nkey left = J\nkey right = L\nkey fire = Left Ctrl\n"
+    "key nextWeapon = E\nkey nextWeapon = `\nkey pause = O\nkey map = N\nkey background = B\n";
+
+// A script's keys turned into the player's own keys above.
+std::string WithOwnKeys(const std::string& script) {
+  static const std::map<std::string, std::string> own = {
+      {"up", "i"}, {"down", "k"}, {"left", "j"}, {"right", "l"}, {"fire", "17"},
+      {"p", "o"},  {"m", "n"},    {"f", "b"},    {"enter", "e"}};
+  std::istringstream lines(script);
+  std::string out = kOwnKeys, line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::vector<std::string> w;
+    for (std::string word; words >> word;) w.push_back(word);
+    if (w.size() >= 3 && (w[1] == "hold" || w[1] == "release" || w[1] == "press")) {
+      line = w[0] + " " + w[1];
+      for (size_t i = 2; i < w.size(); ++i) line += " " + (own.count(w[i]) ? own.at(w[i]) : w[i]);
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+TEST_P(StoredGame, RecordsTheSameWithThePlayersOwnKeys) {
+  const std::string script = ReadText(kStored / (GetParam() + ".script"));
+  ASSERT_NE(WithOwnKeys(script).find(" 17"), std::string::npos) << "the game fires with the player's key";
+  EXPECT_EQ(Record(WithOwnKeys(script)), ReadText(kStored / (GetParam() + ".rec")));
+}
+
+// A recording replays the same whatever keys the watching player chose.
+TEST_P(StoredGame, ReplaysTheSameWithOtherKeys) {
+  StartWithTheirRooms();
+  Main.keys = ReadKeyLines("key fire = M\nkey map = Z\nkey nextWeapon = P\nkey pause = Return\n"
+                           "key giveUp = Space\nkey right = Left\nkey left = Right\n").bindings;
+  BindHeldKeys(Main.DXInput, Main.keys);
+  const TReplayOutcome outcome = Replay(ReadText(kStored / (GetParam() + ".rec")));
+  EXPECT_EQ(outcome.kind, TReplayOutcome::SameEnd) << outcome.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Recordings, StoredGame, ::testing::ValuesIn(StoredNames(".script")));

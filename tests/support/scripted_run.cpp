@@ -12,6 +12,7 @@
 #include "creatures/creature_list.h"
 #include "platform/files.h"
 #include "platform/messages.h"
+#include "shell/key_bindings.h"
 #include "shell/language.h"
 #include "shell/main_form.h"
 #include "shell/moments.h"
@@ -39,6 +40,7 @@ struct TScript {
   std::string startRoom;  // "start room NAME": the game starts there
   std::string language;   // "lang CODE": the language the game speaks
   std::vector<std::pair<std::string, int32_t>> settings;
+  std::string keyLines;  // the player's keys, as lines of the settings file
   std::map<int, std::vector<TCommand>> atTick;
   int last = 0;
 };
@@ -99,6 +101,10 @@ TScript Parse(const std::string& text) {
       script.settings.emplace_back(w[1], Number(w[2], line));
     } else if (w[0] == "lang" && w.size() == 2) {
       script.language = w[1];
+    } else if (w[0] == "key") {
+      const TKeyLines keys = ReadKeyLines(raw);
+      if (!keys.problems.empty()) Bad(line, keys.problems.front());
+      script.keyLines += raw + "\n";
     } else if (w[0] == "rooms" && w.size() == 2) {
       script.roomFolders.push_back(w[1]);
     } else if (w[0] == "start" && w.size() == 2 && w[1] == "title") {
@@ -310,6 +316,9 @@ std::string RunScript(const std::string& scriptText, const std::string& roomFold
     throw std::runtime_error("no catalogue of the language " + script.language);
   StartGame();
   for (const auto& [name, value] : script.settings) ApplySetting(name, value);
+  // The player's keys, as the start-up takes them from the settings file.
+  Main.keys = ReadKeyLines(script.keyLines).bindings;
+  BindHeldKeys(Main.DXInput, Main.keys);
   if (script.fromMenu) {
     Application.Guard([] { Main.MouseMove(400, 195); });
     Application.Guard([] { Main.MouseDown(400, 195); });

@@ -20,6 +20,8 @@
 //     rooms PATH         also the rooms of a folder of the sources (e.g.
 //                        assets/rooms, the shipped ones); the run's own
 //                        files replace those of the same name
+//     key COMMAND = KEY  a key of the player's own, as the settings file gives
+//                        it (shell/key_bindings.h): "key fire = Q"
 //     set NAME N         a setting after start-up: startLives, respawnPerKill,
 //                        corkAllowed, randomRooms, showBackground, musicOn,
 //                        or the game's lives, selection, mapScale, or

@@ -65,6 +65,7 @@ void ResetWorld() {
     t->SetEnabled(false);
   for (int s = 0; s < isStateCount; ++s) Main.DXInput.Set(TInputState(s), false);
   Main.DXInput = TDXInput();  // no press left over from the test before
+  Main.keys = {};
   Main.MediaPlayer.FileName.clear();
   Main.title.animCounter = Main.title.hoverItem = 0;
   Main.title.shows = TTitleShows::Menu;
