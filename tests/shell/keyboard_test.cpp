@@ -55,6 +55,7 @@ class Keyboard : public WorldTest {
     Main.world.settings.musicOn = 1;
     OpenRoom(13, 10);
     PutHero(2, 9);
+    AddItem(Px(10), Px(9));  // away from the hero: a play tick does not complete the room
   }
 
   // Exactly the screen's timer runs, as after a switch to it.
@@ -72,6 +73,11 @@ class Keyboard : public WorldTest {
   }
 
   static void Press(uint16_t key, bool alt = false) { Main.DXDrawKeyDown(key, alt); }
+  // The weapon keys of play reach the rules in the play screen's next tick;
+  // the other screens act on their keys at once.
+  static void TickIfPlay(TScreen s) {
+    if (s == TScreen::Play) Main.play.Tick();
+  }
 
   static bool Only(const TTimer& running) {
     int on = 0;
@@ -238,6 +244,7 @@ TEST_F(Keyboard, EnterStepsToTheNextWeaponToolOrPage) {
       std::vector<int32_t> after;
       for (int k = 0; k < 6; ++k) {
         Press(key);
+        TickIfPlay(c.screen);
         after.push_back(SelectionOf(c.screen));
       }
       EXPECT_EQ(after, c.after);
@@ -265,6 +272,7 @@ TEST_F(Keyboard, AltEnterOnlySwitchesFullScreen) {
     const int32_t toggles = h.fullScreenToggles;
     Main.KeyPressed(vk::Return);
     Main.KeyDown(vk::Return, true);
+    TickIfPlay(c.screen);
     EXPECT_EQ(h.fullScreenToggles, toggles + 1);
     EXPECT_EQ(SelectionOf(c.screen), 2);
     EXPECT_EQ(SelectionOf(TScreen::Title), 2);  // none of the three moved
@@ -275,8 +283,30 @@ TEST_F(Keyboard, AltEnterOnlySwitchesFullScreen) {
   }
   Show(TScreen::Play);
   Press(vk::Backquote, true);  // Alt with another key is no switch
+  TickIfPlay(TScreen::Play);
   EXPECT_EQ(h.fullScreenToggles, 7);
   EXPECT_EQ(Main.world.weapon, 3);
+}
+
+// The next-weapon key is counted, with its sound, and the play tick after it
+// steps the weapon: once for every press, and in a paused game too.
+TEST_F(Keyboard, TheWeaponKeyStepsTheWeaponInTheNextTick) {
+  Show(TScreen::Play);
+  Main.world.weapon = 1;
+  h.ClearRecord();
+  Press(vk::Return);
+  Press(vk::Backquote);
+  EXPECT_EQ(Main.world.weapon, 1);
+  EXPECT_EQ(h.soundsPlayed.size(), 2u);
+  Main.play.Tick();
+  EXPECT_EQ(Main.world.weapon, 3);
+  Main.play.Tick();
+  EXPECT_EQ(Main.world.weapon, 3);
+  Press(vk::Letter('P'));
+  Press(vk::Return);
+  Main.play.Tick();
+  EXPECT_EQ(Main.world.paused, 1);
+  EXPECT_EQ(Main.world.weapon, 4);
 }
 
 TEST_F(Keyboard, SpaceMeansNothingToTheCommands) {

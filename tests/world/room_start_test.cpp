@@ -122,6 +122,33 @@ TEST_F(RoomStart, ADeathWithALifeLeftReadsTheSameRoomAgain) {
   EXPECT_EQ(Main.title.shows, TTitleShows::GameOver);
 }
 
+// A weapon key of play reaches the rules in the next tick; a room that
+// starts again before that tick (Backspace after the key) starts with the
+// bomb, and a key after the start counts.
+TEST_F(RoomStart, AWeaponKeyBeforeTheRoomStartsAgainIsForgotten) {
+  MakeRoom(20, 1);
+  Main.world.items[1].x = Px(9);  // away from the hero: the room goes on
+  SaveRoom("Pirmas.MG");
+  Main.world.lives = 2;
+  Main.StartNextRoom();
+  Ticks(1);
+  ASSERT_TRUE(Main.playTimer.Enabled());
+  ASSERT_EQ(Main.world.weapon, 0);
+  const auto press = [](uint16_t key) { Main.KeyDown(key, false); };
+
+  press(vk::Return);
+  press(vk::Back);
+  EXPECT_EQ(Main.world.lives, 1);
+  Ticks(1);
+  EXPECT_EQ(Main.world.weapon, 0);
+
+  press(vk::Back);
+  press(vk::Return);
+  EXPECT_EQ(Main.world.lives, 0);
+  Ticks(1);
+  EXPECT_EQ(Main.world.weapon, 1);
+}
+
 TEST_F(RoomStart, EveryRoomStartsFromAClearedState) {
   MakeRoom(13, 1);
   SaveRoom("Pirmas.MG");
