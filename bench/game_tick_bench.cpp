@@ -27,11 +27,11 @@ void BuildBusyRoom() {
     StartGame();
     started = true;
   }
-  roomWidth = roomHeight = 99;
+  Main.world.roomWidth = Main.world.roomHeight = 99;
   for (int32_t c = 1; c <= 99; ++c)
     for (int32_t r = 1; r <= 99; ++r) Main.world.cells[c][r] = TCell{(c + r) % 4, 1, 0, 0};
-  hero.Init(49 * kBlock + 25, 49 * kBlock + 35);  // between blocks: the partly shown column and row too
-  const int32_t heroColumn = hero.x / kBlock + 1, heroRow = hero.y / kBlock + 1;
+  Main.world.hero.Init(49 * kBlock + 25, 49 * kBlock + 35);  // between blocks: the partly shown column and row too
+  const int32_t heroColumn = Main.world.hero.x / kBlock + 1, heroRow = Main.world.hero.y / kBlock + 1;
   Main.world.itemCount = 0;
   for (int32_t c = heroColumn - 6; c <= heroColumn + 7 && Main.world.itemCount < 255; ++c)
     for (int32_t r = heroRow - 4; r <= heroRow + 6 && Main.world.itemCount < 255; ++r) {
@@ -42,7 +42,7 @@ void BuildBusyRoom() {
   Main.world.collected = 0;
   Main.world.mapScale = 3;
   Main.world.paused = 0;
-  showBackground = 1;
+  Main.world.settings.showBackground = 1;
   Main.playTimer.SetEnabled(true);
 }
 
@@ -81,40 +81,40 @@ void ArmEveryWeapon() {
       Main.world.cells[c][r].weaponHere = 1;
     }
   };
-  fill(Bombs, 71, 50, 19);
-  fill(Dynamites, 131, 75, 54);
-  fill(SuperWeapons, 141, 100, 39);
-  netsEarned = 20;
-  Nets.count = 20;
+  fill(Main.world.bombs, 71, 50, 19);
+  fill(Main.world.dynamites, 131, 75, 54);
+  fill(Main.world.superWeapons, 141, 100, 39);
+  Main.world.netsEarned = 20;
+  Main.world.nets.count = 20;
   for (int32_t k = 1; k <= 20; ++k) {
-    Nets.x[k] = (43 + k % 14) * kBlock;
-    Nets.y[k] = (47 + k / 14 * 5) * kBlock;
-    Nets.holding[k] = 0;
+    Main.world.nets.x[k] = (43 + k % 14) * kBlock;
+    Main.world.nets.y[k] = (47 + k / 14 * 5) * kBlock;
+    Main.world.nets.holding[k] = 0;
   }
-  Cork = TCork{hero.x, 52 * kBlock, 1, 2, 1};  // flying right along the first ladder row
+  Main.world.cork = TCork{Main.world.hero.x, 52 * kBlock, 1, 2, 1};  // flying right along the first ladder row
 }
 
 void BM_GameTickEveryWeaponAtItsMost(benchmark::State& state) {
   BuildBusyRoom();
   ArmEveryWeapon();
   // Each tick ages the weapons; every tick starts from the same armed state.
-  const TChargeList bombs = Bombs, dynamites = Dynamites, superWeapons = SuperWeapons;
-  const TNetList nets = Nets;
-  const TCork cork = Cork;
+  const TChargeList bombs = Main.world.bombs, dynamites = Main.world.dynamites, superWeapons = Main.world.superWeapons;
+  const TNetList nets = Main.world.nets;
+  const TCork cork = Main.world.cork;
   const uint8_t lives = Main.world.lives;
   for (auto _ : state) {
-    Bombs = bombs;
-    Dynamites = dynamites;
-    SuperWeapons = superWeapons;
-    Nets = nets;
-    Cork = cork;
+    Main.world.bombs = bombs;
+    Main.world.dynamites = dynamites;
+    Main.world.superWeapons = superWeapons;
+    Main.world.nets = nets;
+    Main.world.cork = cork;
     Main.play.Tick();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
   }
-  if (Main.world.lives != lives || Bombs.count != 71 || Cork.active == 0)
+  if (Main.world.lives != lives || Main.world.bombs.count != 71 || Main.world.cork.active == 0)
     state.SkipWithError("the weapons changed while measured");
-  Bombs.count = Dynamites.count = SuperWeapons.count = Nets.count = 0;
-  Cork.active = 0;
+  Main.world.bombs.count = Main.world.dynamites.count = Main.world.superWeapons.count = Main.world.nets.count = 0;
+  Main.world.cork.active = 0;
 }
 BENCHMARK(BM_GameTickEveryWeaponAtItsMost)->Unit(benchmark::kMicrosecond);
 
@@ -144,12 +144,12 @@ void BM_GameTickFullCreatureLists(benchmark::State& state) {
   // Every round starts from the same creatures and the same marks.
   const std::vector<TCell> cells(&Main.world.cells[0][0], &Main.world.cells[0][0] + kGridSize * kGridSize);
   const TCreatureLists creatures = Main.world.creatures;
-  const THero start = hero;
+  const THero start = Main.world.hero;
   const uint8_t lives = Main.world.lives;
   for (auto _ : state) {
     state.PauseTiming();
     std::copy(cells.begin(), cells.end(), &Main.world.cells[0][0]);
-    Main.world.creatures = creatures, hero = start;
+    Main.world.creatures = creatures, Main.world.hero = start;
     state.ResumeTiming();
     Main.play.Tick();
     benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());

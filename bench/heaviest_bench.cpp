@@ -43,7 +43,7 @@ void StartOnce() {
 // tenth column; below the hero's floor, walled off from it, a field of
 // ladders for the weapons.
 void BuildFloors() {
-  roomWidth = roomHeight = kSide;
+  Main.world.roomWidth = Main.world.roomHeight = kSide;
   for (int32_t c = 1; c <= kSide; ++c)
     for (int32_t r = 1; r <= kSide; ++r) {
       TCell cell{-1, 0, 0, 0};
@@ -83,46 +83,46 @@ void ArmEveryWeapon() {
       Main.world.cells[c][r].weaponHere = 1;
     }
   };
-  fill(Bombs, 71, 50, 19);
-  fill(Dynamites, 131, 75, 54);
-  fill(SuperWeapons, 141, 100, 39);
-  netsEarned = 20;
-  Nets.count = 20;
+  fill(Main.world.bombs, 71, 50, 19);
+  fill(Main.world.dynamites, 131, 75, 54);
+  fill(Main.world.superWeapons, 141, 100, 39);
+  Main.world.netsEarned = 20;
+  Main.world.nets.count = 20;
   for (int32_t k = 1; k <= 20; ++k) {
-    Nets.x[k] = (43 + k % 14) * kBlock;
-    Nets.y[k] = (kFirstWeaponRow + 1 + k / 14) * kBlock;
-    Nets.holding[k] = 0;
+    Main.world.nets.x[k] = (43 + k % 14) * kBlock;
+    Main.world.nets.y[k] = (kFirstWeaponRow + 1 + k / 14) * kBlock;
+    Main.world.nets.holding[k] = 0;
   }
-  Cork = TCork{hero.x, (kFirstWeaponRow - 1) * kBlock, 1, 2, 1};
+  Main.world.cork = TCork{Main.world.hero.x, (kFirstWeaponRow - 1) * kBlock, 1, 2, 1};
 }
 
 // Everything a tick changes, kept to put back before the next one.
 struct TSnapshot {
   std::vector<TCell> cells;
   TCreatureLists creatures = Main.world.creatures;
-  TChargeList bombs = Bombs, dynamites = Dynamites, superWeapons = SuperWeapons;
-  TNetList nets = Nets;
-  TCork cork = Cork;
-  THero theHero = hero;
-  uint8_t earned = netsEarned, lives = Main.world.lives;
+  TChargeList bombs = Main.world.bombs, dynamites = Main.world.dynamites, superWeapons = Main.world.superWeapons;
+  TNetList nets = Main.world.nets;
+  TCork cork = Main.world.cork;
+  THero theHero = Main.world.hero;
+  uint8_t earned = Main.world.netsEarned, lives = Main.world.lives;
   uint16_t kills = Main.world.kills;
 
   TSnapshot() : cells(&Main.world.cells[0][0], &Main.world.cells[0][0] + kGridSize * kGridSize) {}
   void Restore() const {
     std::copy(cells.begin(), cells.end(), &Main.world.cells[0][0]);
     Main.world.creatures = creatures;
-    Bombs = bombs, Dynamites = dynamites, SuperWeapons = superWeapons;
-    Nets = nets, Cork = cork, hero = theHero;
-    netsEarned = earned, Main.world.lives = lives, Main.world.kills = kills;
+    Main.world.bombs = bombs, Main.world.dynamites = dynamites, Main.world.superWeapons = superWeapons;
+    Main.world.nets = nets, Main.world.cork = cork, Main.world.hero = theHero;
+    Main.world.netsEarned = earned, Main.world.lives = lives, Main.world.kills = kills;
   }
 };
 
 void BM_PlayTickHeaviestRoom(benchmark::State& state) {
   StartOnce();
   Main.world.roomCount = 0;  // a death restarts nothing: measured rounds stay alike
-  randomRooms = 0;
+  Main.world.settings.randomRooms = 0;
   BuildFloors();
-  hero.Init((kHeroColumn - 1) * kBlock, (kHeroRow - 1) * kBlock);
+  Main.world.hero.Init((kHeroColumn - 1) * kBlock, (kHeroRow - 1) * kBlock);
   Main.world.itemCount = 1;
   Main.world.items[1] = TItem{0, 0, 0, 0};  // far away: the room is never completed
   Main.world.collected = 0;
@@ -131,7 +131,7 @@ void BM_PlayTickHeaviestRoom(benchmark::State& state) {
   Main.world.lives = 200;
   Main.world.mapScale = 3;
   Main.world.paused = 0;
-  showBackground = 1;
+  Main.world.settings.showBackground = 1;
   Main.titleTimer.SetEnabled(false);
   Main.playTimer.SetEnabled(true);
   const TSnapshot start;
@@ -154,8 +154,8 @@ void BM_PlayTickHeaviestRoom(benchmark::State& state) {
   for (const TCreatureList& list : Main.world.creatures) creatures += list.count;
   state.counters["creatures"] = creatures;
   Main.playTimer.SetEnabled(false);
-  Bombs.count = Dynamites.count = SuperWeapons.count = Nets.count = 0;
-  Cork.active = 0;
+  Main.world.bombs.count = Main.world.dynamites.count = Main.world.superWeapons.count = Main.world.nets.count = 0;
+  Main.world.cork.active = 0;
 }
 BENCHMARK(BM_PlayTickHeaviestRoom)->Unit(benchmark::kMicrosecond);
 
@@ -168,7 +168,7 @@ bool StartShippedRoom(const std::string& name) {
   Main.world.roomFiles[1] = name;
   Main.world.roomCount = 1;
   Main.world.roomNumber = 0;
-  randomRooms = 0;
+  Main.world.settings.randomRooms = 0;
   Main.world.lives = 200;
   Main.StartNextRoom();
   return Main.playTimer.Enabled();

@@ -45,8 +45,8 @@ void BM_TitleTick(benchmark::State& state) {
   MakeGameFolder();
   StartTitle();
   THeadlessPlatform& h = Headless();
-  Main.hoverItem = int32_t(state.range(0));
-  titleScreen = 0;
+  Main.title.hoverItem = int32_t(state.range(0));
+  Main.title.shows = TTitleShows::Menu;
   for (auto _ : state) {
     h.now += TTimer::kInterval;
     Main.title.Tick();

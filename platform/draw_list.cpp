@@ -129,12 +129,11 @@ void TDrawList::Text(int32_t x, int32_t y, const std::string& utf8, int32_t size
   e.text = utf8;
 }
 
-void TDrawList::Rotated(const TPictureList& list, int32_t index, int32_t x, int32_t y, int32_t w, int32_t h,
-                        double cx, double cy, int32_t angle, int32_t alpha) {
-  if (alpha <= 0 || !list.Has(index)) return;
+TDrawList::TEntry& TDrawList::AddShaped(TEntry::Kind kind, const TRect& box, const TPictureList& list, int32_t index,
+                                        int32_t x, int32_t y, int32_t w, int32_t h, int32_t turn, int32_t alpha) {
   TEntry& e = entries_.emplace_back();
-  e.kind = TEntry::Rotated;
-  e.box = RotatedBox(x, y, w, h, cx, cy, angle);
+  e.kind = kind;
+  e.box = box;
   e.list = &list;
   e.listChanges = list.Changes();
   e.index = index;
@@ -142,31 +141,27 @@ void TDrawList::Rotated(const TPictureList& list, int32_t index, int32_t x, int3
   e.y = y;
   e.w = w;
   e.h = h;
+  e.turn = turn;
+  e.alpha = std::min(alpha, 255);
+  return e;
+}
+
+void TDrawList::Rotated(const TPictureList& list, int32_t index, int32_t x, int32_t y, int32_t w, int32_t h,
+                        double cx, double cy, int32_t angle, int32_t alpha) {
+  if (alpha <= 0 || !list.Has(index)) return;
+  TEntry& e = AddShaped(TEntry::Rotated, RotatedBox(x, y, w, h, cx, cy, angle), list, index, x, y, w, h, angle, alpha);
   e.cx = cx;
   e.cy = cy;
-  e.turn = angle;
-  e.alpha = std::min(alpha, 255);
 }
 
 void TDrawList::Wavy(const TPictureList& list, int32_t index, int32_t x, int32_t y, int32_t w, int32_t h,
                      int32_t amplitude, int32_t length, int32_t phase, TWaveMix mix, int32_t alpha) {
   if (mix == TWaveMix::Copy) alpha = 255;
   if (alpha <= 0 || !list.Has(index)) return;
-  TEntry& e = entries_.emplace_back();
-  e.kind = TEntry::Wavy;
+  TEntry& e = AddShaped(TEntry::Wavy, WavyBox(x, y, w, h, amplitude, length, phase), list, index, x, y, w, h, phase, alpha);
   e.mix = mix;
-  e.box = WavyBox(x, y, w, h, amplitude, length, phase);
-  e.list = &list;
-  e.listChanges = list.Changes();
-  e.index = index;
-  e.x = x;
-  e.y = y;
-  e.w = w;
-  e.h = h;
-  e.turn = phase;
   e.amplitude = amplitude;
   e.length = length;
-  e.alpha = std::min(alpha, 255);
 }
 
 void TDrawList::DrawEntry(TSurface& dst, const TEntry& e, const TRect& clip) const {

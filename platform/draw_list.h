@@ -78,6 +78,10 @@ class TDrawList {
     bool operator==(const TEntry& other) const;
   };
 
+  // A new entry of picture `index` of `list` scaled to w x h at x, y, turned
+  // or waved by `turn`, covering `box`: what Rotated and Wavy entries share.
+  TEntry& AddShaped(TEntry::Kind kind, const TRect& box, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                    int32_t w, int32_t h, int32_t turn, int32_t alpha);
   void DrawEntry(TSurface& dst, const TEntry& e, const TRect& clip) const;
 
   std::vector<TEntry> entries_;

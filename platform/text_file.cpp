@@ -39,6 +39,18 @@ int32_t StrToInt(const std::string& text) {
 
 std::string IntToStr(int64_t value) { return std::to_string(value); }
 
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string& line = lines.emplace_back(text, start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    start = end + 1;
+  }
+  return lines;
+}
+
 namespace {
 std::FILE* OpenToRead(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");

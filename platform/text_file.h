@@ -15,6 +15,11 @@
 int32_t StrToInt(const std::string& text);
 std::string IntToStr(int64_t value);
 
+// The lines of a text held in memory, as the game's own files of one entry a
+// line are read: each ends at an LF, a CR just before it is dropped, and the
+// last line needs no LF (so an LF at the very end starts no empty line).
+std::vector<std::string> SplitLines(const std::string& text);
+
 // Reads a whole file into memory; throws EInOutError naming the file.
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 

@@ -57,8 +57,12 @@ void PlaceCamera(World& w) {
   w.cameraY = uint16_t(y);
 }
 
-void HeroStep(World& w, const TTickInput& in) {
+void StepWeapon(World& w, const TTickInput& in) {
   for (int32_t k = 0; k < in.weaponSteps; ++k) w.weapon = (w.weapon + 1) % kWeaponCount;
+}
+
+void HeroStep(World& w, const TTickInput& in) {
+  StepWeapon(w, in);
   if (in.fire) FireSelectedWeapon(w);
   UpdateHero(w, in);
 }

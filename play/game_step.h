@@ -20,6 +20,8 @@ void ResumePlayStep(World& w);
 // The hero's part of the step: the weapon keys of the tick, the selected
 // weapon used while the fire input is held, then the hero's own tick.
 void HeroStep(World& w, const TTickInput& in);
+// The weapon key presses of the tick: each steps the selected weapon on by one.
+void StepWeapon(World& w, const TTickInput& in);
 // The end of the tick, after a death has been acted on: RoomCompleted when
 // every item is taken.
 void EndPlayStep(World& w);

@@ -35,31 +35,33 @@ struct TSnapshot {
   std::shared_ptr<const std::mt19937> random;
 };
 
+// Packs the fields it is handed, in their order.
 class TPacker {
  public:
   explicit TPacker(std::vector<uint8_t>& bytes) : bytes_(bytes) {}
   template <class T>
-  void Put(const T* from, size_t n) {
+  void Fields(const T* from, size_t n) {
     const auto* p = reinterpret_cast<const uint8_t*>(from);
     bytes_.insert(bytes_.end(), p, p + sizeof(T) * n);
   }
   template <class T>
-  void Put(const T& v) { Put(&v, 1); }
+  void Field(const T& v) { Fields(&v, 1); }
 
  private:
   std::vector<uint8_t>& bytes_;
 };
 
+// Unpacks into the fields it is handed, in the order they were packed.
 class TUnpacker {
  public:
   explicit TUnpacker(const std::vector<uint8_t>& bytes) : p_(bytes.data()) {}
   template <class T>
-  void Get(T* to, size_t n) {
+  void Fields(T* to, size_t n) {
     std::memcpy(static_cast<void*>(to), p_, sizeof(T) * n);
     p_ += sizeof(T) * n;
   }
   template <class T>
-  void Get(T& v) { Get(&v, 1); }
+  void Field(T& v) { Fields(&v, 1); }
 
  private:
   const uint8_t* p_;
@@ -67,28 +69,36 @@ class TUnpacker {
 
 int32_t MarkIndex(const World& w, int32_t c, int32_t r) { return c * (w.roomHeight + 2) + r; }
 
+// The packed fields of a state, in their order, for Save (a const world and
+// a packer) and Load (a world and an unpacker) alike. A list's count comes
+// before its entries, so that Load knows how many follow.
+template <class TheWorld, class Io>
+void PackedFields(TheWorld& w, Io& io) {
+  io.Field(w.hero);
+  for (auto& list : w.creatures) {
+    io.Field(list.count);
+    io.Fields(list.slots + 1, list.count);
+  }
+  for (auto* list : {&w.bombs, &w.dynamites, &w.superWeapons}) {
+    io.Field(list->count);
+    io.Fields(list->entries + 1, list->count);
+  }
+  io.Field(w.cork);
+  io.Field(w.nets);
+  for (int32_t i = 1; i <= w.itemCount; ++i) io.Field(w.items[i].taken);
+  io.Field(w.collected);
+  io.Field(w.netsEarned);
+  io.Field(w.lives);
+  io.Field(w.kills);
+  io.Field(w.cameraX);
+  io.Field(w.cameraY);
+  io.Field(w.weapon);
+}
+
 void Save(const World& w, TSnapshot& s, const std::shared_ptr<const std::mt19937>& parentRandom) {
   s.bytes.clear();
   TPacker out(s.bytes);
-  out.Put(w.hero);
-  for (const TCreatureList& list : w.creatures) {
-    out.Put(list.count);
-    out.Put(list.slots + 1, list.count);
-  }
-  for (const TChargeList* list : {&w.bombs, &w.dynamites, &w.superWeapons}) {
-    out.Put(list->count);
-    out.Put(list->entries + 1, list->count);
-  }
-  out.Put(w.cork);
-  out.Put(w.nets);
-  for (int32_t i = 1; i <= w.itemCount; ++i) out.Put(w.items[i].taken);
-  out.Put(w.collected);
-  out.Put(w.netsEarned);
-  out.Put(w.lives);
-  out.Put(w.kills);
-  out.Put(w.cameraX);
-  out.Put(w.cameraY);
-  out.Put(w.weapon);
+  PackedFields(w, out);
   s.marks.clear();
   for (int32_t c = 0; c <= w.roomWidth + 1; ++c)
     for (int32_t r = 0; r <= w.roomHeight + 1; ++r) {
@@ -103,25 +113,7 @@ void Save(const World& w, TSnapshot& s, const std::shared_ptr<const std::mt19937
 
 void Load(const TSnapshot& s, World& w) {
   TUnpacker in(s.bytes);
-  in.Get(w.hero);
-  for (TCreatureList& list : w.creatures) {
-    in.Get(list.count);
-    in.Get(list.slots + 1, list.count);
-  }
-  for (TChargeList* list : {&w.bombs, &w.dynamites, &w.superWeapons}) {
-    in.Get(list->count);
-    in.Get(list->entries + 1, list->count);
-  }
-  in.Get(w.cork);
-  in.Get(w.nets);
-  for (int32_t i = 1; i <= w.itemCount; ++i) in.Get(w.items[i].taken);
-  in.Get(w.collected);
-  in.Get(w.netsEarned);
-  in.Get(w.lives);
-  in.Get(w.kills);
-  in.Get(w.cameraX);
-  in.Get(w.cameraY);
-  in.Get(w.weapon);
+  PackedFields(w, in);
   for (int32_t c = 0; c <= w.roomWidth + 1; ++c)
     for (int32_t r = 0; r <= w.roomHeight + 1; ++r) {
       TCell& cell = w.cells[c][r];

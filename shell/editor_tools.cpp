@@ -6,7 +6,6 @@
 #include "platform/messages.h"
 #include "play/solver.h"
 #include "shell/form_parts.h"
-#include "weapons/weapon_table.h"
 #include "world/room_start.h"
 
 namespace {
@@ -73,11 +72,11 @@ void ShowAWay(TFormParts& m, TScreenMoves& moves) {
                : Fill(Tr("Kelio rasti nepavyko per {1} s."), {std::to_string(int(kEditorSolveSeconds))}));
 }
 
-bool FeedShownRun(TFormParts& m) {
+bool FeedShownRun(TFormParts& m, uint8_t& weaponSteps) {
   TEditSession& e = m.edit;
   if (!e.beforeTry || e.shownRun.empty()) return false;
   const TSolveTick tick = e.shownAt < e.shownRun.size() ? e.shownRun[e.shownAt++] : TSolveTick{};
-  for (int32_t k = 0; k < tick.nextWeapon; ++k) m.world.weapon = (m.world.weapon + 1) % kWeaponCount;
+  weaponSteps = tick.nextWeapon;
   for (int s = 0; s < isStateCount; ++s) m.DXInput.Set(TInputState(s), (tick.states >> s) & 1);
   return true;
 }

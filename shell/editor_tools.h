@@ -18,6 +18,7 @@ void CheckEditedRoom(TFormParts& m);
 void WarnIfUnwinnable(TFormParts& m);
 // L: the solver on the room, then its run played as a try of the room.
 void ShowAWay(TFormParts& m, TScreenMoves& moves);
-// The input of a play tick while a found run is shown: its weapon keys and
-// its input states. False when no run is shown.
-bool FeedShownRun(TFormParts& m);
+// The input of a play tick while a found run is shown: its input states, set
+// on the input device, and its weapon key presses, given for the tick's
+// input. False when no run is shown.
+bool FeedShownRun(TFormParts& m, uint8_t& weaponSteps);

@@ -155,6 +155,7 @@ TDialogAnswer::Button TGameTape::QuitAnswer(const std::function<TDialogAnswer::B
 }
 
 void TGameTape::GameEnds(TTapeDeck& deck) {
+  deck.TakeLastKeys();
   if (replaying_) {
     EndReplay(deck, EndKind(deck.DeckWorld()));
     return;
@@ -183,6 +184,7 @@ bool TGameTape::BeforeTick(TTapeDeck& deck) {
   // A game that went astray, or one cut off while it was played (the
   // program closed), ends here.
   if (outcome_.message.empty() && Ahead()) return true;
+  deck.TakeLastKeys();
   EndReplay(deck, EndKind(deck.DeckWorld()));
   holding_ = true;
   heldFrame_ = deck.DeckDisplay().LastFrame();

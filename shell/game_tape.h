@@ -50,6 +50,9 @@ class TTapeDeck {
   virtual void StartGame(uint8_t lives, uint16_t roomNumber) = 0;
   // The game is left for the title, as Esc and a Yes leave it.
   virtual void LeaveGame() = 0;
+  // The game ends before its next tick: the keys of play counted since the
+  // last tick are taken by the rules now, as that tick would have taken them.
+  virtual void TakeLastKeys() = 0;
 };
 
 constexpr size_t kRecordingsKept = 10;
@@ -139,8 +142,8 @@ class TGameTape {
 };
 
 // The tick's input for the rules, from the input states as they stand (after
-// ReadInput in play): the held directions and fire input; the weapon key is
-// handled by the key handler as it comes.
+// ReadInput in play): the held directions and fire input. The play screen
+// adds the weapon key presses it counted since the tick before.
 TTickInput TickInputOf(const TDXInput& input);
 
 // The hash of a room file of the list as a recording keeps it.

@@ -86,11 +86,6 @@ class TMain : public TForm, public TFormParts, public TScreenMoves {
 
   // The recorder is handed the form as its deck: the play screen.
   operator TTapeDeck&() { return play; }
-
-  // ---- the title's state by its older names, for the tests -------------------
-  const TTitleShows::Kind& titleScreen = title.shows;
-  int32_t& animCounter = title.animCounter;
-  int32_t& hoverItem = title.hoverItem;
 };
 
 inline TMain Main;

@@ -45,6 +45,8 @@ void TPlayScreen::Tick() {
   if (!m.tape.BeforeTick(*this)) return;  // a replay ended there and left for the title
   m.LoopMusic();
   if (world.paused == 1) {
+    // The weapon keys of a paused game still step the weapon on.
+    StepWeaponForKeys();
     m.DXDraw.Fill(colours::Black);
     DrawPause(m.DXDraw);
     m.DXDraw.Flip();
@@ -55,8 +57,11 @@ void TPlayScreen::Tick() {
   frame.Fill(colours::Black);
   world.events.Clear();
   // A found run shown over the editor's room plays its own input.
-  if (!FeedShownRun(m)) m.tape.ReadInput(m.DXInput);
-  PlayStep(world, TickInputOf(m.DXInput));
+  uint8_t shownSteps = 0;
+  if (!FeedShownRun(m, shownSteps)) m.tape.ReadInput(m.DXInput);
+  TTickInput input = TickInputOf(m.DXInput);
+  input.weaponSteps = uint8_t((TakeWeaponSteps() + shownSteps) % kWeaponCount);
+  PlayStep(world, input);
   DrawPlayField(frame, pictures, world);
   PlayEventSounds();
   // A blast, a laser or a creature that reached the hero has recorded the
@@ -122,10 +127,10 @@ bool TPlayScreen::KeyOfPlay(uint16_t key) {
       EndGame(true);
     world.paused = 0;
   }
-  // Enter or the backquote key steps to the next weapon.
+  // Enter or the backquote key steps to the next weapon, in the next tick.
   if (key == vk::Return || key == vk::Backquote) {
     m.soundOut.Play(kSoundSelect);
-    world.weapon = (world.weapon + 1) % kWeaponCount;
+    weaponSteps_ = uint8_t((weaponSteps_ + 1) % kWeaponCount);
   }
   // Backspace: a player stuck in a room gives up this life. It goes exactly
   // as a death: the room starts again with one life less, or, with no life
@@ -164,6 +169,20 @@ bool TPlayScreen::ActOnDeath() {
   return true;
 }
 
+uint8_t TPlayScreen::TakeWeaponSteps() {
+  const uint8_t steps = weaponSteps_;
+  weaponSteps_ = 0;
+  return steps;
+}
+
+void TPlayScreen::StepWeaponForKeys() {
+  TTickInput keys;
+  keys.weaponSteps = TakeWeaponSteps();
+  StepWeapon(parts_.world, keys);
+}
+
+void TPlayScreen::TakeLastKeys() { StepWeaponForKeys(); }
+
 void TPlayScreen::EndGame(bool toTitle) { EndGame(toTitle, false); }
 
 void TPlayScreen::EndGame(bool toTitle, bool allRoomsDone) {
@@ -197,6 +216,7 @@ void TPlayScreen::StartNextRoom() {
   m.tape.RoomStarts(world);
   Randomize(world.random);
   StartRoom(world);
+  weaponSteps_ = 0;  // a room starts with the bomb, whatever was pressed before
   if (world.settings.randomRooms == 1) MakeRandomRoom(true);
   ChooseBackground(m);
   if (world.roomCount == 0 || world.settings.randomRooms == 1) return;
@@ -239,6 +259,7 @@ void TPlayScreen::NextTry() {
   }
   Randomize(world.random);
   StartRoom(world);
+  weaponSteps_ = 0;  // a room starts with the bomb, whatever was pressed before
   ChooseBackground(m);
   const std::string text = RoomFileText(*m.edit.beforeTry);
   TRoom room;

@@ -45,6 +45,7 @@ class TPlayScreen : public TScreenUnit, public TTapeDeck {
   void PlayKey(uint16_t key) override;
   void StartGame(uint8_t lives, uint16_t roomNumber) override;
   void LeaveGame() override { EndGame(true); }
+  void TakeLastKeys() override;
 
  private:
   // EndGame, told whether the game leaves because every room of the list is done.
@@ -54,6 +55,13 @@ class TPlayScreen : public TScreenUnit, public TTapeDeck {
   // keys of every screen are still to see it.
   bool KeyOfPlay(uint16_t key);
 
+  // The next-weapon key presses since the last tick, for the tick's input
+  // (counted round the weapons, which is the same as every press).
+  uint8_t TakeWeaponSteps();
+  // Only those presses, taken by the rules: in a paused tick, or at the end.
+  void StepWeaponForKeys();
+
   TFormParts& parts_;
   TScreenMoves& moves_;
+  uint8_t weaponSteps_ = 0;
 };

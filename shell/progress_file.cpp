@@ -7,6 +7,7 @@
 #include "platform/durable_file.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/text_file.h"
 #include "shell/folder_lock.h"
 
 namespace {
@@ -37,13 +38,10 @@ std::string ParseProgress(const std::string& bytes, TProgress& progress) {
   progress = {};
   const std::string text = Cp1257ToUtf8(bytes);
   TProgress read;
-  size_t start = 0;
-  for (int32_t number = 1; start < text.size(); ++number) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::vector<std::string> lines = SplitLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const size_t number = i + 1;
     if (number == 1) {
       if (line != kMagic) return Tr("tai ne Pelnorat pažangos failas");
       continue;

@@ -9,6 +9,7 @@
 #include "platform/durable_file.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/text_file.h"
 #include "shell/folder_lock.h"
 
 namespace {
@@ -127,13 +128,10 @@ std::string ParseScoreTable(const std::string& bytes, TScoreTable& table) {
   const std::string text = Cp1257ToUtf8(bytes);
   TScoreTable read;
   TListScores* list = nullptr;
-  size_t start = 0;
-  for (int32_t number = 1; start < text.size(); ++number) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    start = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  const std::vector<std::string> lines = SplitLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    const size_t number = i + 1;
     const std::string where = Fill(Tr("{1} eilutė: "), {std::to_string(number)});
     if (number == 1) {
       if (line != kMagic) return Tr("tai ne Pelnorat rezultatų lentelė");

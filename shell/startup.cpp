@@ -75,7 +75,7 @@ void TMain::FormCreate() {
   world.netsEarned = 0;
   RestoreSettings(*this);
 
-  HoldTitlePictures(*this);
+  title.lists.Hold(*this);
   // A save cut off in an earlier run is finished or forgotten before the
   // list is read.
   RecoverRoomStore();

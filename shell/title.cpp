@@ -32,9 +32,9 @@ void TTitleScreen::Show(TTitleShows::Kind kind) {
   if (kind == TTitleShows::GameOver) animCounter = 0;
 }
 
-void TTitleScreen::Enter() { ShowTitlePictures(parts_, shows); }
+void TTitleScreen::Enter() { lists.Show(parts_, shows); }
 
-void TTitleScreen::Leave() { LeaveTitlePictures(parts_); }
+void TTitleScreen::Leave() { lists.Leave(parts_); }
 
 void TTitleScreen::Tick() {
   TFormParts& m = parts_;
@@ -44,8 +44,8 @@ void TTitleScreen::Tick() {
   // A choice of another screen lets the pictures go even when that screen
   // never starts (the editor's room size is not a number): the title left
   // running reads them again.
-  ShowTitlePictures(m, shows);
-  if (shows == TTitleShows::Menu && hoverItem != 0) MakeItemGlow(m, hoverItem);
+  lists.Show(m, shows);
+  if (shows == TTitleShows::Menu && hoverItem != 0) lists.MakeItemGlow(m, hoverItem);
   TDrawList& frame = m.DXDraw.StartFrame();
   DrawTitleFrame(frame, {shows, animCounter, hoverItem, Platform->Milliseconds()}, {m.Backdrops, m.MenuPictures});
   DrawGameEnd(frame, m, shows);  // the score over the game-over and all-rooms-done pictures

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "shell/screen.h"
+#include "shell/title_pictures.h"
 
 struct TFormParts;
 
@@ -27,6 +28,8 @@ class TTitleScreen : public TScreenUnit {
   // Ticks of the title; the options and info screens count on with it, so
   // that an animation goes on where it stopped.
   int32_t animCounter = 0;
+  // The title's picture lists, held only while it shows.
+  TTitleLists lists;
 
  private:
   TFormParts& parts_;

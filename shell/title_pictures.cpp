@@ -1,7 +1,6 @@
 #include "shell/title_pictures.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "asset_names.h"
 #include "platform/dialogs.h"
@@ -18,22 +17,6 @@ constexpr int32_t kGlowFramesEach = 10;
 
 int32_t GlowFrame(int32_t source, int32_t step) { return kFirstGlowFrame + kGlowFramesEach * source + step; }
 
-// One of the title's lists, where it is read from, what follows the reading,
-// and what the title last did with it: `changes` is the list's count of
-// changes then, so a list changed since by anything else is left alone.
-// `wanted`, when a list has it, says which of its pictures the title draws
-// now (bit i for picture i); only those are read and held, and `holding`
-// says which were.
-struct TTitleList {
-  TPictureList TFormParts::*list;
-  const char* file;
-  void (*afterReading)(TPictureList&);
-  uint32_t (*wanted)(TTitleShows::Kind);
-  bool held = false, letGo = false;
-  uint32_t changes = 0;
-  uint32_t holding = 0;
-};
-
 constexpr uint32_t Bit(int32_t i) { return uint32_t(1) << i; }
 
 // The backdrop of the title screen showing, and on the game-over screen the
@@ -43,26 +26,12 @@ uint32_t DeskWanted(TTitleShows::Kind shows) {
   return Bit(screen) | (screen == Backdrops::GameOver ? Bit(Backdrops::PressAKey) : 0);
 }
 
-TTitleList titleLists[] = {
-    {&TFormParts::Backdrops, "Image\\desk.dxg", nullptr, DeskWanted},
-    {&TFormParts::MenuPictures, "Image\\pradziai.dxg", LayGlowFrames, nullptr},
-};
-
 // Which pictures of the list are held: those with pixels.
 uint32_t Holding(const TPictureList& list) {
   uint32_t holding = 0;
   for (int32_t i = 0; i < std::min<int32_t>(list.Count(), 32); ++i)
     if (list.Width(i) > 0) holding |= Bit(i);
   return holding;
-}
-
-bool Untouched(const TTitleList& kept, const TFormParts& main) {
-  return kept.held && (main.*kept.list).Changes() == kept.changes;
-}
-
-TTitleList& TitleList(TPictureList TFormParts::*list) {
-  return *std::find_if(std::begin(titleLists), std::end(titleLists),
-                       [&](const TTitleList& kept) { return kept.list == list; });
 }
 
 }  // namespace
@@ -83,8 +52,17 @@ void LayGlowFrames(TPictureList& pictures) {
   MakeGlowFrames(pictures, MenuPictures::Logo);
 }
 
-void MakeItemGlow(TFormParts& main, int32_t item) {
-  TTitleList& kept = TitleList(&TFormParts::MenuPictures);
+TTitleLists::TTitleLists()
+    : kept_{{{&TFormParts::Backdrops, "Image\\desk.dxg", nullptr, DeskWanted},
+             {&TFormParts::MenuPictures, "Image\\pradziai.dxg", LayGlowFrames, nullptr}}} {}
+
+bool TTitleLists::Untouched(const TKept& kept, const TFormParts& main) {
+  return kept.held && (main.*kept.list).Changes() == kept.changes;
+}
+
+void TTitleLists::MakeItemGlow(TFormParts& main, int32_t item) {
+  TKept& kept = *std::find_if(kept_.begin(), kept_.end(),
+                              [](const TKept& k) { return k.list == &TFormParts::MenuPictures; });
   const bool ours = Untouched(kept, main);
   MakeGlowFrames(main.MenuPictures, item);
   if (ours) kept.changes = main.MenuPictures.Changes();
@@ -95,8 +73,8 @@ std::function<bool(int32_t)> TitleDeskPictures(TTitleShows::Kind shows) {
   return [wanted](int32_t i) { return i < 32 && (wanted & Bit(i)) != 0; };
 }
 
-void HoldTitlePictures(TFormParts& main) {
-  for (TTitleList& kept : titleLists) {
+void TTitleLists::Hold(TFormParts& main) {
+  for (TKept& kept : kept_) {
     kept.held = true;
     kept.letGo = false;
     kept.changes = (main.*kept.list).Changes();
@@ -104,9 +82,9 @@ void HoldTitlePictures(TFormParts& main) {
   }
 }
 
-void LeaveTitlePictures(TFormParts& main) {
+void TTitleLists::Leave(TFormParts& main) {
   bool freed = false;
-  for (TTitleList& kept : titleLists) {
+  for (TKept& kept : kept_) {
     if (!Untouched(kept, main) || kept.letGo) continue;
     (main.*kept.list).Clear();
     kept.letGo = freed = true;
@@ -115,8 +93,8 @@ void LeaveTitlePictures(TFormParts& main) {
   if (freed) ReturnFreedMemory();
 }
 
-void ShowTitlePictures(TFormParts& main, TTitleShows::Kind shows) {
-  for (TTitleList& kept : titleLists) {
+void TTitleLists::Show(TFormParts& main, TTitleShows::Kind shows) {
+  for (TKept& kept : kept_) {
     if (!Untouched(kept, main)) continue;
     const uint32_t wanted = kept.wanted ? kept.wanted(shows) : 0;
     // A list held whole is read again only after it was let go; one held in

@@ -6,6 +6,7 @@
 // ones the title screen showing draws are held. Every title frame draws a
 // glow frame of the logo, so the logo's are made with the list; a menu item's
 // are made the first time the pointer highlights it.
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -22,19 +23,44 @@ void LayGlowFrames(TPictureList& pictures);
 // items) where they are still empty.
 void MakeGlowFrames(TPictureList& pictures, int32_t source);
 
-// The glow frames of a highlighted menu item, made the first time.
-void MakeItemGlow(TFormParts& main, int32_t item);
-
 // Which pictures of the backdrops (Backdrops) the title draws showing `shows`:
 // start-up reads only those, and the title reads the others when it comes to
 // draw them.
 std::function<bool(int32_t)> TitleDeskPictures(TTitleShows::Kind shows);
-// Start-up has read the lists: they are the title's to let go and read again.
-void HoldTitlePictures(TFormParts& main);
-// The title shows or ticks, showing `shows`: lists it let go are read again (a file that cannot be
-// read any more is reported, and the title shows without it).
-void ShowTitlePictures(TFormParts& main, TTitleShows::Kind shows);
-// The title is left, or another screen chosen: lists as the title read them
-// are let go. Lists put
-// together otherwise (as a test does) stay.
-void LeaveTitlePictures(TFormParts& main);
+
+// The title's two lists (Backdrops and MenuPictures) and what the title last
+// did with each: a list changed since by anything else is left alone.
+class TTitleLists {
+ public:
+  TTitleLists();
+  // Start-up has read the lists: they are the title's to let go and read again.
+  void Hold(TFormParts& main);
+  // The title shows or ticks, showing `shows`: lists it let go are read again
+  // (a file that cannot be read any more is reported, and the title shows
+  // without it).
+  void Show(TFormParts& main, TTitleShows::Kind shows);
+  // The title is left, or another screen chosen: lists as the title read them
+  // are let go. Lists put together otherwise (as a test does) stay.
+  void Leave(TFormParts& main);
+  // The glow frames of a highlighted menu item, made the first time.
+  void MakeItemGlow(TFormParts& main, int32_t item);
+
+ private:
+  // One list, where it is read from, what follows the reading, and what the
+  // title last did with it: `changes` is the list's count of changes then.
+  // `wanted`, when a list has it, says which of its pictures the title draws
+  // now (bit i for picture i); only those are read and held, and `holding`
+  // says which were.
+  struct TKept {
+    TPictureList TFormParts::*list;
+    const char* file;
+    void (*afterReading)(TPictureList&);
+    uint32_t (*wanted)(TTitleShows::Kind);
+    bool held = false, letGo = false;
+    uint32_t changes = 0;
+    uint32_t holding = 0;
+  };
+  static bool Untouched(const TKept& kept, const TFormParts& main);
+
+  std::array<TKept, 2> kept_;
+};

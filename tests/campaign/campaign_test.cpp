@@ -102,7 +102,7 @@ TEST_P(ShippedRoom, HasAKeptGameThatCompletesIt) {
   EXPECT_EQ(Main.tape.Outcome().kind, TReplayOutcome::SameEnd) << Main.tape.Outcome().message;
   // The list of one room ends with "all rooms done" only when the room was
   // completed; a game lost or cut off ends otherwise.
-  EXPECT_EQ(Main.titleScreen, 2) << "the room was not completed";
+  EXPECT_EQ(Main.title.shows, TTitleShows::AllRoomsDone) << "the room was not completed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, ShippedRoom, ::testing::ValuesIn(ShippedList()),
@@ -140,7 +140,7 @@ TEST(CampaignCheck, ALostGameIsNoProof) {
     Ticks(1);
   }
   ASSERT_FALSE(Main.playTimer.Enabled()) << "the game should be over";
-  EXPECT_EQ(Main.titleScreen, 1);
+  EXPECT_EQ(Main.title.shows, TTitleShows::GameOver);
   Main.tape.Finish(Main);
   Main.tape.SetFolder("", "");
   fs::path lost;
@@ -152,7 +152,7 @@ TEST(CampaignCheck, ALostGameIsNoProof) {
   Application.Guard([&] { Main.tape.StartReplay(Main, check.recording, "lost.rec"); });
   for (int tick = 0; tick < 20000 && Main.tape.Replaying(); ++tick) Ticks(1);
   EXPECT_EQ(Main.tape.Outcome().kind, TReplayOutcome::SameEnd);
-  EXPECT_NE(Main.titleScreen, 2) << "a lost game must not pass for a completed room";
+  EXPECT_NE(Main.title.shows, TTitleShows::AllRoomsDone) << "a lost game must not pass for a completed room";
   fs::remove_all(tapes);
 }
 

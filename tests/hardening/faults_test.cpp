@@ -53,7 +53,7 @@ class Faults : public ::testing::Test {
     ASSERT_TRUE(Main.editorTimer.Enabled());
     h.held = {vk::Space};  // the hero is the first tool: his start at the cursor
     Ticks(1);
-    ASSERT_EQ(hero.heroPlaced, 1);
+    ASSERT_EQ(Main.world.hero.heroPlaced, 1);
     h.answers = {Button(TDialogAnswer::Yes), Typed(name)};
     h.held = {vk::Escape};
     Ticks(1);
@@ -352,7 +352,7 @@ TEST_F(Faults, ARoomFileDeletedAfterTheListWasReadSendsBackToTheMenu) {
   EXPECT_EQ(ErrorsNaming("Pirmas.MG"), 1u);
   EXPECT_TRUE(Main.titleTimer.Enabled());
   EXPECT_FALSE(Main.playTimer.Enabled());
-  EXPECT_EQ(titleScreen, 0);
+  EXPECT_EQ(Main.title.shows, TTitleShows::Menu);
   EXPECT_EQ(Main.world.roomNumber, 0) << "the next game starts at the first room again";
   EXPECT_EQ(Main.world.roomCount, 2);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), list);

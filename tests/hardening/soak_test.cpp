@@ -83,7 +83,7 @@ class RandomPlayer {
           h.MoveMouse(Below(800), Below(600));
         }
         // Esc on the menu itself would end the program.
-        if (titleScreen != 0 && Chance(20)) h.KeyPress(vk::Return);
+        if (Main.title.shows != TTitleShows::Menu && Chance(20)) h.KeyPress(vk::Return);
         break;
       case TScreen::Play:
         if (Chance(15)) h.KeyPress(vk::Return);
@@ -142,25 +142,25 @@ class RandomPlayer {
 };
 
 bool Inside(int32_t x, int32_t y) {
-  return x >= 0 && y >= 0 && x <= (roomWidth - 1) * kBlock && y <= (roomHeight - 1) * kBlock;
+  return x >= 0 && y >= 0 && x <= (Main.world.roomWidth - 1) * kBlock && y <= (Main.world.roomHeight - 1) * kBlock;
 }
 
 // The checks of one tick; the screen tells which of the world is in use.
 void CheckWorld(TScreen screen) {
-  ASSERT_LE(Nets.count, TNetList::kCapacity);
+  ASSERT_LE(Main.world.nets.count, TNetList::kCapacity);
   // The side column shows netsEarned - count: it must never wrap around.
-  ASSERT_LE(Nets.count, netsEarned);
-  ASSERT_TRUE(Nets.x[0] == 0 && Nets.y[0] == 0 && Nets.holding[0] == 0) << "a net list ran past its end";
-  for (TChargeList* list : {&Bombs, &Dynamites, &SuperWeapons})
+  ASSERT_LE(Main.world.nets.count, Main.world.netsEarned);
+  ASSERT_TRUE(Main.world.nets.x[0] == 0 && Main.world.nets.y[0] == 0 && Main.world.nets.holding[0] == 0) << "a net list ran past its end";
+  for (TChargeList* list : {&Main.world.bombs, &Main.world.dynamites, &Main.world.superWeapons})
     ASSERT_TRUE(list->entries[0].x == 0 && list->entries[0].y == 0 && list->entries[0].age == 0)
         << "a charge list ran past its end";
   if (screen != TScreen::Play && screen != TScreen::Editor) return;
 
-  ASSERT_GE(roomWidth, kMinRoomWidth);
-  ASSERT_LE(roomWidth, kMaxRoomWidth);
-  ASSERT_GE(roomHeight, kMinRoomHeight);
-  ASSERT_LE(roomHeight, kMaxRoomHeight);
-  for (const TCreatureList* list : {&cakes, &fakeHeroes, &cups})
+  ASSERT_GE(Main.world.roomWidth, kMinRoomWidth);
+  ASSERT_LE(Main.world.roomWidth, kMaxRoomWidth);
+  ASSERT_GE(Main.world.roomHeight, kMinRoomHeight);
+  ASSERT_LE(Main.world.roomHeight, kMaxRoomHeight);
+  for (const TCreatureList* list : {&Main.world.Creatures(TCreatureKind::Cake), &Main.world.Creatures(TCreatureKind::FakeHero), &Main.world.Creatures(TCreatureKind::Cup)})
     for (int32_t i = 1; i <= list->count; ++i)
       ASSERT_TRUE(Inside(list->slots[i].x, list->slots[i].y))
           << "creature " << i << " at " << list->slots[i].x << "," << list->slots[i].y;
@@ -168,13 +168,13 @@ void CheckWorld(TScreen screen) {
     ASSERT_TRUE(Inside(Main.world.items[i].x, Main.world.items[i].y)) << "item " << i;
   if (screen == TScreen::Editor) return;
 
-  ASSERT_TRUE(Inside(hero.x, hero.y)) << "hero at " << hero.x << "," << hero.y;
-  for (TChargeList* list : {&Bombs, &Dynamites, &SuperWeapons})
+  ASSERT_TRUE(Inside(Main.world.hero.x, Main.world.hero.y)) << "hero at " << Main.world.hero.x << "," << Main.world.hero.y;
+  for (TChargeList* list : {&Main.world.bombs, &Main.world.dynamites, &Main.world.superWeapons})
     for (int32_t i = 1; i <= list->count; ++i)
       ASSERT_TRUE(Inside(list->entries[i].x, list->entries[i].y))
           << "charge at " << list->entries[i].x << "," << list->entries[i].y;
-  for (int32_t k = 1; k <= Nets.count; ++k)
-    ASSERT_TRUE(Inside(Nets.x[k], Nets.y[k])) << "net at " << Nets.x[k] << "," << Nets.y[k];
+  for (int32_t k = 1; k <= Main.world.nets.count; ++k)
+    ASSERT_TRUE(Inside(Main.world.nets.x[k], Main.world.nets.y[k])) << "net at " << Main.world.nets.x[k] << "," << Main.world.nets.y[k];
   int32_t taken = 0;
   for (int32_t i = 1; i <= Main.world.itemCount; ++i) taken += Main.world.items[i].taken;
   ASSERT_EQ(Main.world.collected, taken);
@@ -191,7 +191,7 @@ class Soak : public ::testing::TestWithParam<bool> {
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     StartGame();
     ASSERT_GT(Main.world.roomCount, 0);
-    randomRooms = GetParam() ? 1 : 0;
+    Main.world.settings.randomRooms = GetParam() ? 1 : 0;
   }
 };
 

@@ -53,6 +53,25 @@ TEST(IntToStr, WritesPlainDecimal) {
   EXPECT_EQ(IntToStr(65535), "65535");
 }
 
+TEST(SplitLines, EndsLinesAtLfAndDropsTheCrBeforeIt) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    const char* text;
+    Lines lines;
+  } cases[] = {
+      {"", {}},
+      {"\n", {""}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\n\nb", {"a", "", "b"}},
+      {"a\r\r\nb\r", {"a\r", "b"}},  // only the CR just before the end of a line goes
+      {"a\rb\n", {"a\rb"}},            // a lone CR ends no line
+      {"\r\n\r\n", {"", ""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+}
+
 TEST(TextWriter, RightAlignsNumbersAndEndsLinesWithCrLf) {
   TTextWriter w;
   w.WriteInt(40, 2);

@@ -58,9 +58,9 @@ class Editor : public ::testing::Test {
 
   static int32_t CountOf(int32_t tool) {
     switch (tool) {
-      case 5: return cakes.count;
-      case 6: return fakeHeroes.count;
-      case 7: return cups.count;
+      case 5: return Main.world.Creatures(TCreatureKind::Cake).count;
+      case 6: return Main.world.Creatures(TCreatureKind::FakeHero).count;
+      case 7: return Main.world.Creatures(TCreatureKind::Cup).count;
       default: return Main.world.itemCount;
     }
   }
@@ -89,19 +89,19 @@ class EditorSize : public Editor, public ::testing::WithParamInterface<TSizeCase
 TEST_P(EditorSize, IsClampedToTheRoomLimits) {
   for (int32_t c = 1; c <= 100; ++c)
     for (int32_t r = 1; r <= 100; ++r) Main.world.cells[c][r] = TCell{2, 1, 1, 0};
-  cakes.count = 3, fakeHeroes.count = 2, cups.count = 1, Main.world.itemCount = 4;
-  hero.heroPlaced = 1;
+  Main.world.Creatures(TCreatureKind::Cake).count = 3, Main.world.Creatures(TCreatureKind::FakeHero).count = 2, Main.world.Creatures(TCreatureKind::Cup).count = 1, Main.world.itemCount = 4;
+  Main.world.hero.heroPlaced = 1;
   Main.world.cameraX = 120, Main.world.cursorX = 60;
   Headless().answers = {Typed(GetParam().width), Typed(GetParam().height)};
   Main.titleTimer.SetEnabled(true);
   Main.editor.NewRoom();
 
-  EXPECT_EQ(roomWidth, GetParam().w);
-  EXPECT_EQ(roomHeight, GetParam().h);
+  EXPECT_EQ(Main.world.roomWidth, GetParam().w);
+  EXPECT_EQ(Main.world.roomHeight, GetParam().h);
   EXPECT_TRUE(Main.editorTimer.Enabled());
   EXPECT_FALSE(Main.titleTimer.Enabled());
-  EXPECT_EQ(cakes.count + fakeHeroes.count + cups.count + Main.world.itemCount, 0);
-  EXPECT_EQ(hero.heroPlaced, 0);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).count + Main.world.Creatures(TCreatureKind::FakeHero).count + Main.world.Creatures(TCreatureKind::Cup).count + Main.world.itemCount, 0);
+  EXPECT_EQ(Main.world.hero.heroPlaced, 0);
   EXPECT_EQ(Main.world.cameraX + Main.world.cursorX, 0);
   for (int32_t c = 1; c <= GetParam().w; ++c)
     for (int32_t r = 1; r <= GetParam().h; ++r) {
@@ -138,14 +138,14 @@ class EditorBadSize : public Editor, public ::testing::WithParamInterface<std::v
 // The conversion error reaches the event dispatch, which shows it; the title
 // screen goes on and the room is not touched.
 TEST_P(EditorBadSize, LeavesTheTitleOnWithTheErrorBox) {
-  roomWidth = 30, roomHeight = 20;
+  Main.world.roomWidth = 30, Main.world.roomHeight = 20;
   Main.titleTimer.SetEnabled(true);
   for (const char* answer : GetParam()) Headless().answers.push_back(Typed(answer));
   Application.Guard([] { Main.editor.NewRoom(); });
   EXPECT_TRUE(Main.titleTimer.Enabled());
   EXPECT_FALSE(Main.editorTimer.Enabled());
-  EXPECT_EQ(roomWidth, 30);
-  EXPECT_EQ(roomHeight, 20);
+  EXPECT_EQ(Main.world.roomWidth, 30);
+  EXPECT_EQ(Main.world.roomHeight, 20);
   const auto& asked = Headless().dialogsAsked;
   ASSERT_EQ(asked.size(), GetParam().size() + 1);
   EXPECT_EQ(asked.back().kind, TDialogRequest::Error);
@@ -243,15 +243,15 @@ TEST_F(Editor, GeneratedRoomBringsTheHeroIntoView) {
     Main.CreateComponents();
     Headless().now = clock++;
     Main.play.MakeRandomRoom(false);
-  } while (hero.x < 1500 || hero.y < 900);
+  } while (Main.world.hero.x < 1500 || Main.world.hero.y < 900);
   ASSERT_TRUE(Main.editorTimer.Enabled());
-  EXPECT_EQ(Main.world.cursorX, hero.x);
-  EXPECT_EQ(Main.world.cursorY, hero.y);
+  EXPECT_EQ(Main.world.cursorX, Main.world.hero.x);
+  EXPECT_EQ(Main.world.cursorY, Main.world.hero.y);
   for (int i = 0; i < 120; ++i) {
     const int32_t cx = Main.world.cameraX, cy = Main.world.cameraY;
     Ticks(1);
-    ASSERT_EQ(Main.world.cameraX + Main.world.cursorX, hero.x);
-    ASSERT_EQ(Main.world.cameraY + Main.world.cursorY, hero.y);
+    ASSERT_EQ(Main.world.cameraX + Main.world.cursorX, Main.world.hero.x);
+    ASSERT_EQ(Main.world.cameraY + Main.world.cursorY, Main.world.hero.y);
     ASSERT_LE(Main.world.cameraX - cx, 60);
     ASSERT_LE(Main.world.cameraY - cy, 60);
   }
@@ -259,8 +259,8 @@ TEST_F(Editor, GeneratedRoomBringsTheHeroIntoView) {
   EXPECT_LE(Main.world.cursorX, 720);
   EXPECT_GE(Main.world.cursorY, 0);
   EXPECT_LE(Main.world.cursorY, 540);
-  EXPECT_LE(Main.world.cameraX, (roomWidth - 13) * 60);
-  EXPECT_LE(Main.world.cameraY, (roomHeight - 10) * 60);
+  EXPECT_LE(Main.world.cameraX, (Main.world.roomWidth - 13) * 60);
+  EXPECT_LE(Main.world.cameraY, (Main.world.roomHeight - 10) * 60);
 }
 
 // ---- placing -----------------------------------------------------------------
@@ -281,11 +281,11 @@ TEST_P(EditorThing, HeldPlaceInputAddsItOnce) {
   Hold({vk::Letter('Z')});
   Ticks(3);
   ASSERT_EQ(CountOf(tool), 2);
-  const int32_t x1 = tool == 8 ? Main.world.items[1].x : (tool == 5 ? cakes : tool == 6 ? fakeHeroes : cups).slots[1].x;
-  const int32_t x2 = tool == 8 ? Main.world.items[2].x : (tool == 5 ? cakes : tool == 6 ? fakeHeroes : cups).slots[2].x;
+  const int32_t x1 = tool == 8 ? Main.world.items[1].x : (tool == 5 ? Main.world.Creatures(TCreatureKind::Cake) : tool == 6 ? Main.world.Creatures(TCreatureKind::FakeHero) : Main.world.Creatures(TCreatureKind::Cup)).slots[1].x;
+  const int32_t x2 = tool == 8 ? Main.world.items[2].x : (tool == 5 ? Main.world.Creatures(TCreatureKind::Cake) : tool == 6 ? Main.world.Creatures(TCreatureKind::FakeHero) : Main.world.Creatures(TCreatureKind::Cup)).slots[2].x;
   EXPECT_EQ(x1, 120);
   EXPECT_EQ(x2, 180);
-  int32_t others = cakes.count + fakeHeroes.count + cups.count + Main.world.itemCount - CountOf(tool);
+  int32_t others = Main.world.Creatures(TCreatureKind::Cake).count + Main.world.Creatures(TCreatureKind::FakeHero).count + Main.world.Creatures(TCreatureKind::Cup).count + Main.world.itemCount - CountOf(tool);
   EXPECT_EQ(others, 0);
 }
 
@@ -323,20 +323,20 @@ INSTANTIATE_TEST_SUITE_P(Tools, EditorSwap,
 TEST_F(Editor, HeroIsMovedAndErased) {
   Open("20", "12");
   PlaceAt(0, 2, 3);
-  EXPECT_EQ(hero.heroPlaced, 1);
-  EXPECT_EQ(hero.x, 60);
-  EXPECT_EQ(hero.y, 120);
+  EXPECT_EQ(Main.world.hero.heroPlaced, 1);
+  EXPECT_EQ(Main.world.hero.x, 60);
+  EXPECT_EQ(Main.world.hero.y, 120);
   PlaceAt(0, 7, 8);
-  EXPECT_EQ(hero.heroPlaced, 1);
-  EXPECT_EQ(hero.x, 360);
-  EXPECT_EQ(hero.y, 420);
+  EXPECT_EQ(Main.world.hero.heroPlaced, 1);
+  EXPECT_EQ(Main.world.hero.x, 360);
+  EXPECT_EQ(Main.world.hero.y, 420);
   PlaceAt(9, 2, 3);
-  EXPECT_EQ(hero.heroPlaced, 1) << "erasing the old place leaves the hero";
+  EXPECT_EQ(Main.world.hero.heroPlaced, 1) << "erasing the old place leaves the hero";
   PlaceAt(9, 7, 8);
-  EXPECT_EQ(hero.heroPlaced, 0);
+  EXPECT_EQ(Main.world.hero.heroPlaced, 0);
   PlaceAt(0, 7, 8);
   PlaceAt(2, 7, 8);
-  EXPECT_EQ(hero.heroPlaced, 0) << "a block on the hero removes it";
+  EXPECT_EQ(Main.world.hero.heroPlaced, 0) << "a block on the hero removes it";
 }
 
 TEST_F(Editor, EraserOnAnEmptyPlaceChangesNothing) {
@@ -345,31 +345,31 @@ TEST_F(Editor, EraserOnAnEmptyPlaceChangesNothing) {
   PlaceAt(5, 2, 1);
   PlaceAt(8, 3, 1);
   PlaceAt(3, 4, 1);
-  const std::string before = RoomFileText();
+  const std::string before = RoomFileText(Main.world);
   PlaceAt(9, 5, 1);
-  EXPECT_EQ(RoomFileText(), before);
+  EXPECT_EQ(RoomFileText(Main.world), before);
   PlaceAt(9, 2, 1);
-  EXPECT_EQ(cakes.count, 0);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).count, 0);
   PlaceAt(9, 4, 1);
   EXPECT_EQ(Main.world.cells[4][1].solid, 0);
 }
 
 TEST_F(Editor, ClearingAPlaceTakesEverythingAtExactlyThatPosition) {
-  roomWidth = 20, roomHeight = 12;
+  Main.world.roomWidth = 20, Main.world.roomHeight = 12;
   Main.world.cells[2][2] = TCell{1, 1, 1, 0};
   Main.world.itemCount = 3;
   Main.world.items[1] = TItem{0, 0, 0, 0};
   Main.world.items[2] = TItem{60, 60, 0, 0};
   Main.world.items[3] = TItem{120, 0, 0, 0};
-  cakes.count = 2, cakes.slots[1].x = 60, cakes.slots[1].y = 60, cakes.slots[2].x = 180;
-  fakeHeroes.count = 1, fakeHeroes.slots[1].x = 60, fakeHeroes.slots[1].y = 60;
-  cups.count = 2, cups.slots[1].x = 240, cups.slots[2].x = 60, cups.slots[2].y = 60;
-  hero.heroPlaced = 1, hero.x = 60, hero.y = 60;
+  Main.world.Creatures(TCreatureKind::Cake).count = 2, Main.world.Creatures(TCreatureKind::Cake).slots[1].x = 60, Main.world.Creatures(TCreatureKind::Cake).slots[1].y = 60, Main.world.Creatures(TCreatureKind::Cake).slots[2].x = 180;
+  Main.world.Creatures(TCreatureKind::FakeHero).count = 1, Main.world.Creatures(TCreatureKind::FakeHero).slots[1].x = 60, Main.world.Creatures(TCreatureKind::FakeHero).slots[1].y = 60;
+  Main.world.Creatures(TCreatureKind::Cup).count = 2, Main.world.Creatures(TCreatureKind::Cup).slots[1].x = 240, Main.world.Creatures(TCreatureKind::Cup).slots[2].x = 60, Main.world.Creatures(TCreatureKind::Cup).slots[2].y = 60;
+  Main.world.hero.heroPlaced = 1, Main.world.hero.x = 60, Main.world.hero.y = 60;
 
   ::ClearCell(Main.world, 61, 60);  // the same cell, but nothing stands exactly there
   EXPECT_EQ(Main.world.cells[2][2].solid, 0);
-  EXPECT_EQ(Main.world.itemCount + cakes.count + fakeHeroes.count + cups.count, 8);
-  EXPECT_EQ(hero.heroPlaced, 1);
+  EXPECT_EQ(Main.world.itemCount + Main.world.Creatures(TCreatureKind::Cake).count + Main.world.Creatures(TCreatureKind::FakeHero).count + Main.world.Creatures(TCreatureKind::Cup).count, 8);
+  EXPECT_EQ(Main.world.hero.heroPlaced, 1);
 
   ::ClearCell(Main.world, 60, 60);
   EXPECT_EQ(Main.world.cells[2][2].tile, 1);
@@ -377,12 +377,12 @@ TEST_F(Editor, ClearingAPlaceTakesEverythingAtExactlyThatPosition) {
   ASSERT_EQ(Main.world.itemCount, 2);
   EXPECT_EQ(Main.world.items[1].x, 0);
   EXPECT_EQ(Main.world.items[2].x, 120);
-  ASSERT_EQ(cakes.count, 1);
-  EXPECT_EQ(cakes.slots[1].x, 180);
-  EXPECT_EQ(fakeHeroes.count, 0);
-  ASSERT_EQ(cups.count, 1);
-  EXPECT_EQ(cups.slots[1].x, 240);
-  EXPECT_EQ(hero.heroPlaced, 0);
+  ASSERT_EQ(Main.world.Creatures(TCreatureKind::Cake).count, 1);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).slots[1].x, 180);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::FakeHero).count, 0);
+  ASSERT_EQ(Main.world.Creatures(TCreatureKind::Cup).count, 1);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cup).slots[1].x, 240);
+  EXPECT_EQ(Main.world.hero.heroPlaced, 0);
 }
 
 class EditorFull : public Editor, public ::testing::WithParamInterface<int32_t> {};
@@ -397,12 +397,12 @@ TEST_P(EditorFull, TheTwoHundredFiftySixthIsRefused) {
     if (tool == 8) {
       Main.world.items[i] = TItem{x, y, 0, 0};
     } else {
-      TCreatureList& list = tool == 5 ? cakes : tool == 6 ? fakeHeroes : cups;
+      TCreatureList& list = tool == 5 ? Main.world.Creatures(TCreatureKind::Cake) : tool == 6 ? Main.world.Creatures(TCreatureKind::FakeHero) : Main.world.Creatures(TCreatureKind::Cup);
       list.slots[i].x = x, list.slots[i].y = y;
     }
   }
   if (tool == 8) Main.world.itemCount = 255;
-  else (tool == 5 ? cakes : tool == 6 ? fakeHeroes : cups).count = 255;
+  else (tool == 5 ? Main.world.Creatures(TCreatureKind::Cake) : tool == 6 ? Main.world.Creatures(TCreatureKind::FakeHero) : Main.world.Creatures(TCreatureKind::Cup)).count = 255;
   PlaceAt(2, 1, 1);
   PlaceAt(tool, 1, 1);
   EXPECT_EQ(CountOf(tool), 255);
@@ -418,7 +418,7 @@ TEST_P(EditorFull, TheTwoHundredFiftySixthIsRefused) {
     EXPECT_EQ(Main.world.items[255].x, 360);
     EXPECT_EQ(Main.world.items[255].y, 300);
   } else {
-    const TCreatureList& list = tool == 5 ? cakes : tool == 6 ? fakeHeroes : cups;
+    const TCreatureList& list = tool == 5 ? Main.world.Creatures(TCreatureKind::Cake) : tool == 6 ? Main.world.Creatures(TCreatureKind::FakeHero) : Main.world.Creatures(TCreatureKind::Cup);
     EXPECT_EQ(list.slots[1].x, 420);
     EXPECT_EQ(list.slots[255].x, 360);
     EXPECT_EQ(list.slots[255].y, 300);
@@ -451,10 +451,10 @@ TEST_F(EditorDrawing, DrawsTheRoomUnderTheViewAndTheCursor) {
   Open("30", "20");
   Main.world.cells[4][3] = TCell{2, 1, 0, 0};
   Main.world.cells[1][1] = TCell{1, 1, 0, 0};  // left of the view
-  hero.heroPlaced = 1, hero.x = 240, hero.y = 120;
-  cakes.count = 1, cakes.slots[1].x = 300, cakes.slots[1].y = 120;
-  fakeHeroes.count = 1, fakeHeroes.slots[1].x = 360, fakeHeroes.slots[1].y = 120;
-  cups.count = 1, cups.slots[1].x = 420, cups.slots[1].y = 120;
+  Main.world.hero.heroPlaced = 1, Main.world.hero.x = 240, Main.world.hero.y = 120;
+  Main.world.Creatures(TCreatureKind::Cake).count = 1, Main.world.Creatures(TCreatureKind::Cake).slots[1].x = 300, Main.world.Creatures(TCreatureKind::Cake).slots[1].y = 120;
+  Main.world.Creatures(TCreatureKind::FakeHero).count = 1, Main.world.Creatures(TCreatureKind::FakeHero).slots[1].x = 360, Main.world.Creatures(TCreatureKind::FakeHero).slots[1].y = 120;
+  Main.world.Creatures(TCreatureKind::Cup).count = 1, Main.world.Creatures(TCreatureKind::Cup).slots[1].x = 420, Main.world.Creatures(TCreatureKind::Cup).slots[1].y = 120;
   Main.world.itemCount = 1, Main.world.items[1] = TItem{480, 120, 0, 0};
   Main.world.cameraX = 120, Main.world.cameraY = 60;
   Main.world.cursorX = 600, Main.world.cursorY = 300;
@@ -504,11 +504,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditorDrawing, MapShowsTheHeroOnlyWhenPlaced) {
   Open("13", "10");
   Main.world.mapScale = 1;
-  hero.x = 120, hero.y = 120;
+  Main.world.hero.x = 120, Main.world.hero.y = 120;
   Main.world.cursorX = 600, Main.world.cursorY = 480;
   Ticks(1);
   EXPECT_NE(Shown(3, 3), colours::Lime);
-  hero.heroPlaced = 1;
+  Main.world.hero.heroPlaced = 1;
   Ticks(1);
   EXPECT_EQ(Shown(3, 3), colours::Lime);
 }
@@ -649,7 +649,7 @@ TEST_P(EditorSavedRoom, IsPlayedByTheNextGame) {
   Main.FormActivate();
   Open("13", "10");
   BuildSmallRoom();
-  const std::string built = RoomFileText();
+  const std::string built = RoomFileText(Main.world);
   Headless().answers = {Button(TDialogAnswer::Yes), Typed(GetParam().name)};
   Hold({vk::Escape});
   Ticks(1);
@@ -666,8 +666,8 @@ TEST_P(EditorSavedRoom, IsPlayedByTheNextGame) {
   Main.world.lives = 3;
   Main.StartNextRoom();
   ASSERT_TRUE(Main.playTimer.Enabled());
-  EXPECT_EQ(RoomFileText(), built);
-  EXPECT_EQ(cakes.slots[1].step, 15) << "creatures start as a room file makes them";
+  EXPECT_EQ(RoomFileText(Main.world), built);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).slots[1].step, 15) << "creatures start as a room file makes them";
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, EditorSavedRoom,
@@ -834,7 +834,7 @@ TEST_F(Editor, FailedWriteLeavesTheListAlone) {
   EXPECT_EQ(Main.world.roomCount, 1);
   EXPECT_EQ(ReadGameFile("Kambariai/info.MG"), "Pirmas.MG\r\n");
   EXPECT_EQ(FilesIn(folder_ + "Kambariai"), std::set<std::string>{"info.MG"});
-  EXPECT_EQ(hero.heroPlaced, 1) << "the room is still there to be saved under another name";
+  EXPECT_EQ(Main.world.hero.heroPlaced, 1) << "the room is still there to be saved under another name";
 }
 
 TEST_F(Editor, FullRoomListRefusesBeforeAnythingIsWritten) {

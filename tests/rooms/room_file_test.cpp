@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,29 +62,33 @@ class RoomFiles : public ::testing::Test {
     Headless();
   }
 
+  // The world the rooms are written from and read into: the test's own.
+  std::unique_ptr<World> own = std::make_unique<World>();
+  World& w = *own;
+
   // The small room put into the world the way the editor leaves it: the cell
   // erased at column 5, row 5 is no longer solid but keeps its tile.
-  static void BuildSmallRoom() {
-    roomWidth = 13;
-    roomHeight = 10;
-    for (int32_t c = 1; c <= 13; ++c) Main.world.cells[c][10] = TCell{0, 1, 0, 0};
-    Main.world.cells[1][9] = TCell{3, 1, 0, 0};
-    Main.world.cells[2][9] = TCell{1, 1, 0, 0};
-    Main.world.cells[13][9] = TCell{2, 1, 0, 0};
-    Main.world.cells[5][5] = TCell{2, 0, 0, 0};
-    hero.x = 125;
-    hero.y = 480;
-    cakes.count = 1;
-    cakes.slots[1].x = 120;
-    cakes.slots[1].y = 480;
-    cups.count = 2;
-    cups.slots[1].x = 300;
-    cups.slots[1].y = 480;
-    cups.slots[2].x = 360;
-    cups.slots[2].y = 60;
-    Main.world.itemCount = 2;
-    Main.world.items[1] = TItem{60, 60, 3, 1};
-    Main.world.items[2] = TItem{720, 480, 7, 0};
+  static void BuildSmallRoom(World& w) {
+    w.roomWidth = 13;
+    w.roomHeight = 10;
+    for (int32_t c = 1; c <= 13; ++c) w.cells[c][10] = TCell{0, 1, 0, 0};
+    w.cells[1][9] = TCell{3, 1, 0, 0};
+    w.cells[2][9] = TCell{1, 1, 0, 0};
+    w.cells[13][9] = TCell{2, 1, 0, 0};
+    w.cells[5][5] = TCell{2, 0, 0, 0};
+    w.hero.x = 125;
+    w.hero.y = 480;
+    w.Creatures(TCreatureKind::Cake).count = 1;
+    w.Creatures(TCreatureKind::Cake).slots[1].x = 120;
+    w.Creatures(TCreatureKind::Cake).slots[1].y = 480;
+    w.Creatures(TCreatureKind::Cup).count = 2;
+    w.Creatures(TCreatureKind::Cup).slots[1].x = 300;
+    w.Creatures(TCreatureKind::Cup).slots[1].y = 480;
+    w.Creatures(TCreatureKind::Cup).slots[2].x = 360;
+    w.Creatures(TCreatureKind::Cup).slots[2].y = 60;
+    w.itemCount = 2;
+    w.items[1] = TItem{60, 60, 3, 1};
+    w.items[2] = TItem{720, 480, 7, 0};
   }
 
   static TRoom Read(const std::string& text, const std::string& name = "room.MG") {
@@ -133,33 +138,33 @@ constexpr size_t kSizeLine = 1, kRow5 = 6, kRow9 = 10, kHeroLine = 13, kCakeCoun
 }  // namespace
 
 TEST_F(RoomFiles, WriterStoresTheRoomByteForByte) {
-  BuildSmallRoom();
-  EXPECT_EQ(RoomFileText(), kSmallRoom);
+  BuildSmallRoom(w);
+  EXPECT_EQ(RoomFileText(w), kSmallRoom);
 }
 
 TEST_F(RoomFiles, SizeLineHoldsFourDigits) {
-  BuildSmallRoom();
-  roomWidth = 40;
-  roomHeight = 30;
-  const std::string text = RoomFileText();
+  BuildSmallRoom(w);
+  w.roomWidth = 40;
+  w.roomHeight = 30;
+  const std::string text = RoomFileText(w);
   EXPECT_EQ(text.substr(0, text.find("\r\n", 18) + 2), "[kambario dydis]\r\n4030\r\n");
   // 30 rows of 40 entries of 3 characters follow.
   EXPECT_EQ(text.find("\r\n", 24) - 24, 120u);
 }
 
 TEST_F(RoomFiles, RoomWrittenAndReadBackIsTheSame) {
-  BuildSmallRoom();
-  const std::string text = RoomFileText();
+  BuildSmallRoom(w);
+  const std::string text = RoomFileText(w);
   ResetWorld();
-  Main.world.cells[14][1] = TCell{2, 1, 1, 1};  // outside the room: never touched
-  Main.world.cells[3][3] = TCell{0, 1, 1, 1};   // inside: replaced, marks cleared
-  ApplyRoom(Read(text));
+  w.cells[14][1] = TCell{2, 1, 1, 1};  // outside the room: never touched
+  w.cells[3][3] = TCell{0, 1, 1, 1};   // inside: replaced, marks cleared
+  ApplyRoom(w, Read(text));
 
-  EXPECT_EQ(roomWidth, 13);
-  EXPECT_EQ(roomHeight, 10);
+  EXPECT_EQ(w.roomWidth, 13);
+  EXPECT_EQ(w.roomHeight, 10);
   for (int32_t c = 1; c <= 13; ++c)
     for (int32_t r = 1; r <= 10; ++r) {
-      const TCell& cell = Main.world.cells[c][r];
+      const TCell& cell = w.cells[c][r];
       SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
       const int32_t tile = r == 10 ? 0 : r == 9 && c == 1 ? 3 : r == 9 && c == 2 ? 1 : r == 9 && c == 13 ? 2 : -1;
       EXPECT_EQ(cell.tile, tile);  // the erased cell at 5,5 comes back with -1
@@ -167,26 +172,26 @@ TEST_F(RoomFiles, RoomWrittenAndReadBackIsTheSame) {
       EXPECT_EQ(cell.occupied, 0);
       EXPECT_EQ(cell.weaponHere, 0);
     }
-  EXPECT_EQ(Main.world.cells[14][1].tile, 2);
-  EXPECT_EQ(Main.world.cells[14][1].occupied, 1);
+  EXPECT_EQ(w.cells[14][1].tile, 2);
+  EXPECT_EQ(w.cells[14][1].occupied, 1);
 
-  EXPECT_EQ(hero.x, 125);  // the hero's place is not rounded
-  EXPECT_EQ(hero.y, 480);
-  EXPECT_EQ(hero.step, 12);
-  EXPECT_EQ(cakes.count, 1);
-  EXPECT_EQ(cakes.slots[1].x, 120);
-  EXPECT_EQ(fakeHeroes.count, 0);
-  ASSERT_EQ(cups.count, 2);
-  EXPECT_EQ(cups.slots[2].x, 360);
-  EXPECT_EQ(cups.slots[2].y, 60);
-  ASSERT_EQ(Main.world.itemCount, 2);
-  EXPECT_EQ(Main.world.items[1].x, 60);
-  EXPECT_EQ(Main.world.items[1].kind, 3);
-  EXPECT_EQ(Main.world.items[1].taken, 0);
-  EXPECT_EQ(Main.world.items[2].y, 480);
-  EXPECT_EQ(Main.world.items[2].kind, 7);
+  EXPECT_EQ(w.hero.x, 125);  // the hero's place is not rounded
+  EXPECT_EQ(w.hero.y, 480);
+  EXPECT_EQ(w.hero.step, 12);
+  EXPECT_EQ(w.Creatures(TCreatureKind::Cake).count, 1);
+  EXPECT_EQ(w.Creatures(TCreatureKind::Cake).slots[1].x, 120);
+  EXPECT_EQ(w.Creatures(TCreatureKind::FakeHero).count, 0);
+  ASSERT_EQ(w.Creatures(TCreatureKind::Cup).count, 2);
+  EXPECT_EQ(w.Creatures(TCreatureKind::Cup).slots[2].x, 360);
+  EXPECT_EQ(w.Creatures(TCreatureKind::Cup).slots[2].y, 60);
+  ASSERT_EQ(w.itemCount, 2);
+  EXPECT_EQ(w.items[1].x, 60);
+  EXPECT_EQ(w.items[1].kind, 3);
+  EXPECT_EQ(w.items[1].taken, 0);
+  EXPECT_EQ(w.items[2].y, 480);
+  EXPECT_EQ(w.items[2].kind, 7);
 
-  EXPECT_EQ(RoomFileText(), text);  // and written again, the same bytes
+  EXPECT_EQ(RoomFileText(w), text);  // and written again, the same bytes
 }
 
 TEST_F(RoomFiles, ReaderToleratesWhatDoesNotChangeTheRoom) {
@@ -443,7 +448,7 @@ TEST_F(RoomWriters, FullListTakesNoMoreNames) {
 TEST_F(RoomWriters, NamesThatCannotBeOneRoomFileAreRefused) {
   for (const std::string name : {"", "kitur/a.MG", "kitur\\a.MG", "a\r\nb.MG", "漢字.MG"}) {
     SCOPED_TRACE(name);
-    BuildSmallRoom();
+    BuildSmallRoom(Main.world);
     EXPECT_THROW(Main.editor.SaveRoomAs(name), EInOutError);
     EXPECT_THROW(Main.editor.AddToRoomList(name), EInOutError);
     EXPECT_EQ(Main.world.roomCount, 1);
@@ -455,7 +460,7 @@ TEST_F(RoomWriters, NamesThatCannotBeOneRoomFileAreRefused) {
 
 TEST_F(RoomWriters, SavedRoomReplacesAFileOfTheSameNameAndLeavesForTheTitle) {
   WriteGameFile("Kambariai/Naujas.MG", "an old file");
-  BuildSmallRoom();
+  BuildSmallRoom(Main.world);
   Main.editorTimer.SetEnabled(true);
   Main.editor.SaveRoomAs("Naujas.MG");
   EXPECT_EQ(ReadGameFile("Kambariai/Naujas.MG"), kSmallRoom);
@@ -466,7 +471,7 @@ TEST_F(RoomWriters, SavedRoomReplacesAFileOfTheSameNameAndLeavesForTheTitle) {
 TEST_F(RoomWriters, FailedRoomWriteKeepsTheOldFileAndTheEditor) {
   WriteGameFile("Kambariai/Naujas.MG", "an old file");
   fs::create_directory(RoomPath("Naujas.MG.tmp"));
-  BuildSmallRoom();
+  BuildSmallRoom(Main.world);
   Main.editorTimer.SetEnabled(true);
   EXPECT_THROW(Main.editor.SaveRoomAs("Naujas.MG"), EInOutError);
   EXPECT_EQ(ReadGameFile("Kambariai/Naujas.MG"), "an old file");

@@ -17,6 +17,8 @@
 #include "platform/keymap.h"
 #include "platform/dialogs.h"
 #include "platform/sdl/sdl_platform.h"
+#include "play/game_step.h"
+#include "shell/game_tape.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -258,6 +260,13 @@ class GamepadInPlay : public WorldTest {
     sdl_.reset();
   }
 
+  // The hero's step of a play tick on what the device holds then.
+  static void HeroTick() {
+    Main.DXInput.Update();
+    HeroStep(Main.world, TickInputOf(Main.DXInput));
+    Main.world.events.Clear();
+  }
+
   // What the message loop does with the back end's key events.
   void Pump() {
     for (TEvent e; Platform->PollEvent(e);)
@@ -271,21 +280,21 @@ class GamepadInPlay : public WorldTest {
 TEST_F(GamepadInPlay, TheDpadWalksTheHeroHeldOrTapped) {
   SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
   Pump();
-  for (int t = 0; t < 12; ++t) UpdateHero();
-  EXPECT_EQ(hero.x, Px(3));
+  for (int t = 0; t < 12; ++t) HeroTick();
+  EXPECT_EQ(Main.world.hero.x, Px(3));
   SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0);
   Pump();
-  UpdateHero();
-  EXPECT_EQ(hero.direction, 0);
+  HeroTick();
+  EXPECT_EQ(Main.world.hero.direction, 0);
   // Down and up again before the next tick.
   SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
   Pump();
   SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0);
   Pump();
-  for (int t = 0; t < 12; ++t) UpdateHero();
-  EXPECT_EQ(hero.x, Px(4));
-  UpdateHero();
-  EXPECT_EQ(hero.direction, 0);
+  for (int t = 0; t < 12; ++t) HeroTick();
+  EXPECT_EQ(Main.world.hero.x, Px(4));
+  HeroTick();
+  EXPECT_EQ(Main.world.hero.direction, 0);
 }
 
 // ---- typed text --------------------------------------------------------------

@@ -232,7 +232,7 @@ TEST_F(EditorScreen, ATryReturnsToTheEditorAsItWasAndWritesNothing) {
     EXPECT_EQ(EditorState(), before);
     EXPECT_EQ(Files(), files);
     EXPECT_EQ(Main.world.roomCount, 2);
-    EXPECT_EQ(Main.titleScreen, 0);
+    EXPECT_EQ(Main.title.shows, TTitleShows::Menu);
   }
 }
 

@@ -596,7 +596,7 @@ TEST_F(GameTape, AListOfTheMostRoomsPlaysRecordsAndReplays) {
   Main.world.roomNumber = kMaxRoomFiles;
   Application.Guard([] { Main.StartNextRoom(); });
   EXPECT_TRUE(Main.titleTimer.Enabled());
-  EXPECT_EQ(Main.titleScreen, 2);
+  EXPECT_EQ(Main.title.shows, TTitleShows::AllRoomsDone);
   EXPECT_EQ(Main.world.roomNumber, 0);
   for (const TDialogRequest& r : Headless().dialogsAsked) ADD_FAILURE() << r.text;
 }

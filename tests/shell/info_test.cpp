@@ -50,12 +50,12 @@ TEST_F(Info, OnlyTheAnimatedPagesMoveTheTickCounterAndTheFooterIsLargerOnTheFirs
   const struct {
     int32_t page, step, footerSize;
   } cases[] = {{0, 0, 20}, {1, 0, 15}, {2, 1, 15}, {3, 1, 15}, {4, 1, 15}, {5, 1, 15}, {0, 0, 20}};
-  Main.animCounter = 40;
+  Main.title.animCounter = 40;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
-    const int32_t before = Main.animCounter;
+    const int32_t before = Main.title.animCounter;
     const std::vector<TTextRecord> texts = Page(c.page);
-    EXPECT_EQ(Main.animCounter, before + c.step);
+    EXPECT_EQ(Main.title.animCounter, before + c.step);
     ASSERT_FALSE(texts.empty());
     const TTextRecord& footer = texts.back();
     EXPECT_EQ(footer.text, kFooter);
@@ -65,7 +65,7 @@ TEST_F(Info, OnlyTheAnimatedPagesMoveTheTickCounterAndTheFooterIsLargerOnTheFirs
     EXPECT_EQ(footer.size, c.footerSize);
     EXPECT_EQ(h.presents, 1);
   }
-  EXPECT_EQ(Main.animCounter, 44);
+  EXPECT_EQ(Main.title.animCounter, 44);
 }
 
 TEST_F(Info, TheCreditsNameTheProjectInLargeLimeLetters) {
@@ -144,7 +144,7 @@ TEST_F(Info, WeaponPicturesFollowTheTickCounter) {
   } cases[] = {{0, 0, 10}, {1, 1, 10}, {49, 1, 10}, {50, 0, 11}, {99, 1, 11}, {100, 0, 10}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.t);
-    Main.animCounter = c.t;
+    Main.title.animCounter = c.t;
     Page(3);
     EXPECT_EQ(Main.DXDraw.Surface.Pixel(60, 70), kWeaponPicturesBase + c.bomb);
     EXPECT_EQ(Main.DXDraw.Surface.Pixel(60, 470), kWeaponPicturesBase + c.net);

@@ -11,7 +11,6 @@
 #include "shell/main_form.h"
 #include "shell/settings_file.h"
 #include "support/test_support.h"
-#include "support/world_refs.h"
 
 namespace fs = std::filesystem;
 
@@ -44,8 +43,8 @@ class KeptSettings : public ::testing::Test {
 TEST_F(KeptSettings, AStartWithoutAFileKeepsTheStartValuesAndWritesNothing) {
   StartGame();
   EXPECT_EQ(Main.world.settings.difficulty, 1);
-  EXPECT_EQ(startLives, 10);
-  EXPECT_EQ(musicOn, 1);
+  EXPECT_EQ(Main.world.settings.startLives, 10);
+  EXPECT_EQ(Main.world.settings.musicOn, 1);
   EXPECT_EQ(ErrorBoxes(), 0);
   EXPECT_FALSE(fs::exists(file));
 }
@@ -60,12 +59,12 @@ TEST_F(KeptSettings, AKeptFileReplacesTheStartValuesBeforeTheTitleMusic) {
                                .difficulty = 3});
   StartGame();
   EXPECT_EQ(Main.world.settings.difficulty, 3);
-  EXPECT_EQ(startLives, 42);
-  EXPECT_EQ(respawnPerKill, 4);
-  EXPECT_EQ(corkAllowed, 0);
-  EXPECT_EQ(randomRooms, 1);
-  EXPECT_EQ(musicOn, 0);
-  EXPECT_EQ(showBackground, 0);
+  EXPECT_EQ(Main.world.settings.startLives, 42);
+  EXPECT_EQ(Main.world.settings.respawnPerKill, 4);
+  EXPECT_EQ(Main.world.settings.corkAllowed, 0);
+  EXPECT_EQ(Main.world.settings.randomRooms, 1);
+  EXPECT_EQ(Main.world.settings.musicOn, 0);
+  EXPECT_EQ(Main.world.settings.showBackground, 0);
   // Music kept off: the title starts silent.
   EXPECT_TRUE(h.musicOpened.empty());
   EXPECT_EQ(ErrorBoxes(), 0);
@@ -75,7 +74,7 @@ TEST_F(KeptSettings, TheBackgroundIsTakenOnlyWhenThereArePicturesToShow) {
   SaveSettings(file, kStartSettings);
   fs::remove(GamePath("Image/fonai.dxg"));
   StartGame();
-  EXPECT_EQ(showBackground, 0);
+  EXPECT_EQ(Main.world.settings.showBackground, 0);
 }
 
 TEST_F(KeptSettings, OptionsClicksAndTheFKeyAreWrittenAtOnce) {
@@ -102,9 +101,9 @@ TEST_F(KeptSettings, OptionsClicksAndTheFKeyAreWrittenAtOnce) {
   MakeGameFolder();
   StartGame();
   EXPECT_EQ(Main.world.settings.difficulty, 3);
-  EXPECT_EQ(startLives, 0);
-  EXPECT_EQ(musicOn, 0);
-  EXPECT_EQ(showBackground, 0);
+  EXPECT_EQ(Main.world.settings.startLives, 0);
+  EXPECT_EQ(Main.world.settings.musicOn, 0);
+  EXPECT_EQ(Main.world.settings.showBackground, 0);
 }
 
 TEST_F(KeptSettings, ABrokenFileIsToldOnceAndTheStartValuesStand) {
@@ -112,8 +111,8 @@ TEST_F(KeptSettings, ABrokenFileIsToldOnceAndTheStartValuesStand) {
   StartGame();
   EXPECT_EQ(ErrorBoxes(), 1);
   EXPECT_NE(h.dialogsAsked.back().text.find("settings.txt"), std::string::npos);
-  EXPECT_EQ(musicOn, 1);
-  EXPECT_EQ(startLives, 10);
+  EXPECT_EQ(Main.world.settings.musicOn, 1);
+  EXPECT_EQ(Main.world.settings.startLives, 10);
   OpenOptions();
   Main.DXDrawMouseDown(500, 300);  // nowhere: nothing changes, nothing written
   Main.DXDrawMouseDown(500, 300);
@@ -131,7 +130,7 @@ TEST_F(KeptSettings, AFileThatCannotBeWrittenIsToldOnceARun) {
   Main.DXDrawMouseDown(200, 475);
   Main.DXDrawMouseDown(200, 515);
   EXPECT_EQ(ErrorBoxes(), 1);
-  EXPECT_EQ(musicOn, 0) << "the setting itself still changed";
+  EXPECT_EQ(Main.world.settings.musicOn, 0) << "the setting itself still changed";
 }
 
 }  // namespace

@@ -52,16 +52,17 @@ class Keyboard : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     MakeGameFolder();
-    musicOn = 1;
+    Main.world.settings.musicOn = 1;
     OpenRoom(13, 10);
     PutHero(2, 9);
+    AddItem(Px(10), Px(9));  // away from the hero: a play tick does not complete the room
   }
 
   // Exactly the screen's timer runs, as after a switch to it.
   static void Show(TScreen s) {
     for (TTimer* t : {&Main.titleTimer, &Main.playTimer, &Main.editorTimer, &Main.optionsTimer, &Main.infoTimer})
       t->SetEnabled(false);
-    titleScreen = 0;
+    Main.title.shows = TTitleShows::Menu;
     switch (s) {
       case TScreen::Title: Main.titleTimer.SetEnabled(true); break;
       case TScreen::Play: Main.playTimer.SetEnabled(true); break;
@@ -72,6 +73,11 @@ class Keyboard : public WorldTest {
   }
 
   static void Press(uint16_t key, bool alt = false) { Main.DXDrawKeyDown(key, alt); }
+  // The weapon keys of play reach the rules in the play screen's next tick;
+  // the other screens act on their keys at once.
+  static void TickIfPlay(TScreen s) {
+    if (s == TScreen::Play) Main.play.Tick();
+  }
 
   static bool Only(const TTimer& running) {
     int on = 0;
@@ -93,16 +99,16 @@ TEST_F(Keyboard, AnyKeyOnTheEndPicturesOnlyReturnsToTheMenu) {
     for (uint16_t key : {vk::Escape, vk::Letter('M'), vk::Letter('P'), vk::Letter('F'), vk::Return, vk::Space}) {
       SCOPED_TRACE(testing::Message() << "picture " << int(picture) << " key " << key);
       Show(TScreen::Title);
-      titleScreen = picture;
+      Main.title.shows = TTitleShows::Kind(picture);
       Main.world.mapScale = 1;
       Main.world.paused = 0;
-      showBackground = 0;
+      Main.world.settings.showBackground = 0;
       Press(key);
-      EXPECT_EQ(titleScreen, 0);
+      EXPECT_EQ(Main.title.shows, TTitleShows::Menu);
       EXPECT_FALSE(Application.Terminated());
       EXPECT_EQ(Main.world.mapScale, 1);
       EXPECT_EQ(Main.world.paused, 0);
-      EXPECT_EQ(showBackground, 0);
+      EXPECT_EQ(Main.world.settings.showBackground, 0);
       EXPECT_EQ(h.fullScreenToggles, 0);
     }
   Press(vk::Escape);  // now on the menu, Esc ends the program
@@ -154,15 +160,15 @@ TEST_F(Keyboard, EscThenEnterInPlayKeepsTheGame) {
 
 TEST_F(Keyboard, EscInPlayAnsweredYesLeavesForTheMenu) {
   Show(TScreen::Play);
-  cakes.count = 2;
+  Main.world.Creatures(TCreatureKind::Cake).count = 2;
   At(3, 9).occupied = 1;
   h.answers.push_back({TDialogAnswer::Yes, ""});
   Press(vk::Escape);
   EXPECT_TRUE(Only(Main.titleTimer));
-  EXPECT_EQ(titleScreen, 0);
+  EXPECT_EQ(Main.title.shows, TTitleShows::Menu);
   EXPECT_EQ(Main.world.paused, 0);
   EXPECT_TRUE(MusicStarted("Music/Desktop.mid"));
-  EXPECT_EQ(cakes.count, 0);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).count, 0);
   EXPECT_EQ(At(1, 10).solid, 0);
   EXPECT_EQ(At(3, 9).occupied, 0);
   EXPECT_FALSE(Application.Terminated());
@@ -208,11 +214,11 @@ TEST_F(Keyboard, MapPauseAndBackgroundKeysWorkOnEveryScreen) {
     EXPECT_EQ(Main.world.paused, 1);
     Press(vk::Letter('P'));
     EXPECT_EQ(Main.world.paused, 0);
-    showBackground = 1;
+    Main.world.settings.showBackground = 1;
     Press(vk::Letter('F'));
-    EXPECT_EQ(showBackground, 0);
+    EXPECT_EQ(Main.world.settings.showBackground, 0);
     Press(vk::Letter('F'));
-    EXPECT_EQ(showBackground, 1);
+    EXPECT_EQ(Main.world.settings.showBackground, 1);
   }
 }
 
@@ -238,6 +244,7 @@ TEST_F(Keyboard, EnterStepsToTheNextWeaponToolOrPage) {
       std::vector<int32_t> after;
       for (int k = 0; k < 6; ++k) {
         Press(key);
+        TickIfPlay(c.screen);
         after.push_back(SelectionOf(c.screen));
       }
       EXPECT_EQ(after, c.after);
@@ -259,24 +266,47 @@ TEST_F(Keyboard, AltEnterOnlySwitchesFullScreen) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << Name(c.screen) << " picture " << int(c.picture));
     Show(c.screen);
-    titleScreen = c.picture;
+    Main.title.shows = TTitleShows::Kind(c.picture);
     SetSelections(2);
     h.ClearRecord();
     const int32_t toggles = h.fullScreenToggles;
     Main.KeyPressed(vk::Return);
     Main.KeyDown(vk::Return, true);
+    TickIfPlay(c.screen);
     EXPECT_EQ(h.fullScreenToggles, toggles + 1);
     EXPECT_EQ(SelectionOf(c.screen), 2);
     EXPECT_EQ(SelectionOf(TScreen::Title), 2);  // none of the three moved
-    EXPECT_EQ(titleScreen, c.picture);
+    EXPECT_EQ(Main.title.shows, c.picture);
     EXPECT_TRUE(h.soundsPlayed.empty());
     EXPECT_TRUE(h.dialogsAsked.empty());
     EXPECT_FALSE(Application.Terminated());
   }
   Show(TScreen::Play);
   Press(vk::Backquote, true);  // Alt with another key is no switch
+  TickIfPlay(TScreen::Play);
   EXPECT_EQ(h.fullScreenToggles, 7);
   EXPECT_EQ(Main.world.weapon, 3);
+}
+
+// The next-weapon key is counted, with its sound, and the play tick after it
+// steps the weapon: once for every press, and in a paused game too.
+TEST_F(Keyboard, TheWeaponKeyStepsTheWeaponInTheNextTick) {
+  Show(TScreen::Play);
+  Main.world.weapon = 1;
+  h.ClearRecord();
+  Press(vk::Return);
+  Press(vk::Backquote);
+  EXPECT_EQ(Main.world.weapon, 1);
+  EXPECT_EQ(h.soundsPlayed.size(), 2u);
+  Main.play.Tick();
+  EXPECT_EQ(Main.world.weapon, 3);
+  Main.play.Tick();
+  EXPECT_EQ(Main.world.weapon, 3);
+  Press(vk::Letter('P'));
+  Press(vk::Return);
+  Main.play.Tick();
+  EXPECT_EQ(Main.world.paused, 1);
+  EXPECT_EQ(Main.world.weapon, 4);
 }
 
 TEST_F(Keyboard, SpaceMeansNothingToTheCommands) {

@@ -20,17 +20,18 @@ std::ostream& operator<<(std::ostream& out, const TOptionValues& s) {
 }
 
 TOptionValues Now() {
-  return {Main.world.settings.difficulty, startLives, respawnPerKill, corkAllowed, musicOn, showBackground, randomRooms};
+  const TSettings& s = Main.world.settings;
+  return {s.difficulty, s.startLives, s.respawnPerKill, s.corkAllowed, s.musicOn, s.showBackground, s.randomRooms};
 }
 
 void Set(const TOptionValues& s) {
   Main.world.settings.difficulty = s.difficulty;
-  startLives = s.lives;
-  respawnPerKill = s.respawn;
-  corkAllowed = s.cork;
-  musicOn = s.music;
-  showBackground = s.background;
-  randomRooms = s.rooms;
+  Main.world.settings.startLives = s.lives;
+  Main.world.settings.respawnPerKill = s.respawn;
+  Main.world.settings.corkAllowed = s.cork;
+  Main.world.settings.musicOn = s.music;
+  Main.world.settings.showBackground = s.background;
+  Main.world.settings.randomRooms = s.rooms;
 }
 
 std::string Describe(const std::vector<TTextRecord>& texts) {
@@ -92,9 +93,9 @@ TEST_F(Options, SwitchesAnswerWithinTheirRowsOnly) {
 
 TEST_F(Options, TheBackgroundSwitchIgnoresClicksWithoutBackgrounds) {
   Main.Backgrounds.Clear();
-  showBackground = 0;
+  Main.world.settings.showBackground = 0;
   Main.DXDrawMouseDown(200, 470);
-  EXPECT_EQ(showBackground, 0);
+  EXPECT_EQ(Main.world.settings.showBackground, 0);
   Ticks(1);
   const auto& texts = h.texts;
   const bool saysNo = std::any_of(texts.begin(), texts.end(), [](const TTextRecord& t) {
@@ -126,20 +127,20 @@ TEST_F(Options, CustomValuesChangeByClicksOnlyUnderTheCustomPreset) {
   Main.DXDrawMouseDown(150, 125);
   ASSERT_EQ(Now(), (TOptionValues{3, 255, 0, 1, 1, 1, 0}));
   Main.DXDrawMouseDown(145, 190);
-  EXPECT_EQ(startLives, 0);  // 255 wraps
+  EXPECT_EQ(Main.world.settings.startLives, 0);  // 255 wraps
   Main.DXDrawMouseDown(130, 180);
   Main.DXDrawMouseDown(160, 200);
-  EXPECT_EQ(startLives, 2);
+  EXPECT_EQ(Main.world.settings.startLives, 2);
 
   const uint8_t respawns[] = {1, 2, 3, 4, 0, 1};
   for (const uint8_t r : respawns) {
     Main.DXDrawMouseDown(220, 270);
-    EXPECT_EQ(respawnPerKill, r);
+    EXPECT_EQ(Main.world.settings.respawnPerKill, r);
   }
   Main.DXDrawMouseDown(145, 350);
-  EXPECT_EQ(corkAllowed, 0);
+  EXPECT_EQ(Main.world.settings.corkAllowed, 0);
   Main.DXDrawMouseDown(160, 360);
-  EXPECT_EQ(corkAllowed, 1);
+  EXPECT_EQ(Main.world.settings.corkAllowed, 1);
 
   // Just outside each control.
   const TOptionValues before = Now();
@@ -204,8 +205,8 @@ TEST_F(Options, TheScreenWritesThePresetAndItsValues) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    showBackground = 0;
-    randomRooms = 1;
+    Main.world.settings.showBackground = 0;
+    Main.world.settings.randomRooms = 1;
     Main.DXDrawMouseDown(150, c.clickY);
     Main.DXDraw.Flip();  // the frame after it is drawn whole, every text written
     h.ClearRecord();
@@ -223,9 +224,9 @@ TEST_F(Options, TheValuesPicturesAnimateWithTheTickCounter) {
   } cases[] = {{-1, 9, 16, 20}, {3, 10, 16, 20}, {4, 10, 17, 21}, {11, 9, 18, 22}, {19, 11, 16, 20}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
-    Main.animCounter = c.before;
+    Main.title.animCounter = c.before;
     Main.options.Tick();
-    EXPECT_EQ(Main.animCounter, c.before + 1);
+    EXPECT_EQ(Main.title.animCounter, c.before + 1);
     const TSurface& s = Main.DXDraw.Surface;
     EXPECT_EQ(s.Pixel(170, 160), kFiguresColour + c.hero);
     EXPECT_EQ(s.Pixel(229, 219), kFiguresColour + c.hero);
@@ -245,14 +246,14 @@ TEST_F(Options, MusicOffStopsAndOnRestartsFromTheStart) {
   h.now += 500;
   Ticks(3);
   Main.DXDrawMouseDown(200, 435);
-  EXPECT_EQ(musicOn, 0);
+  EXPECT_EQ(Main.world.settings.musicOn, 0);
   EXPECT_EQ(h.musicStops, 1);
   EXPECT_FALSE(h.musicPlaying);
   Ticks(5);
   EXPECT_EQ(h.musicPlays, 0);
 
   Main.DXDrawMouseDown(200, 435);
-  EXPECT_EQ(musicOn, 1);
+  EXPECT_EQ(Main.world.settings.musicOn, 1);
   EXPECT_EQ(Main.MediaPlayer.Position(), Main.MediaPlayer.Length());
   EXPECT_EQ(h.musicPlays, 0);
   Ticks(1);
@@ -267,13 +268,13 @@ TEST_F(Options, MusicOffStopsAndOnRestartsFromTheStart) {
 TEST_F(Options, MusicSwitchedOnWithNoTrackWaitsForTheNextScreen) {
   Main.optionsTimer.SetEnabled(false);
   Main.titleTimer.SetEnabled(true);
-  musicOn = 0;
+  Main.world.settings.musicOn = 0;
   Main.DXDrawMouseDown(400, 350);
   ASSERT_TRUE(Main.optionsTimer.Enabled());
   EXPECT_TRUE(Main.MediaPlayer.FileName.empty());
   h.ClearRecord();
   Main.DXDrawMouseDown(200, 435);
-  EXPECT_EQ(musicOn, 1);
+  EXPECT_EQ(Main.world.settings.musicOn, 1);
   Ticks(10);
   EXPECT_EQ(h.musicPlays, 0);
   EXPECT_EQ(h.musicStops, 0);

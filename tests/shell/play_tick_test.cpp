@@ -47,11 +47,11 @@ TEST_F(PlayTick, ABlastAndTwoCreaturesReachingTheHeroInOneTickCostOneLife) {
   Main.playTimer.SetEnabled(true);
   AddItem(Px(1), Px(1));
   PutHero(7, 9);
-  Place(Main.world, Bombs, Px(6), Px(9));
-  Bombs.entries[1].age = 49;
+  Place(Main.world, Main.world.bombs, Px(6), Px(9));
+  Main.world.bombs.entries[1].age = 49;
   // Out of the blast, both in reach of the hero.
-  Put(cakes, 8, 9).step = 3;
-  Put(fakeHeroes, 8, 9).step = 3;
+  Put(Main.world.Creatures(TCreatureKind::Cake), 8, 9).step = 3;
+  Put(Main.world.Creatures(TCreatureKind::FakeHero), 8, 9).step = 3;
   Main.world.events.Clear();
 
   Main.play.Tick();
@@ -59,11 +59,11 @@ TEST_F(PlayTick, ABlastAndTwoCreaturesReachingTheHeroInOneTickCostOneLife) {
   EXPECT_EQ(Main.world.lives, 4);
   EXPECT_TRUE(Main.playTimer.Enabled());
   // The room as its file has it, its cake given the rest of the tick.
-  EXPECT_EQ(hero.x, 60);
-  ASSERT_EQ(cakes.count, 1);
-  EXPECT_EQ(cakes.slots[1].y, 480);
-  EXPECT_EQ(fakeHeroes.count, 0);
-  EXPECT_EQ(Bombs.count, 0);
+  EXPECT_EQ(Main.world.hero.x, 60);
+  ASSERT_EQ(Main.world.Creatures(TCreatureKind::Cake).count, 1);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).slots[1].y, 480);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::FakeHero).count, 0);
+  EXPECT_EQ(Main.world.bombs.count, 0);
   EXPECT_TRUE(Main.world.events.list.empty());
   EXPECT_EQ(h.soundsPlayed, std::vector<int32_t>{1});
 }

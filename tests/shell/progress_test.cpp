@@ -390,7 +390,7 @@ TEST_F(Progress, AGameThatMakesTheTableAsksTheNameKeepsItsRecordingAndShowsOnThe
   EXPECT_EQ(box.kind, TDialogRequest::Input);
   EXPECT_EQ(box.defaultText, "DROMAS");
   EXPECT_NE(box.text.find("1 vieta"), std::string::npos) << box.text;
-  EXPECT_EQ(Main.titleScreen, 1);
+  EXPECT_EQ(Main.title.shows, TTitleShows::GameOver);
   // The score shows over the game-over picture: its panel's edge.
   Ticks(1);
   EXPECT_EQ(Main.DXDraw.LastFrame().Pixel(150, 470), Rgb(230, 200, 80));
@@ -418,7 +418,7 @@ TEST_F(Progress, AGameThatMakesTheTableAsksTheNameKeepsItsRecordingAndShowsOnThe
 
   // R on the menu: the scores screen, the game chosen; Esc goes back.
   Application.Guard([] { Main.KeyDown(vk::Escape, false); });  // leaves the game-over picture
-  ASSERT_EQ(Main.titleScreen, 0);
+  ASSERT_EQ(Main.title.shows, TTitleShows::Menu);
   Application.Guard([] { Main.KeyDown(vk::Letter('R'), false); });
   ASSERT_EQ(RunningScreen(), TScreen::Scores);
   Headless().ClearRecord();
@@ -475,7 +475,7 @@ TEST_F(Progress, EveryRoomDoneEndsTheGameWithItsScoreAndAsksTheNameLikeAGameOver
   Headless().held.clear();
   ASSERT_EQ(Headless().dialogsAsked.size(), 1u) << "the name is asked after the last room as after a game over";
   EXPECT_EQ(Headless().dialogsAsked[0].kind, TDialogRequest::Input);
-  EXPECT_EQ(Main.titleScreen, TTitleShows::AllRoomsDone);
+  EXPECT_EQ(Main.title.shows, TTitleShows::AllRoomsDone);
   // The score's panel over the all-rooms-done picture, in the title's frame.
   Ticks(1);
   EXPECT_EQ(Main.DXDraw.LastFrame().Pixel(150, 470), Rgb(230, 200, 80));

@@ -143,6 +143,14 @@ TEST_F(Screens, AKeyGoesToTheRunningScreenOnly) {
     Main.info.page = 4;
     uint16_t key = vk::Return;
     Main.DXDrawKeyDown(key, false);
+    // Play steps its weapon in its next tick, on a small room whose one item
+    // the hero does not reach.
+    if (c.screen == TScreen::Play) {
+      Main.world.roomWidth = 13, Main.world.roomHeight = 10;
+      Main.world.itemCount = 1;
+      Main.world.items[1] = TItem{9 * kBlock, 8 * kBlock, 0, 0};
+      Main.play.Tick();
+    }
     EXPECT_EQ(RunningScreen(), c.screen);
     EXPECT_EQ(Main.world.weapon, c.weaponAfter);
     EXPECT_EQ(Main.world.tool, c.toolAfter);

@@ -61,16 +61,16 @@ TEST_F(Startup, LoadsEveryListAndSetsTheStartValues) {
   ASSERT_FALSE(h.soundsPlayed.empty());
   EXPECT_EQ(h.soundsPlayed.front(), 7);
 
-  EXPECT_EQ(titleScreen, 0);
+  EXPECT_EQ(Main.title.shows, TTitleShows::Menu);
   EXPECT_EQ(Main.world.roomNumber, 0);
   EXPECT_EQ(Main.world.settings.difficulty, 1);
-  EXPECT_EQ(startLives, 10);
-  EXPECT_EQ(respawnPerKill, 1);
-  EXPECT_EQ(netsEarned, 0);
-  EXPECT_EQ(corkAllowed, 1);
-  EXPECT_EQ(randomRooms, 0);
-  EXPECT_EQ(musicOn, 1);
-  EXPECT_EQ(showBackground, 1);
+  EXPECT_EQ(Main.world.settings.startLives, 10);
+  EXPECT_EQ(Main.world.settings.respawnPerKill, 1);
+  EXPECT_EQ(Main.world.netsEarned, 0);
+  EXPECT_EQ(Main.world.settings.corkAllowed, 1);
+  EXPECT_EQ(Main.world.settings.randomRooms, 0);
+  EXPECT_EQ(Main.world.settings.musicOn, 1);
+  EXPECT_EQ(Main.world.settings.showBackground, 1);
 
   EXPECT_TRUE(Main.titleTimer.Enabled());
   EXPECT_EQ(Application.Hook(), &Main.titleTimer);
@@ -119,7 +119,7 @@ TEST_F(Startup, WithoutBackgroundsTheBackgroundSwitchStaysOff) {
   EXPECT_TRUE(h.dialogsAsked.empty());
   EXPECT_FALSE(Application.Terminated());
   EXPECT_EQ(Main.Backgrounds.Count(), 0);
-  EXPECT_EQ(showBackground, 0);
+  EXPECT_EQ(Main.world.settings.showBackground, 0);
   EXPECT_TRUE(Main.titleTimer.Enabled());
 }
 
@@ -132,7 +132,7 @@ TEST_F(Startup, ABrokenBackgroundFileIsReportedAndTheGameGoesOn) {
   EXPECT_NE(h.dialogsAsked[0].text.find("fonai.dxg"), std::string::npos);
   EXPECT_FALSE(Application.Terminated());
   EXPECT_EQ(Main.Backgrounds.Count(), 0);
-  EXPECT_EQ(showBackground, 0);
+  EXPECT_EQ(Main.world.settings.showBackground, 0);
   EXPECT_EQ(Main.MenuPictures.Count(), 67);
   EXPECT_TRUE(Main.titleTimer.Enabled());
 }
@@ -170,7 +170,7 @@ TEST_F(Startup, MusicThatCannotBePlayedIsReportedAndTheScreenRunsSilent) {
 // The track repeats the moment it ends, and only while music is on.
 TEST_F(Startup, LoopMusicRestartsATrackThatHasEnded) {
   StartGame();
-  musicOn = 1;
+  Main.world.settings.musicOn = 1;
   Main.PlayMusic("Music\\Options.mid");
   const int32_t length = Main.MediaPlayer.Length();
   ASSERT_GT(length, 0);
@@ -186,7 +186,7 @@ TEST_F(Startup, LoopMusicRestartsATrackThatHasEnded) {
   EXPECT_EQ(Main.MediaPlayer.Position(), 0);
 
   h.now += uint32_t(length);
-  musicOn = 0;
+  Main.world.settings.musicOn = 0;
   Main.LoopMusic();
   EXPECT_EQ(h.musicPlays, playsAtStart + 1);
 }
@@ -202,13 +202,13 @@ TEST_F(Startup, PlayMusicWithMusicOffOrAMissingFileOnlyForgetsTheTrack) {
     SCOPED_TRACE(c.name);
     Main.PlayMusic("Music\\Desktop.mid");
     h.ClearRecord();
-    musicOn = c.music;
+    Main.world.settings.musicOn = c.music;
     Main.PlayMusic(c.name);
     EXPECT_TRUE(Main.MediaPlayer.FileName.empty());
     EXPECT_TRUE(h.musicOpened.empty());
     EXPECT_EQ(h.musicStops, 0);
     EXPECT_TRUE(h.dialogsAsked.empty());
-    musicOn = 1;
+    Main.world.settings.musicOn = 1;
   }
 }
 

@@ -25,8 +25,8 @@ class TitlePictures : public ::testing::Test {
   // The title frame a tick draws at a given moment of its animation.
   TSurface TitleFrame(uint32_t now, int32_t counter, int32_t hover) {
     h.now = now;
-    Main.animCounter = counter;
-    Main.hoverItem = hover;
+    Main.title.animCounter = counter;
+    Main.title.hoverItem = hover;
     Main.title.Tick();
     return Main.DXDraw.Surface;
   }

@@ -84,7 +84,7 @@ TEST_F(Title, PointerMovesHighlightItemsAndSoundOnlyOnAChange) {
     Main.DXDrawMouseMove(c.fromX, c.fromY);
     h.ClearRecord();
     Main.DXDrawMouseMove(c.toX, c.toY);
-    EXPECT_EQ(Main.hoverItem, c.item);
+    EXPECT_EQ(Main.title.hoverItem, c.item);
     EXPECT_EQ(h.soundsPlayed, c.sound ? std::vector<int32_t>{0} : std::vector<int32_t>{});
   }
 }
@@ -97,15 +97,15 @@ TEST_F(Title, NoHighlightOffTheMenu) {
   } cases[] = {{"game over", 1, true}, {"all rooms done", 2, true}, {"another screen", 0, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    titleScreen = 0;
+    Main.title.shows = TTitleShows::Menu;
     Main.titleTimer.SetEnabled(true);
     Main.DXDrawMouseMove(400, 350);
-    ASSERT_EQ(Main.hoverItem, 3);
-    titleScreen = c.screen;
+    ASSERT_EQ(Main.title.hoverItem, 3);
+    Main.title.shows = TTitleShows::Kind(c.screen);
     Main.titleTimer.SetEnabled(c.titleRunning);
     h.ClearRecord();
     Main.DXDrawMouseMove(400, 200);
-    EXPECT_EQ(Main.hoverItem, 0);
+    EXPECT_EQ(Main.title.hoverItem, 0);
     EXPECT_TRUE(h.soundsPlayed.empty());
   }
 }
@@ -116,7 +116,7 @@ TEST_F(Title, AClickInAGapOnlySounds) {
   h.Click(400, 235);
   QuitAfterTheQueuedEvents();
   Application.Run(Main);
-  EXPECT_EQ(Main.hoverItem, 0);
+  EXPECT_EQ(Main.title.hoverItem, 0);
   // Onto item 1, off it into the gap, then the click.
   EXPECT_EQ(h.soundsPlayed, (std::vector<int32_t>{0, 0, 1}));
   EXPECT_TRUE(Main.titleTimer.Enabled());
@@ -172,7 +172,7 @@ TEST_F(Title, TheExitItemEndsTheProgram) {
 // With no rooms and random rooms off a new game starts nothing: the title
 // runs on with its music and its pointer, and a box says how to get a room.
 TEST_F(Title, ANewGameWithNoRoomsSaysSoAndKeepsThePointer) {
-  startLives = 7;
+  Main.world.settings.startLives = 7;
   Main.world.lives = 0;
   Main.DXDrawMouseMove(400, 160);
   Main.DXDrawMouseDown(400, 160);
@@ -224,12 +224,12 @@ TEST_F(Title, TheEditorItemAsksWhetherToMakeARandomRoom) {
 TEST_F(Title, AClickOnTheGameOverOrAllDonePictureReturnsToTheMenuSilently) {
   for (const uint8_t screen : {uint8_t(1), uint8_t(2)}) {
     SCOPED_TRACE(int(screen));
-    titleScreen = 0;
+    Main.title.shows = TTitleShows::Menu;
     Main.DXDrawMouseMove(400, 500);  // the exit item
-    titleScreen = screen;
+    Main.title.shows = TTitleShows::Kind(screen);
     h.ClearRecord();
     Main.DXDrawMouseDown(400, 500);
-    EXPECT_EQ(titleScreen, 0);
+    EXPECT_EQ(Main.title.shows, TTitleShows::Menu);
     EXPECT_TRUE(h.soundsPlayed.empty());
     EXPECT_FALSE(Application.Terminated());
     EXPECT_TRUE(Main.titleTimer.Enabled());
@@ -238,10 +238,10 @@ TEST_F(Title, AClickOnTheGameOverOrAllDonePictureReturnsToTheMenuSilently) {
 
 TEST_F(Title, TheGameOverPictureShowsAloneFor100TicksThenWithItsOverlay) {
   UseFlatPictures();
-  titleScreen = 1;
-  Main.animCounter = 0;
+  Main.title.shows = TTitleShows::GameOver;
+  Main.title.animCounter = 0;
   Ticks(99);
-  EXPECT_EQ(Main.animCounter, 99);
+  EXPECT_EQ(Main.title.animCounter, 99);
   EXPECT_EQ(At(400, 100), kBackdropColour + 1);
   EXPECT_EQ(At(400, 500), kBackdropColour + 1);
   EXPECT_EQ(At(295, 165), kBackdropColour + 1);  // no menu
@@ -250,7 +250,7 @@ TEST_F(Title, TheGameOverPictureShowsAloneFor100TicksThenWithItsOverlay) {
   EXPECT_EQ(At(400, 500), kBackdropColour + 1);
   EXPECT_EQ(h.lastPresented.Pixel(400, 100), kBackdropColour + 3);
 
-  titleScreen = 2;
+  Main.title.shows = TTitleShows::AllRoomsDone;
   Ticks(1);
   EXPECT_EQ(At(400, 100), kBackdropColour + 2);
   EXPECT_EQ(At(295, 165), kBackdropColour + 2);
@@ -271,7 +271,7 @@ TEST_F(Title, TheMenuShowsTheGlowFramesOfTheSystemClock) {
     for (int32_t hover = 0; hover <= 5; ++hover) {
       SCOPED_TRACE(testing::Message() << "T " << c.now << ", item " << hover);
       h.now = uint32_t(c.now);
-      Main.hoverItem = hover;
+      Main.title.hoverItem = hover;
       Main.title.Tick();
       EXPECT_EQ(At(181, 12), kTitleColour + c.logo);
       for (int32_t item = 1; item <= 5; ++item) {
@@ -294,17 +294,17 @@ TEST_F(Title, TheMenuShowsTheGlowFramesOfTheSystemClock) {
 // A death with lives left takes a life and reads the same room again, in
 // the middle of play: the screen, the music and the pointer stay.
 TEST_F(Title, LosingALifeRestartsTheSameRoom) {
-  randomRooms = 1;
+  Main.world.settings.randomRooms = 1;
   Main.DXDrawMouseMove(400, 200);
   Main.DXDrawMouseDown(400, 200);
   ASSERT_TRUE(Main.playTimer.Enabled());
-  WriteGameFile("Kambariai/kambarys.MG", RoomFileText());
+  WriteGameFile("Kambariai/kambarys.MG", RoomFileText(Main.world));
   WriteGameFile("Kambariai/info.MG", "kambarys.MG\r\n");
   Main.FormActivate();
   ASSERT_EQ(Main.world.roomCount, 1);
-  randomRooms = 0;
+  Main.world.settings.randomRooms = 0;
   Main.play.EndGame(true);
-  startLives = 3;
+  Main.world.settings.startLives = 3;
   Main.DXDrawMouseMove(400, 200);
   Main.DXDrawMouseDown(400, 200);
   ASSERT_TRUE(Main.playTimer.Enabled());
@@ -319,7 +319,7 @@ TEST_F(Title, LosingALifeRestartsTheSameRoom) {
   EXPECT_FALSE(Main.titleTimer.Enabled());
   EXPECT_TRUE(h.musicOpened.empty());
   EXPECT_EQ(h.pointer, TPointer::Hidden);
-  EXPECT_EQ(titleScreen, 0);
+  EXPECT_EQ(Main.title.shows, TTitleShows::Menu);
 }
 
 TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
@@ -340,21 +340,21 @@ TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
     h.pointer = TPointer::Hidden;
     h.ClearRecord();
     Main.world.lives = c.lives;
-    titleScreen = c.screenBefore;
-    Main.animCounter = 55;
+    Main.title.shows = TTitleShows::Kind(c.screenBefore);
+    Main.title.animCounter = 55;
     Main.world.roomNumber = 6;
-    roomWidth = 20;
-    roomHeight = 12;
+    Main.world.roomWidth = 20;
+    Main.world.roomHeight = 12;
     for (int32_t col = 0; col <= 21; ++col)
       for (int32_t row = 0; row <= 13; ++row) Main.world.cells[col][row] = {2, 1, 1, 1};
-    cakes.count = 3;
-    fakeHeroes.count = 1;
-    cups.count = 250;
+    Main.world.Creatures(TCreatureKind::Cake).count = 3;
+    Main.world.Creatures(TCreatureKind::FakeHero).count = 1;
+    Main.world.Creatures(TCreatureKind::Cup).count = 250;
 
     Main.play.EndGame(c.toTitle);
 
-    EXPECT_EQ(titleScreen, c.screenAfter);
-    EXPECT_EQ(Main.animCounter, c.toTitle ? 55 : 0);
+    EXPECT_EQ(Main.title.shows, c.screenAfter);
+    EXPECT_EQ(Main.title.animCounter, c.toTitle ? 55 : 0);
     EXPECT_EQ(Main.world.lives, c.lives);
     EXPECT_EQ(Main.world.roomNumber, 0);
     for (int32_t col = 0; col <= 21; ++col)
@@ -366,9 +366,9 @@ TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
         ASSERT_EQ(cell.occupied, inside ? 0 : 1) << col << "," << row;
         ASSERT_EQ(cell.weaponHere, inside ? 0 : 1) << col << "," << row;
       }
-    EXPECT_EQ(cakes.count, 0);
-    EXPECT_EQ(fakeHeroes.count, 0);
-    EXPECT_EQ(cups.count, 0);
+    EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).count, 0);
+    EXPECT_EQ(Main.world.Creatures(TCreatureKind::FakeHero).count, 0);
+    EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cup).count, 0);
     EXPECT_FALSE(Main.playTimer.Enabled());
     EXPECT_FALSE(Main.editorTimer.Enabled());
     EXPECT_TRUE(Main.titleTimer.Enabled());
@@ -382,17 +382,17 @@ TEST_F(Title, BackToTheTitleClearsTheRoomsMarksAndCreatures) {
 // parts that move, and draws the very frame a whole redraw draws: over the
 // shipped pictures, with the highlight moving and the clock running.
 TEST_F(Title, AMenuTickDrawsWhatAWholeRedrawDraws) {
-  titleScreen = 0;
+  Main.title.shows = TTitleShows::Menu;
   Main.title.Tick();
   for (int32_t step = 0; step < 40; ++step) {
     SCOPED_TRACE("step " + std::to_string(step));
     h.now += 37 * uint32_t(step);
-    Main.hoverItem = (step / 3) % 6;
-    const int32_t counter = Main.animCounter;
+    Main.title.hoverItem = (step / 3) % 6;
+    const int32_t counter = Main.title.animCounter;
     Main.title.Tick();
     const TSurface kept = Main.DXDraw.Surface;
     // The same tick again after a flip of its own: the backdrop drawn whole.
-    Main.animCounter = counter;
+    Main.title.animCounter = counter;
     Main.DXDraw.Flip();
     Main.title.Tick();
     const TSurface& whole = Main.DXDraw.Surface;

@@ -70,11 +70,11 @@ class SoakTest : public ::testing::Test {
       Main.WeaponPictures.Add(p);
     }
     Main.DXDraw.Surface.Fill(colours::Black);
-    roomWidth = 20;
-    roomHeight = 12;
+    Main.world.roomWidth = 20;
+    Main.world.roomHeight = 12;
     for (auto& column : Main.world.cells)
       for (TCell& cell : column) cell = TCell{-1, 0, 0, 0};
-    hero.x = hero.y = -100000;
+    Main.world.hero.x = Main.world.hero.y = -100000;
     Main.world.lives = 0;
   }
 
@@ -99,7 +99,7 @@ class SoakTest : public ::testing::Test {
       else
         h.held.erase(vk::Space);
       Main.world.lives = 200;  // never game over: every death starts the room again
-      if (plentyOfNets) netsEarned = 40;
+      if (plentyOfNets) Main.world.netsEarned = 40;
       h.now += 40;
       Main.play.Tick();
       if (tick % 100 == 0) h.ClearRecord();
@@ -108,12 +108,12 @@ class SoakTest : public ::testing::Test {
   }
 
   static void CheckWeapons() {
-    ASSERT_LE(Bombs.count, 71);
-    ASSERT_LE(Dynamites.count, 131);
-    ASSERT_LE(SuperWeapons.count, 141);
-    ASSERT_LE(Nets.count, TNetList::kCapacity);
-    const int32_t right = roomWidth * kBlock, bottom = roomHeight * kBlock;
-    for (TChargeList* list : {&Bombs, &Dynamites, &SuperWeapons})
+    ASSERT_LE(Main.world.bombs.count, 71);
+    ASSERT_LE(Main.world.dynamites.count, 131);
+    ASSERT_LE(Main.world.superWeapons.count, 141);
+    ASSERT_LE(Main.world.nets.count, TNetList::kCapacity);
+    const int32_t right = Main.world.roomWidth * kBlock, bottom = Main.world.roomHeight * kBlock;
+    for (TChargeList* list : {&Main.world.bombs, &Main.world.dynamites, &Main.world.superWeapons})
       for (int32_t i = 1; i <= list->count; ++i) {
         const TCharge& c = list->entries[i];
         ASSERT_TRUE(c.x >= 0 && c.x < right && c.y >= 0 && c.y < bottom)
@@ -121,17 +121,17 @@ class SoakTest : public ::testing::Test {
       }
     // Entry 0 of every list is never used; a list that ran past its end
     // would write there first.
-    for (TChargeList* list : {&Bombs, &Dynamites, &SuperWeapons})
+    for (TChargeList* list : {&Main.world.bombs, &Main.world.dynamites, &Main.world.superWeapons})
       ASSERT_TRUE(list->entries[0].x == 0 && list->entries[0].y == 0 && list->entries[0].age == 0);
-    ASSERT_TRUE(Nets.x[0] == 0 && Nets.y[0] == 0 && Nets.holding[0] == 0);
-    for (int32_t k = 1; k <= Nets.count; ++k)
-      ASSERT_TRUE(Nets.x[k] >= 0 && Nets.x[k] < right && Nets.y[k] >= 0 && Nets.y[k] < bottom)
-          << "net at " << Nets.x[k] << "," << Nets.y[k];
+    ASSERT_TRUE(Main.world.nets.x[0] == 0 && Main.world.nets.y[0] == 0 && Main.world.nets.holding[0] == 0);
+    for (int32_t k = 1; k <= Main.world.nets.count; ++k)
+      ASSERT_TRUE(Main.world.nets.x[k] >= 0 && Main.world.nets.x[k] < right && Main.world.nets.y[k] >= 0 && Main.world.nets.y[k] < bottom)
+          << "net at " << Main.world.nets.x[k] << "," << Main.world.nets.y[k];
     // A cell is marked only where a charge lies (two falling charges may share one).
     int32_t marks = 0;
-    for (int32_t c = 1; c <= roomWidth; ++c)
-      for (int32_t r = 1; r <= roomHeight; ++r) marks += Main.world.cells[c][r].weaponHere;
-    ASSERT_LE(marks, Bombs.count + Dynamites.count + SuperWeapons.count);
+    for (int32_t c = 1; c <= Main.world.roomWidth; ++c)
+      for (int32_t r = 1; r <= Main.world.roomHeight; ++r) marks += Main.world.cells[c][r].weaponHere;
+    ASSERT_LE(marks, Main.world.bombs.count + Main.world.dynamites.count + Main.world.superWeapons.count);
   }
 };
 
@@ -140,23 +140,23 @@ TEST_F(SoakTest, ABuiltRoomFullOfCreatures) {
   WriteGameFile("Kambariai/Kareiviai.MG", SoakRoom());
   Main.world.roomFiles[1] = "Kareiviai.MG";
   Main.world.roomCount = 1;
-  respawnPerKill = 1;
-  corkAllowed = 1;
+  Main.world.settings.respawnPerKill = 1;
+  Main.world.settings.corkAllowed = 1;
   Main.world.lives = 200;
   Main.StartNextRoom();
-  ASSERT_EQ(roomWidth, 30);
-  ASSERT_EQ(cakes.count + fakeHeroes.count + cups.count, 12);
+  ASSERT_EQ(Main.world.roomWidth, 30);
+  ASSERT_EQ(Main.world.Creatures(TCreatureKind::Cake).count + Main.world.Creatures(TCreatureKind::FakeHero).count + Main.world.Creatures(TCreatureKind::Cup).count, 12);
   Play(1, 2000, false);
   Play(2, 2000, true);
 }
 
 TEST_F(SoakTest, RandomRooms) {
-  randomRooms = 1;
-  respawnPerKill = 4;
-  corkAllowed = 1;
+  Main.world.settings.randomRooms = 1;
+  Main.world.settings.respawnPerKill = 4;
+  Main.world.settings.corkAllowed = 1;
   Main.world.lives = 200;
   Main.StartNextRoom();
-  ASSERT_GE(roomWidth, 13);
+  ASSERT_GE(Main.world.roomWidth, 13);
   Play(11, 2000, false);
   Play(12, 2000, true);
 }

@@ -131,9 +131,9 @@ TScript Parse(const std::string& text) {
 
 void ApplySetting(const std::string& name, int32_t value) {
   static const std::map<std::string, uint8_t*> bytes = {
-      {"startLives", &startLives},         {"respawnPerKill", &respawnPerKill},
-      {"corkAllowed", &corkAllowed},       {"randomRooms", &randomRooms},
-      {"showBackground", &showBackground}, {"musicOn", &musicOn},
+      {"startLives", &Main.world.settings.startLives},         {"respawnPerKill", &Main.world.settings.respawnPerKill},
+      {"corkAllowed", &Main.world.settings.corkAllowed},       {"randomRooms", &Main.world.settings.randomRooms},
+      {"showBackground", &Main.world.settings.showBackground}, {"musicOn", &Main.world.settings.musicOn},
       {"lives", &Main.world.lives},              {"mapScale", &Main.world.mapScale}};
   if (name == "moments") {
     Moments().enabled = value != 0;
@@ -278,24 +278,25 @@ void CopyRooms(const fs::path& from) {
 }  // namespace
 
 std::string WorldSummary(int tick) {
+  const World& w = Main.world;
   std::ostringstream out;
-  out << "tick " << tick << " " << ScreenName() << " room " << Main.world.roomNumber << " lives " << int(Main.world.lives)
-      << " kills " << Main.world.kills <<  " selection " << Selection() << " paused " << int(Main.world.paused)
-      << " map " << int(Main.world.mapScale) << " titleScreen " << int(titleScreen) << "\n";
-  out << "  hero " << hero.x << "," << hero.y << " cell " << Cell(hero.x, hero.y) << " step " << int(hero.step)
-      << " direction " << int(hero.direction) << " falling " << int(hero.falling) << " frame "
-      << int(hero.frame) << "\n";
+  out << "tick " << tick << " " << ScreenName() << " room " << w.roomNumber << " lives " << int(w.lives)
+      << " kills " << w.kills <<  " selection " << Selection() << " paused " << int(w.paused)
+      << " map " << int(w.mapScale) << " titleScreen " << int(Main.title.shows) << "\n";
+  out << "  hero " << w.hero.x << "," << w.hero.y << " cell " << Cell(w.hero.x, w.hero.y) << " step " << int(w.hero.step)
+      << " direction " << int(w.hero.direction) << " falling " << int(w.hero.falling) << " frame "
+      << int(w.hero.frame) << "\n";
   int left = 0;
-  for (int32_t i = 1; i <= Main.world.itemCount; ++i) left += Main.world.items[i].taken == 0 ? 1 : 0;
-  out << "  items " << left << " of " << int(Main.world.itemCount) << " left\n";
-  Creatures(out, "tortai", cakes);
-  Creatures(out, "kazkas", fakeHeroes);
-  Creatures(out, "puodukai", cups);
-  out << "  bombs " << int(Bombs.count) << " dynamites " << int(Dynamites.count) << " superweapons "
-      << int(SuperWeapons.count) << " cork ";
-  if (Cork.active) out << Cork.x << "," << Cork.y << " dir " << Cork.direction;
+  for (int32_t i = 1; i <= w.itemCount; ++i) left += w.items[i].taken == 0 ? 1 : 0;
+  out << "  items " << left << " of " << int(w.itemCount) << " left\n";
+  Creatures(out, "tortai", w.Creatures(TCreatureKind::Cake));
+  Creatures(out, "kazkas", w.Creatures(TCreatureKind::FakeHero));
+  Creatures(out, "puodukai", w.Creatures(TCreatureKind::Cup));
+  out << "  bombs " << int(w.bombs.count) << " dynamites " << int(w.dynamites.count) << " superweapons "
+      << int(w.superWeapons.count) << " cork ";
+  if (w.cork.active) out << w.cork.x << "," << w.cork.y << " dir " << w.cork.direction;
   else out << "-";
-  out << " nets " << int(Nets.count) << " of " << int(netsEarned) << "\n";
+  out << " nets " << int(w.nets.count) << " of " << int(w.netsEarned) << "\n";
   return out.str();
 }
 

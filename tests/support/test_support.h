@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/headless/headless_platform.h"
-#include "support/world_refs.h"
+#include "shell/main_form.h"
 
 // The headless back end, installed as Platform.
 THeadlessPlatform& Headless();

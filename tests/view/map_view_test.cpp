@@ -12,7 +12,7 @@ class MapView : public WorldTest {
     WorldTest::SetUp();
     Room(std::vector<std::string>(10, std::string(13, '.')));
     Main.DXDraw.Surface.Fill(kBefore);
-    hero.Init(Px(7), Px(5));
+    Main.world.hero.Init(Px(7), Px(5));
     Main.world.cameraX = Main.world.cameraY = 0;
   }
 };
@@ -94,14 +94,14 @@ TEST_F(MapView, ItemsSitOnTheGridAndWalkersGlide) {
   AddItem(Px(3) + 50, Px(2) + 50);  // dot of its cell: (5, 3)
   AddItem(Px(5), Px(2));
   Main.world.items[2].taken = 1;  // a taken item has no dot
-  cakes.count = 1;
-  cakes.slots[1].x = Px(8) + 30;  // (2 * 450) / 60 + 1 = 16
-  cakes.slots[1].y = Px(2);
-  cups.count = 1;
-  cups.slots[1].x = Px(10);
-  cups.slots[1].y = Px(2);
-  cups.slots[1].netted = 1;  // a netted creature still shows
-  hero.Init(Px(11) + 45, Px(2));  // (2 * 645) / 60 + 1 = 22
+  Main.world.Creatures(TCreatureKind::Cake).count = 1;
+  Main.world.Creatures(TCreatureKind::Cake).slots[1].x = Px(8) + 30;  // (2 * 450) / 60 + 1 = 16
+  Main.world.Creatures(TCreatureKind::Cake).slots[1].y = Px(2);
+  Main.world.Creatures(TCreatureKind::Cup).count = 1;
+  Main.world.Creatures(TCreatureKind::Cup).slots[1].x = Px(10);
+  Main.world.Creatures(TCreatureKind::Cup).slots[1].y = Px(2);
+  Main.world.Creatures(TCreatureKind::Cup).slots[1].netted = 1;  // a netted creature still shows
+  Main.world.hero.Init(Px(11) + 45, Px(2));  // (2 * 645) / 60 + 1 = 22
   At(11, 2) = TCell{0, 1, 0, 0};  // the hero's dot covers the block's
   Main.play.DrawMapNow(true);
   EXPECT_EQ(Pixel(5, 3), colours::Red);
@@ -116,7 +116,7 @@ TEST_F(MapView, ItemsSitOnTheGridAndWalkersGlide) {
 
 TEST_F(MapView, NoHeroDotWhenNotAsked) {
   Main.world.mapScale = 3;
-  hero.Init(Px(5), Px(5));
+  Main.world.hero.Init(Px(5), Px(5));
   Main.play.DrawMapNow(false);
   EXPECT_EQ(Pixel(13, 13), colours::Black);
   Main.play.DrawMapNow(true);
@@ -128,7 +128,7 @@ TEST_F(MapView, OutlineFollowsTheCamera) {
   Main.world.mapScale = 3;
   Main.world.cameraX = 130;  // (3 * 130) / 60 = 6
   Main.world.cameraY = 50;   // (3 * 50) / 60 = 2
-  hero.Init(Px(30), Px(30));
+  Main.world.hero.Init(Px(30), Px(30));
   Main.play.DrawMapNow(false);
   EXPECT_EQ(Pixel(6, 20), colours::Lime);
   EXPECT_EQ(Pixel(6 + 38, 20), colours::Lime);  // right edge x = 6 + 39 - 1

@@ -19,8 +19,8 @@ class GameTick : public WorldTest {
   // The hero in the middle of a standing tick: it neither decides nor moves,
   // so the camera follows exactly this place.
   static void HeroAt(int32_t x, int32_t y) {
-    hero.Init(x, y);
-    hero.step = 0;
+    Main.world.hero.Init(x, y);
+    Main.world.hero.step = 0;
   }
 
   static void Tick() { Main.play.Tick(); }
@@ -40,8 +40,8 @@ TEST_F(GameTick, CameraKeepsTheHeroInViewAndTheViewInTheRoom) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " hero " << c.x << "," << c.y);
-    roomWidth = uint8_t(c.width);
-    roomHeight = uint8_t(c.height);
+    Main.world.roomWidth = uint8_t(c.width);
+    Main.world.roomHeight = uint8_t(c.height);
     HeroAt(c.x, c.y);
     Tick();
     EXPECT_EQ(Main.world.cameraX, c.cameraX);
@@ -72,13 +72,13 @@ TEST_F(GameTick, BackgroundScrollsWithTheRoomWhenShown) {
   TPicture tile{TSurface(200, 150, 0x0777), 0};
   tile.image.SetPixel(5, 5, 0x0999);
   Main.Backgrounds.Add(tile);
-  backgroundIndex = 0;
+  Main.world.backgroundIndex = 0;
   Main.world.backgroundTilesX = 780 / 200;
   Main.world.backgroundTilesY = 600 / 150;
   HeroAt(365, 245);
   for (uint8_t shown : {1, 0}) {
     SCOPED_TRACE(int(shown));
-    showBackground = shown;
+    Main.world.settings.showBackground = shown;
     Tick();
     EXPECT_EQ(Pixel(0, 0), shown ? 0x0999 : colours::Black);
     EXPECT_EQ(Pixel(200, 150), shown ? 0x0999 : colours::Black);
@@ -105,7 +105,7 @@ TEST_F(GameTick, CreaturesAreDrawnWithTheirKindsPicturesAndTheirNets) {
     TCreatureList* list;
     int32_t row, offset;
     bool netted;
-  } cases[] = {{&cakes, 3, 12, false}, {&fakeHeroes, 5, 27, false}, {&cups, 7, 16, true}};
+  } cases[] = {{&Main.world.Creatures(TCreatureKind::Cake), 3, 12, false}, {&Main.world.Creatures(TCreatureKind::FakeHero), 5, 27, false}, {&Main.world.Creatures(TCreatureKind::Cup), 7, 16, true}};
   for (const auto& c : cases) {
     for (int32_t column = 1; column <= 13; ++column) At(column, c.row + 1) = TCell{0, 1, 0, 0};
     c.list->count = 1;
@@ -168,7 +168,7 @@ TEST_F(GameTick, APausedTickShowsOnlyThePause) {
   EXPECT_EQ(h.texts[0].y, 270);
   EXPECT_EQ(h.texts[0].size, 60);
   EXPECT_EQ(h.texts[0].colour, Rgb(255, 0, 0));
-  EXPECT_EQ(hero.x, 300);
+  EXPECT_EQ(Main.world.hero.x, 300);
   EXPECT_EQ(Pixel(790, 10), colours::Black);
   EXPECT_EQ(Pixel(330, 330), colours::Black);
   EXPECT_EQ(h.presents, 1);
@@ -182,10 +182,10 @@ TEST_F(GameTick, EveryThreeKillsEarnANet) {
     uint16_t killsAfter;
   } cases[] = {{2, 0, 2}, {3, 1, 0}, {4, 1, 0}};
   for (const auto& c : cases) {
-    netsEarned = 0;
+    Main.world.netsEarned = 0;
     Main.world.kills = c.kills;
     Tick();
-    EXPECT_EQ(netsEarned, c.netsAfter) << c.kills;
+    EXPECT_EQ(Main.world.netsEarned, c.netsAfter) << c.kills;
     EXPECT_EQ(Main.world.kills, c.killsAfter) << c.kills;
   }
 }
@@ -194,9 +194,9 @@ TEST_F(GameTick, NumbersOfTheSideColumn) {
   HeroAt(0, 0);
   Main.world.lives = 7;
   Main.world.kills = 2;
-  netsEarned = 3;
-  Nets.count = 1;
-  Nets.x[1] = Nets.y[1] = 9000;
+  Main.world.netsEarned = 3;
+  Main.world.nets.count = 1;
+  Main.world.nets.x[1] = Main.world.nets.y[1] = 9000;
   h.ClearRecord();
   Tick();
   ASSERT_EQ(h.texts.size(), 3u);

@@ -25,7 +25,7 @@ class RoomStart : public WorldTest {
 
   // Stores the room now in the world as a room file and appends it to the list.
   static void SaveRoom(const std::string& name) {
-    WriteGameFile("Kambariai/" + name, RoomFileText());
+    WriteGameFile("Kambariai/" + name, RoomFileText(Main.world));
     Main.world.roomFiles[++Main.world.roomCount] = name;
   }
 
@@ -35,8 +35,8 @@ class RoomStart : public WorldTest {
     OpenRoom(width, 10);
     PutHero(2, 9);
     Main.world.itemCount = 0;
-    for (int i = 0; i < items; ++i) AddItem(hero.x, hero.y, uint8_t(i));
-    cakes.count = fakeHeroes.count = cups.count = 0;
+    for (int i = 0; i < items; ++i) AddItem(Main.world.hero.x, Main.world.hero.y, uint8_t(i));
+    Main.world.Creatures(TCreatureKind::Cake).count = Main.world.Creatures(TCreatureKind::FakeHero).count = Main.world.Creatures(TCreatureKind::Cup).count = 0;
   }
 
   // The error boxes shown since the last ClearRecord.
@@ -64,7 +64,7 @@ TEST_F(RoomStart, RoomsArePlayedInListOrderAndTheLastShowsAllRoomsDone) {
 
   Main.StartNextRoom();
   EXPECT_EQ(Main.world.roomNumber, 1);
-  EXPECT_EQ(roomWidth, 13);
+  EXPECT_EQ(Main.world.roomWidth, 13);
   EXPECT_TRUE(Main.playTimer.Enabled());
   EXPECT_FALSE(Main.titleTimer.Enabled());
 
@@ -72,13 +72,13 @@ TEST_F(RoomStart, RoomsArePlayedInListOrderAndTheLastShowsAllRoomsDone) {
     Ticks(1);
     SCOPED_TRACE(room);
     EXPECT_EQ(Main.world.roomNumber, room);
-    EXPECT_EQ(roomWidth, 12 + room);
+    EXPECT_EQ(Main.world.roomWidth, 12 + room);
     EXPECT_TRUE(Main.playTimer.Enabled());
   }
   EXPECT_EQ(Main.world.itemCount, 2);
   Ticks(1);
   EXPECT_TRUE(OnTitleOnly());
-  EXPECT_EQ(titleScreen, 2);
+  EXPECT_EQ(Main.title.shows, TTitleShows::AllRoomsDone);
   EXPECT_EQ(Main.world.roomNumber, 0);
 }
 
@@ -87,9 +87,9 @@ TEST_F(RoomStart, ADeathWithALifeLeftReadsTheSameRoomAgain) {
   SaveRoom("Pirmas.MG");
   MakeRoom(20, 2);
   Main.world.items[2].x = Px(9);
-  cakes.count = 1;
-  cakes.slots[1].x = Px(15);
-  cakes.slots[1].y = Px(9);
+  Main.world.Creatures(TCreatureKind::Cake).count = 1;
+  Main.world.Creatures(TCreatureKind::Cake).slots[1].x = Px(15);
+  Main.world.Creatures(TCreatureKind::Cake).slots[1].y = Px(9);
   SaveRoom("Antras.MG");
   Main.world.lives = 1;
   Main.StartNextRoom();
@@ -101,25 +101,52 @@ TEST_F(RoomStart, ADeathWithALifeLeftReadsTheSameRoomAgain) {
   Ticks(20);
   Hold({});
   Main.world.items[1].taken = 1;
-  cakes.slots[1].x = Px(17);
-  ASSERT_NE(hero.x, Px(2));
+  Main.world.Creatures(TCreatureKind::Cake).slots[1].x = Px(17);
+  ASSERT_NE(Main.world.hero.x, Px(2));
 
   Main.play.EndGame(false);
   EXPECT_EQ(Main.world.lives, 0);
   EXPECT_EQ(Main.world.roomNumber, 2);
   EXPECT_TRUE(Main.playTimer.Enabled());
-  EXPECT_EQ(hero.x, Px(2));
-  EXPECT_EQ(hero.y, Px(9));
+  EXPECT_EQ(Main.world.hero.x, Px(2));
+  EXPECT_EQ(Main.world.hero.y, Px(9));
   EXPECT_EQ(Main.world.collected, 0);
   EXPECT_EQ(Main.world.items[1].taken, 0);
   EXPECT_EQ(Main.world.items[2].taken, 0);
   EXPECT_EQ(Main.world.items[2].x, Px(9));
-  ASSERT_EQ(cakes.count, 1);
-  EXPECT_EQ(cakes.slots[1].x, Px(15));
+  ASSERT_EQ(Main.world.Creatures(TCreatureKind::Cake).count, 1);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).slots[1].x, Px(15));
 
   Main.play.EndGame(false);  // no life left: the game is over
   EXPECT_TRUE(OnTitleOnly());
-  EXPECT_EQ(titleScreen, 1);
+  EXPECT_EQ(Main.title.shows, TTitleShows::GameOver);
+}
+
+// A weapon key of play reaches the rules in the next tick; a room that
+// starts again before that tick (Backspace after the key) starts with the
+// bomb, and a key after the start counts.
+TEST_F(RoomStart, AWeaponKeyBeforeTheRoomStartsAgainIsForgotten) {
+  MakeRoom(20, 1);
+  Main.world.items[1].x = Px(9);  // away from the hero: the room goes on
+  SaveRoom("Pirmas.MG");
+  Main.world.lives = 2;
+  Main.StartNextRoom();
+  Ticks(1);
+  ASSERT_TRUE(Main.playTimer.Enabled());
+  ASSERT_EQ(Main.world.weapon, 0);
+  const auto press = [](uint16_t key) { Main.KeyDown(key, false); };
+
+  press(vk::Return);
+  press(vk::Back);
+  EXPECT_EQ(Main.world.lives, 1);
+  Ticks(1);
+  EXPECT_EQ(Main.world.weapon, 0);
+
+  press(vk::Back);
+  press(vk::Return);
+  EXPECT_EQ(Main.world.lives, 0);
+  Ticks(1);
+  EXPECT_EQ(Main.world.weapon, 1);
 }
 
 TEST_F(RoomStart, EveryRoomStartsFromAClearedState) {
@@ -130,36 +157,36 @@ TEST_F(RoomStart, EveryRoomStartsFromAClearedState) {
   Main.world.weapon = 3;
   Main.world.kills = 2;
   Main.world.collected = 5;
-  netsEarned = 4;
-  Bombs.count = 3;
-  Dynamites.count = 1;
-  SuperWeapons.count = 2;
-  Nets.count = 1;
-  Cork.active = 1;
+  Main.world.netsEarned = 4;
+  Main.world.bombs.count = 3;
+  Main.world.dynamites.count = 1;
+  Main.world.superWeapons.count = 2;
+  Main.world.nets.count = 1;
+  Main.world.cork.active = 1;
   Main.StartNextRoom();
   EXPECT_EQ(Main.world.mapScale, 0);
   EXPECT_EQ(Main.world.paused, 0);
   EXPECT_EQ(Main.world.weapon, 0);
   EXPECT_EQ(Main.world.kills, 0);
   EXPECT_EQ(Main.world.collected, 0);
-  EXPECT_EQ(netsEarned, 0);
-  EXPECT_EQ(Bombs.count, 0);
-  EXPECT_EQ(Dynamites.count, 0);
-  EXPECT_EQ(SuperWeapons.count, 0);
-  EXPECT_EQ(Nets.count, 0);
-  EXPECT_EQ(Cork.active, 0);
+  EXPECT_EQ(Main.world.netsEarned, 0);
+  EXPECT_EQ(Main.world.bombs.count, 0);
+  EXPECT_EQ(Main.world.dynamites.count, 0);
+  EXPECT_EQ(Main.world.superWeapons.count, 0);
+  EXPECT_EQ(Main.world.nets.count, 0);
+  EXPECT_EQ(Main.world.cork.active, 0);
 }
 
 TEST_F(RoomStart, TheHeroStartsWhereTheFileSaysAndACreatureOnTheGrid) {
   MakeRoom(13, 1);
-  hero.x = 125;
-  cakes.count = 1;
-  cakes.slots[1].x = 125;
-  cakes.slots[1].y = Px(9);
+  Main.world.hero.x = 125;
+  Main.world.Creatures(TCreatureKind::Cake).count = 1;
+  Main.world.Creatures(TCreatureKind::Cake).slots[1].x = 125;
+  Main.world.Creatures(TCreatureKind::Cake).slots[1].y = Px(9);
   SaveRoom("Pirmas.MG");
   Main.StartNextRoom();
-  EXPECT_EQ(hero.x, 125);
-  EXPECT_EQ(cakes.slots[1].x, 120);
+  EXPECT_EQ(Main.world.hero.x, 125);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).slots[1].x, 120);
 }
 
 TEST_F(RoomStart, AnEmptyListStartsNothing) {
@@ -175,7 +202,7 @@ TEST_F(RoomStart, BackgroundIsChosenAmongThePictures) {
   SaveRoom("Pirmas.MG");
   Main.world.backgroundTilesX = Main.world.backgroundTilesY = 77;
   Main.StartNextRoom();
-  EXPECT_EQ(backgroundIndex, -1);  // no backgrounds
+  EXPECT_EQ(Main.world.backgroundIndex, -1);  // no backgrounds
   EXPECT_EQ(Main.world.backgroundTilesX, 77);
 
   Main.Backgrounds.Add(TPicture{TSurface(200, 150), 0});
@@ -185,10 +212,10 @@ TEST_F(RoomStart, BackgroundIsChosenAmongThePictures) {
     h.now += 7;  // each start seeds from the clock
     Main.world.roomNumber = 0;
     Main.StartNextRoom();
-    ASSERT_TRUE(backgroundIndex == 0 || backgroundIndex == 1);
-    chosen.insert(backgroundIndex);
-    EXPECT_EQ(Main.world.backgroundTilesX, backgroundIndex == 0 ? 3 : 2);
-    EXPECT_EQ(Main.world.backgroundTilesY, backgroundIndex == 0 ? 4 : 1);
+    ASSERT_TRUE(Main.world.backgroundIndex == 0 || Main.world.backgroundIndex == 1);
+    chosen.insert(Main.world.backgroundIndex);
+    EXPECT_EQ(Main.world.backgroundTilesX, Main.world.backgroundIndex == 0 ? 3 : 2);
+    EXPECT_EQ(Main.world.backgroundTilesY, Main.world.backgroundIndex == 0 ? 4 : 1);
   }
   EXPECT_EQ(chosen.size(), 2u);
 }
@@ -214,13 +241,13 @@ TEST_F(RoomStart, ABrokenFirstRoomKeepsTheTitleAndTheNextTryStartsAtRoomOne) {
   std::string broken = good;
   broken.replace(broken.find("1310"), 4, "1209");
   WriteGameFile("Kambariai/Pirmas.MG", broken);
-  roomWidth = 40;  // what an earlier room left
+  Main.world.roomWidth = 40;  // what an earlier room left
   Main.DXDraw.Surface.Fill(colours::Black);
 
   Application.Guard([] { Main.StartNextRoom(); });
   EXPECT_TRUE(OnTitleOnly());
   EXPECT_EQ(Main.world.roomNumber, 0);
-  EXPECT_EQ(roomWidth, 40);  // nothing of the broken file reached the world
+  EXPECT_EQ(Main.world.roomWidth, 40);  // nothing of the broken file reached the world
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("Pirmas.MG"), std::string::npos) << Errors()[0];
   EXPECT_NE(Errors()[0].find("12 x 9"), std::string::npos) << Errors()[0];
@@ -237,21 +264,21 @@ TEST_F(RoomStart, ABrokenRoomAfterACompletedOneReturnsToTheMenuWithoutATick) {
   WriteGameFile("Kambariai/Antras.MG", "[kambario dydis]\r\n2010\r\n");  // cut short
   Main.world.roomFiles[++Main.world.roomCount] = "Antras.MG";
   Main.StartNextRoom();
-  const int32_t heroX = hero.x;
+  const int32_t heroX = Main.world.hero.x;
 
   Hold({vk::Right});
   Ticks(1);  // room 1 is complete at once; room 2 is broken
   EXPECT_TRUE(OnTitleOnly());
-  EXPECT_EQ(titleScreen, 0);
+  EXPECT_EQ(Main.title.shows, TTitleShows::Menu);
   EXPECT_EQ(Main.world.roomNumber, 0);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("Antras.MG"), std::string::npos) << Errors()[0];
   EXPECT_NE(Errors()[0].find("baigiasi per anksti"), std::string::npos) << Errors()[0];
-  EXPECT_EQ(roomWidth, 13);
+  EXPECT_EQ(Main.world.roomWidth, 13);
 
   Ticks(5);  // the title runs; the hero never moves again
   EXPECT_TRUE(OnTitleOnly());
-  EXPECT_EQ(hero.x, heroX + 5);
+  EXPECT_EQ(Main.world.hero.x, heroX + 5);
 }
 
 TEST_F(RoomStart, ARoomBrokenBeforeADeathReturnsToTheMenu) {
@@ -264,7 +291,7 @@ TEST_F(RoomStart, ARoomBrokenBeforeADeathReturnsToTheMenu) {
 
   Application.Guard([] { Main.play.EndGame(false); });
   EXPECT_TRUE(OnTitleOnly());
-  EXPECT_EQ(titleScreen, 0);
+  EXPECT_EQ(Main.title.shows, TTitleShows::Menu);
   EXPECT_EQ(Main.world.roomNumber, 0);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find("Kambariai/Pirmas.MG"), std::string::npos) << Errors()[0];
@@ -274,15 +301,15 @@ TEST_F(RoomStart, LosingTheLastLifeAsTheLastItemIsTakenEndsTheGame) {
   // The hero stands on the room's only item with a cake beside it: the item is
   // taken and the cake catches the hero in the same tick.
   MakeRoom(13, 1);
-  cakes.count = 1;
-  cakes.slots[1].x = Px(3);
-  cakes.slots[1].y = Px(9);
+  Main.world.Creatures(TCreatureKind::Cake).count = 1;
+  Main.world.Creatures(TCreatureKind::Cake).slots[1].x = Px(3);
+  Main.world.Creatures(TCreatureKind::Cake).slots[1].y = Px(9);
   SaveRoom("Pirmas.MG");
   Main.world.lives = 0;
   Main.StartNextRoom();
   Ticks(1);
   EXPECT_TRUE(OnTitleOnly());
-  EXPECT_EQ(titleScreen, 1);
+  EXPECT_EQ(Main.title.shows, TTitleShows::GameOver);
   EXPECT_EQ(Main.world.roomNumber, 0);
   Ticks(3);
   EXPECT_TRUE(OnTitleOnly());

@@ -55,8 +55,8 @@ class WorldTest : public ::testing::Test {
   static void Room(const std::vector<std::string>& rows) {
     for (auto& column : Main.world.cells)
       for (TCell& cell : column) cell = TCell{-1, 0, 0, 0};
-    roomHeight = uint8_t(rows.size());
-    roomWidth = uint8_t(rows.front().size());
+    Main.world.roomHeight = uint8_t(rows.size());
+    Main.world.roomWidth = uint8_t(rows.front().size());
     for (size_t r = 0; r < rows.size(); ++r)
       for (size_t c = 0; c < rows[r].size(); ++c) {
         const std::string tiles = "#*=H";
@@ -74,7 +74,7 @@ class WorldTest : public ::testing::Test {
 
   static TCell& At(int32_t column, int32_t row) { return Main.world.cells[column][row]; }
 
-  static void PutHero(int32_t column, int32_t row) { hero.Init(Px(column), Px(row)); }
+  static void PutHero(int32_t column, int32_t row) { Main.world.hero.Init(Px(column), Px(row)); }
 
   static void AddItem(int32_t x, int32_t y, uint8_t kind = 0) {
     ++Main.world.itemCount;
