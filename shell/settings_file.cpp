@@ -125,7 +125,7 @@ TSettingsLoad LoadSettings(const std::string& path) {
   if (!load.keys.problems.empty()) {
     std::string lines;
     for (const std::string& p : load.keys.problems) lines += (lines.empty() ? "" : "; ") + p;
-    load.keyProblem = Fill(Tr("NustatymÅ³ faile â{1}â praleistos klaviÅ¡Å³ eilutÄs ({2}): tie veiksmai lieka savo klaviÅ¡uose."),
+    load.keyProblem = Fill(Tr("Nustatymų faile „{1}“ praleistos klavišų eilutės ({2}): tie veiksmai lieka savo klavišuose."),
                            {path, lines});
   }
   if (problem.empty()) {
