@@ -18,7 +18,6 @@
 #include "shell/settings_file.h"
 #include "support/scripted_run.h"
 #include "support/test_support.h"
-#include "support/world_refs.h"
 
 namespace fs = std::filesystem;
 
@@ -191,7 +190,7 @@ TEST_F(KeySettings, BadLinesAreToldOnceTogetherAndTheRestIsTaken) {
   EXPECT_NE(told[0].find("settings.txt"), std::string::npos) << told[0];
   EXPECT_NE(told[0].find("„Nowhere“"), std::string::npos) << told[0];
   EXPECT_NE(told[0].find("„jump“"), std::string::npos) << told[0];
-  EXPECT_EQ(musicOn, 0);
+  EXPECT_EQ(Main.world.settings.musicOn, 0);
   EXPECT_EQ(KeysOf(Main.keys, TPlayCommand::Fire), Keys({kQ}));
   EXPECT_EQ(KeysOf(Main.keys, TPlayCommand::Map), Keys({kN}));
   // Nothing more is told while the game runs.
