@@ -42,4 +42,5 @@ void DrawOptionsFrame(TDrawList& list, const TOptionsFrame& frame, const TOption
     else
       list.Text(340, s.y, "NE", kSize, colour);
   }
+  if (frame.row >= 0 && frame.row < kOptionsRows) list.FrameRect(kOptionsRowPlaces[frame.row].box, colours::Yellow);
 }
