@@ -37,6 +37,9 @@ class TDXDraw {
   void ToggleFullScreen();
   uint32_t Flips() const { return flips_; }
   const TSurface& LastFrame() const { return flipped_.Shown(); }
+  // The list of the frame shown now, when FlipFrame showed it; null after
+  // any other flip.
+  const TDrawList* ShownList() const { return listShown_ && shownListFlip_ == flips_ ? &shownList_ : nullptr; }
 
  private:
   // Counts the flip and shows the flipped frame, sending the window only

@@ -16,7 +16,9 @@ void TInfoScreen::Tick() {
 
 bool TInfoScreen::Key(uint16_t key) {
   if (key == vk::Escape) moves_.Switch(TScreen::Title);
-  // Enter or the backquote key steps to the next page.
-  if (key == vk::Return || key == vk::Backquote) page = (page + 1) % kPages;
+  // Enter or the backquote key steps to the next page; so do Space and
+  // Right (a gamepad's A and D-pad), and Left steps back.
+  if (key == vk::Return || key == vk::Backquote || key == vk::Space || key == vk::Right) page = (page + 1) % kPages;
+  if (key == vk::Left) page = (page + kPages - 1) % kPages;
   return false;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The info screen: six pages of help (credits, keys, characters, weapons,
-// blocks, collectibles), one shown at a time. The animated pages count on the
-// title's tick counter, so an animation goes on where it stopped when its
-// page shows again.
+// blocks, collectibles), one shown at a time: Enter, the backquote key, Space
+// or Right turns to the next, Left to the one before, Esc goes back. The
+// animated pages count on the title's tick counter, so an animation goes on
+// where it stopped when its page shows again.
 #include <cstdint>
 
 #include "shell/screen.h"

@@ -19,6 +19,7 @@
 #include "platform/app.h"
 #include "shell/editor_screen.h"
 #include "shell/form_parts.h"
+#include "shell/help.h"
 #include "shell/info.h"
 #include "shell/keyboard.h"
 #include "shell/options.h"
@@ -45,6 +46,8 @@ class TMain : public TForm, public TFormParts, public TScreenMoves {
   TOptionsScreen options{*this, *this, title.animCounter};
   TInfoScreen info{*this, *this, title.animCounter};
   TScoresScreen scores{*this, *this, play};
+  // F1: the running screen's keys over its frame (shell/help.h).
+  THelpOverlay help{*this};
 
   // ---- program start (shell/startup.cpp) -----------------------------------
   // Gives each screen's clock its tick, and loads the sound device. Then FormCreate.
@@ -62,7 +65,12 @@ class TMain : public TForm, public TFormParts, public TScreenMoves {
     else DXDrawKeyDown(key, alt);
   }
   // A key tapped between two refreshes of the input states still counts.
-  void KeyPressed(uint16_t key) override { DXInput.Pressed(key); }
+  // The press comes just before its key event: the help tells a press from
+  // a key's repeat by it.
+  void KeyPressed(uint16_t key) override {
+    DXInput.Pressed(key);
+    freshKey_ = key;
+  }
   void MouseMove(int32_t x, int32_t y) override { DXDrawMouseMove(x, y); }
   void MouseDown(int32_t x, int32_t y) override { DXDrawMouseDown(x, y); }
   // Closing the window: the editor (or its try) with unsaved changes asks
@@ -86,6 +94,9 @@ class TMain : public TForm, public TFormParts, public TScreenMoves {
 
   // The recorder is handed the form as its deck: the play screen.
   operator TTapeDeck&() { return play; }
+
+ private:
+  uint16_t freshKey_ = 0;  // the key whose press came last, until its key event
 };
 
 inline TMain Main;

@@ -30,13 +30,59 @@ void TOptionsScreen::Tick() {
   TFormParts& m = parts_;
   ++ticks_;
   m.LoopMusic();
-  DrawOptionsFrame(m.DXDraw.StartFrame(), {m.world.settings, ticks_}, {m.Figures, m.WeaponPictures});
+  DrawOptionsFrame(m.DXDraw.StartFrame(), {m.world.settings, ticks_, row}, {m.Figures, m.WeaponPictures});
   m.DXDraw.FlipFrame();
 }
 
 bool TOptionsScreen::Key(uint16_t key) {
   if (key == vk::Escape) moves_.Switch(TScreen::Title);
+  // Down and Up step round the rows, from none to the first.
+  if (key == vk::Down || key == vk::Up) {
+    if (row == kNoRow)
+      row = 0;
+    else
+      row = (row + (key == vk::Down ? 1 : kOptionsRows - 1)) % kOptionsRows;
+    return true;
+  }
+  if (row == kNoRow) return false;
+  // Enter or Space: what a click on the row does.
+  if (key == vk::Return || key == vk::Space) {
+    MouseDown(kOptionsRowPlaces[row].x, kOptionsRowPlaces[row].y);
+    return true;
+  }
+  if (key == vk::Left || key == vk::Right) {
+    Change(key == vk::Right ? 1 : -1);
+    return true;
+  }
   return false;
+}
+
+void TOptionsScreen::Change(int32_t step) {
+  TSettings& settings = parts_.world.settings;
+  switch (row) {
+    case LivesRow:
+    case RespawnRow:
+      // A value counts up as a click counts it, and down the same way round.
+      if (step > 0) {
+        MouseDown(kOptionsRowPlaces[row].x, kOptionsRowPlaces[row].y);
+      } else if (settings.difficulty == kCustomPreset) {
+        if (row == LivesRow)
+          --settings.startLives;  // 0 wraps to 255
+        else
+          settings.respawnPerKill = uint8_t((settings.respawnPerKill + 4) % 5);
+        KeepSettings(parts_);
+      }
+      break;
+    case CorkRow:
+    case MusicRow:
+    case BackgroundRow:
+    case RandomRoomsRow:
+      // A switch has two values: either way toggles it.
+      MouseDown(kOptionsRowPlaces[row].x, kOptionsRowPlaces[row].y);
+      break;
+    default:
+      break;  // a preset is chosen with Enter or Space
+  }
 }
 
 void TOptionsScreen::MouseDown(int32_t x, int32_t y) {

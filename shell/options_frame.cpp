@@ -43,4 +43,5 @@ void DrawOptionsFrame(TDrawList& list, const TOptionsFrame& frame, const TOption
     else
       list.Text(340, s.y, Tr("NE"), kSize, colour);
   }
+  if (frame.row >= 0 && frame.row < kOptionsRows) list.FrameRect(kOptionsRowPlaces[frame.row].box, colours::Yellow);
 }

@@ -93,19 +93,25 @@ void TMain::Switch(TScreen screen) {
 void TMain::ConnectClocks() {
   for (const TScreenKind& kind : kScreens) {
     TScreenUnit& unit = kind.unit(*this);
-    (this->*kind.timer).OnTimer = [&unit] { unit.Tick(); };
+    // The help, while it shows, takes the screen's ticks.
+    (this->*kind.timer).OnTimer = [this, &unit, screen = kind.screen] {
+      if (!help.Tick(screen)) unit.Tick();
+    };
   }
 }
 
 // ---- the events, to the screen that runs ---------------------------------------
 
 void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
+  const bool fresh = freshKey_ == key;
+  freshKey_ = 0;
   // Alt+Enter switches full screen and is no other key on any screen: not
   // the next weapon, tool or page, nor the key that leaves an end picture.
   if (FullScreenKey(key, alt)) {
     DXDraw.ToggleFullScreen();
     return;
   }
+  if (help.Key(Running(), key, fresh)) return;
   TScreenUnit* unit = RunningUnit(*this);
   if (unit && unit->Key(key)) return;
   KeyOfEveryScreen(*this, key);
@@ -119,6 +125,7 @@ void TMain::DXDrawMouseMove(int32_t x, int32_t y) {
 }
 
 void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
+  if (help.MouseDown()) return;
   if (TScreenUnit* unit = RunningUnit(*this)) unit->MouseDown(x, y);
 }
 

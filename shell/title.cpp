@@ -25,6 +25,13 @@ int32_t ItemAt(int32_t y) {
   return 0;
 }
 
+// The item after (step 1) or before (step -1) `item`, round the menu; from
+// none, the first.
+int32_t SteppedItem(int32_t item, int32_t step) {
+  if (item == 0) return 1;
+  return (item - 1 + step + kMenuItems) % kMenuItems + 1;
+}
+
 }  // namespace
 
 void TTitleScreen::Show(TTitleShows::Kind kind) {
@@ -67,6 +74,21 @@ bool TTitleScreen::Key(uint16_t key) {
     moves_.Switch(TScreen::Scores);
     return true;
   }
+  // Down and Up step the highlight round the items, from none to the
+  // first, with the sound of the pointer moving onto an item.
+  if (key == vk::Down || key == vk::Up) {
+    hoverItem = SteppedItem(hoverItem, key == vk::Down ? 1 : -1);
+    parts_.soundOut.Play(Sound::Blip);
+    return true;
+  }
+  // Enter or Space chooses the highlighted item as a click does; with none
+  // highlighted they do nothing here, as before. The press is used up, so
+  // that the game or the editor it opens does not take it as fire.
+  if ((key == vk::Return || key == vk::Space) && hoverItem != 0) {
+    parts_.DXInput.TakePress(key);
+    Choose();
+    return true;
+  }
   return false;
 }
 
@@ -81,13 +103,17 @@ void TTitleScreen::MouseMove(int32_t x, int32_t y) {
 
 void TTitleScreen::MouseDown(int32_t x, int32_t y) {
   (void)x, (void)y;
-  TFormParts& m = parts_;
-  World& world = m.world;
   if (shows != TTitleShows::Menu) {
     // Any click leaves the game-over or all-done picture for the menu.
     shows = TTitleShows::Menu;
     return;
   }
+  Choose();
+}
+
+void TTitleScreen::Choose() {
+  TFormParts& m = parts_;
+  World& world = m.world;
   m.soundOut.Play(Sound::SmallBlast);
   // The click acts on the item the last pointer movement highlighted.
   switch (hoverItem) {

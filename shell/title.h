@@ -1,6 +1,7 @@
 #pragma once
-// The title screen: the menu under the pointer, the game-over and
-// all-rooms-done pictures, and the clicks that leave for the other screens.
+// The title screen: the menu under the pointer or the arrow keys, the
+// game-over and all-rooms-done pictures, and the clicks (or Enter and Space)
+// that leave for the other screens.
 #include <cstdint>
 
 #include "shell/screen.h"
@@ -24,7 +25,7 @@ class TTitleScreen : public TScreenUnit {
   void Show(TTitleShows::Kind kind);
 
   TTitleShows::Kind shows = TTitleShows::Menu;
-  int32_t hoverItem = 0;    // menu item under the pointer, 0 none
+  int32_t hoverItem = 0;    // menu item under the pointer (or stepped to by Down and Up), 0 none
   // Ticks of the title; the options and info screens count on with it, so
   // that an animation goes on where it stopped.
   int32_t animCounter = 0;
@@ -32,6 +33,9 @@ class TTitleScreen : public TScreenUnit {
   TTitleLists lists;
 
  private:
+  // The highlighted item, acted on as a click acts on it.
+  void Choose();
+
   TFormParts& parts_;
   TScreenMoves& moves_;
 };

@@ -42,6 +42,8 @@ constexpr TPadKey kPadKeys[] = {
     // North: give up this life and start the room again.
     {SDL_CONTROLLER_BUTTON_Y, vk::Back},
     {SDL_CONTROLLER_BUTTON_START, vk::Letter('P')},
+    // East and Back: Esc, back out of a screen or a box.
+    {SDL_CONTROLLER_BUTTON_B, vk::Escape},
     {SDL_CONTROLLER_BUTTON_BACK, vk::Escape},
     // The right stick pressed: R, the best games from the title.
     {SDL_CONTROLLER_BUTTON_RIGHTSTICK, vk::Letter('R')},

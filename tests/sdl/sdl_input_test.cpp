@@ -19,6 +19,9 @@
 #include "platform/sdl/sdl_platform.h"
 #include "play/game_step.h"
 #include "shell/game_tape.h"
+#include "shell/main_form.h"
+#include "shell/screens.h"
+#include "support/test_support.h"
 #include "world/world_fixture.h"
 
 namespace {
@@ -117,7 +120,7 @@ TEST_F(SdlInput, EachGamepadButtonIsTheKeyOfItsCommand) {
       {SDL_CONTROLLER_BUTTON_A, vk::Space},          {SDL_CONTROLLER_BUTTON_X, vk::Return},
       {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, vk::Return}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, vk::Return},
       {SDL_CONTROLLER_BUTTON_Y, vk::Back},           {SDL_CONTROLLER_BUTTON_START, vk::Letter('P')},
-      {SDL_CONTROLLER_BUTTON_BACK, vk::Escape},
+      {SDL_CONTROLLER_BUTTON_BACK, vk::Escape},      {SDL_CONTROLLER_BUTTON_B, vk::Escape},
   };
   for (const TButtonCase& c : cases) {
     SCOPED_TRACE(SDL_GameControllerGetStringForButton(c.button));
@@ -128,8 +131,8 @@ TEST_F(SdlInput, EachGamepadButtonIsTheKeyOfItsCommand) {
     EXPECT_TRUE(Keys(Pump()).empty());
     EXPECT_FALSE(input_->KeyHeld(c.key));
   }
-  // The east button stands for nothing.
-  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_B, 1);
+  // The guide button stands for nothing.
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_GUIDE, 1);
   EXPECT_TRUE(Keys(Pump()).empty());
   // A known gamepad is not also read as the plain joystick.
   EXPECT_FALSE(input_->Joystick().present);
@@ -415,6 +418,114 @@ TEST_F(KeyThatOpensABox, IsNotTypedIntoIt) {
     EXPECT_EQ(form.answers, std::vector<std::string>{c.answer});
     EXPECT_FALSE(DialogOpen());
   }
+}
+
+// ---- every screen by a gamepad ---------------------------------------------------
+
+// The game itself on the SDL back end, steered by a virtual gamepad's
+// buttons alone: the D-pad steps the title's highlight, the options' rows and
+// the info pages, A chooses, B goes back, the right stick shows the best games.
+class GamepadOnEveryScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetWorld();
+    MakeGameFolder();
+    QuietSdlEnvironment();
+    sdl_ = CreateSdlPlatform("Pelnorat");
+    ASSERT_NE(sdl_, nullptr);
+    Platform = sdl_.get();
+    Main.CreateComponents();
+    Main.FormCreate();
+    Main.FormActivate();
+    Application.SetForm(&Main);
+    const int index = Attach(true);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    pad_ = SDL_JoystickOpen(index);
+    Application.ProcessMessages();
+  }
+  void TearDown() override {
+    Application.SetForm(nullptr);
+    if (pad_) SDL_JoystickClose(pad_);
+    Headless();
+    sdl_.reset();
+  }
+
+  // A button pressed and let go, each handled as the message loop handles it.
+  void Press(SDL_GameControllerButton button) {
+    SDL_JoystickSetVirtualButton(pad_, button, 1);
+    Application.ProcessMessages();
+    SDL_JoystickSetVirtualButton(pad_, button, 0);
+    Application.ProcessMessages();
+  }
+  // A press queued behind the events waiting, for a box that opens first.
+  static void Queue(SDL_GameControllerButton button) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = uint8_t(button);
+    e.cbutton.state = SDL_PRESSED;
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  }
+
+  std::unique_ptr<TPlatform> sdl_;
+  SDL_Joystick* pad_ = nullptr;
+};
+
+TEST_F(GamepadOnEveryScreen, TheDpadABAndTheRightStickReachEveryScreen) {
+  ASSERT_EQ(RunningScreen(), TScreen::Title);
+  for (int i = 0; i < 3; ++i) Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(Main.title.hoverItem, 3);
+  Press(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(RunningScreen(), TScreen::Options);
+  // The first row, "Lengva", chosen; then the lives row's value up and down.
+  Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  Press(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(Main.world.settings.difficulty, 0);
+  EXPECT_EQ(Main.world.settings.startLives, 25);
+  for (int i = 0; i < 3; ++i) Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(Main.options.row, CustomRow);
+  Press(SDL_CONTROLLER_BUTTON_A);
+  Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  EXPECT_EQ(Main.world.settings.startLives, 254);
+  Press(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_EQ(RunningScreen(), TScreen::Title);
+
+  Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  Press(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(RunningScreen(), TScreen::Info);
+  Press(SDL_CONTROLLER_BUTTON_A);
+  Press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  EXPECT_EQ(Main.info.page, 2);
+  Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+  EXPECT_EQ(Main.info.page, 1);
+  Press(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_EQ(RunningScreen(), TScreen::Title);
+
+  Press(SDL_CONTROLLER_BUTTON_RIGHTSTICK);
+  ASSERT_EQ(RunningScreen(), TScreen::Scores);
+  Press(SDL_CONTROLLER_BUTTON_B);
+  ASSERT_EQ(RunningScreen(), TScreen::Title);
+
+  // The editor on a room made at random: A answers the box's focused "Taip".
+  Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  EXPECT_EQ(Main.title.hoverItem, 2);
+  Queue(SDL_CONTROLLER_BUTTON_A);
+  Queue(SDL_CONTROLLER_BUTTON_A);
+  Application.ProcessMessages();
+  ASSERT_EQ(RunningScreen(), TScreen::Editor);
+  // The editor's own keys and buttons are its tests'; back to the title.
+  SwitchScreen(TScreen::Title);
+
+  // A game of random rooms; Start pauses it and goes on.
+  Main.world.settings.randomRooms = 1;
+  Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  Press(SDL_CONTROLLER_BUTTON_A);
+  ASSERT_EQ(RunningScreen(), TScreen::Play);
+  Press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(Main.world.paused, 1);
+  Press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(Main.world.paused, 0);
 }
 
 }  // namespace

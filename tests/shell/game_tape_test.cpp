@@ -610,3 +610,19 @@ TEST_F(GameTape, NoFolderNoRecording) {
 }
 
 }  // namespace
+
+// F1's help stands a game still between two ticks: neither F1 nor the key
+// that hides the help (Enter here, the next weapon in play) is recorded, and
+// the game replays to the end it had.
+TEST_F(GameTape, TheHelpAndTheKeyThatHidesItAreNotRecorded) {
+  const std::string text = Record(
+      "rooms tests/fixtures/first_rooms\n1 hold right\n20 press f1\n30 press enter\n40 press p\n45 press p\n"
+      "61 release right\n80 answer yes\n80 press esc\n85 end\n");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.find("key 112"), std::string::npos);
+  EXPECT_EQ(text.find("key 13"), std::string::npos);
+  EXPECT_NE(text.find("key 80"), std::string::npos) << "P after the help is play's own";
+  StartWithTheirRooms();
+  const TReplayOutcome outcome = Replay(text);
+  EXPECT_EQ(outcome.kind, TReplayOutcome::SameEnd) << outcome.message;
+}

@@ -1,5 +1,6 @@
 // Every frame the title, options and info screens show, tick by tick, against
-// the frames kept in screen_frames.txt: the menu with and without each item
+// the frames kept in screen_frames.txt (and F1's help over every screen
+// against tests/fixtures/help_frames.txt): the menu with and without each item
 // highlighted, the game-over and all-rooms-done pictures, each options row
 // clicked, each info page. Text is drawn as pixels here (the headless back
 // end draws none), so a text moved, recoloured or drawn twice shows too.
@@ -17,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "rooms/room_file.h"
 #include "shell/main_form.h"
+#include "support/room_picture.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +99,39 @@ std::vector<std::string> Lines(const fs::path& path) {
   return lines;
 }
 
+
+// The frames shown against the frames kept in `kept` (a path in the sources);
+// a run that differs writes its own frames to `actualName` in the test's folder.
+void ExpectKeptFrames(const std::vector<std::string>& frames, const std::string& kept, const std::string& actualName) {
+  const std::vector<std::string> expected = Lines(fs::path(PELNORAT_SOURCE_DIR) / kept);
+  bool same = expected.size() == frames.size();
+  for (size_t i = 0; i < std::min(expected.size(), frames.size()) && same; ++i) {
+    if (expected[i] == frames[i]) continue;
+    same = false;
+    std::istringstream want(expected[i]), got(frames[i]);
+    std::string wantStep, gotStep, wantTick, gotTick;
+    want >> wantStep >> wantTick;
+    got >> gotStep >> gotTick;
+    std::string rows;
+    for (int32_t band = 0; band < kBands; ++band) {
+      std::string a, b;
+      want >> a;
+      got >> b;
+      if (a != b) rows += " " + std::to_string(band * kBandRows) + ".." + std::to_string((band + 1) * kBandRows - 1);
+    }
+    ADD_FAILURE() << "frame " << i << " (" << gotStep << ", tick " << gotTick << ") differs from the kept one ("
+                  << wantStep << ", tick " << wantTick << ") in rows" << rows;
+  }
+  if (expected.size() != frames.size())
+    ADD_FAILURE() << frames.size() << " frames shown, " << expected.size() << " kept";
+  if (!same) {
+    const fs::path actual = fs::current_path() / actualName;
+    std::ofstream out(actual);
+    for (const std::string& line : frames) out << line << "\n";
+    ADD_FAILURE() << "the frames shown are in " << actual;
+  }
+}
+
 }  // namespace
 
 TEST_F(ScreenFrames, EveryFrameOfTheTitleOptionsAndInfoScreens) {
@@ -149,32 +185,56 @@ TEST_F(ScreenFrames, EveryFrameOfTheTitleOptionsAndInfoScreens) {
   p.KeyPress(vk::Escape);
   Run("back-from-info", 3);
 
-  const fs::path kept = fs::path(PELNORAT_SOURCE_DIR) / "tests/shell/screen_frames.txt";
-  const std::vector<std::string> expected = Lines(kept);
-  bool same = expected.size() == frames.size();
-  for (size_t i = 0; i < std::min(expected.size(), frames.size()) && same; ++i) {
-    if (expected[i] == frames[i]) continue;
-    same = false;
-    std::istringstream want(expected[i]), got(frames[i]);
-    std::string wantStep, gotStep, wantTick, gotTick;
-    want >> wantStep >> wantTick;
-    got >> gotStep >> gotTick;
-    std::string rows;
-    for (int32_t band = 0; band < kBands; ++band) {
-      std::string a, b;
-      want >> a;
-      got >> b;
-      if (a != b) rows += " " + std::to_string(band * kBandRows) + ".." + std::to_string((band + 1) * kBandRows - 1);
-    }
-    ADD_FAILURE() << "frame " << i << " (" << gotStep << ", tick " << gotTick << ") differs from the kept one ("
-                  << wantStep << ", tick " << wantTick << ") in rows" << rows;
-  }
-  if (expected.size() != frames.size())
-    ADD_FAILURE() << frames.size() << " frames shown, " << expected.size() << " kept";
-  if (!same) {
-    const fs::path actual = fs::current_path() / "screen-frames-actual.txt";
-    std::ofstream out(actual);
-    for (const std::string& line : frames) out << line << "\n";
-    ADD_FAILURE() << "the frames shown are in " << actual;
-  }
+  ExpectKeptFrames(frames, "tests/shell/screen_frames.txt", "screen-frames-actual.txt");
+}
+
+// F1's help over every screen, reached by keys: the frame it found with the
+// panel of that screen's keys over it, standing still, and the screen going
+// on once a key has hidden it. Play shows it over a room and over the pause.
+TEST_F(ScreenFrames, TheHelpOverEveryScreen) {
+  const std::vector<std::string> room = {
+      "#############", "#...........#", "#...........#", "#...........#", "#...........#",
+      "#...........#", "#...........#", "#P.......c.o#", "#############", "#############",
+  };
+  WriteGameFile("Kambariai/Tortas.MG", RoomFileText(*PictureWorld(room)));
+  WriteGameFile("Kambariai/info.MG", "Tortas.MG\r\n");
+  Main.FormActivate();
+  auto help = [&](const std::string& screen, uint16_t hideWith) {
+    Run(screen, 2);
+    p.KeyPress(vk::F1);
+    Run("help-" + screen, 3);
+    p.KeyPress(hideWith);
+    Run("after-help-" + screen, 2);
+  };
+  help("title", vk::Down);  // the key that hides the help highlights nothing
+  p.KeyPress(vk::Down);
+  p.KeyPress(vk::Down);
+  p.KeyPress(vk::Down);
+  p.KeyPress(vk::Return);
+  help("options", vk::Return);
+  p.KeyPress(vk::Escape);
+  p.KeyPress(vk::Down);
+  p.KeyPress(vk::Return);
+  help("info", vk::Space);
+  p.KeyPress(vk::Escape);
+  p.KeyPress(vk::Letter('R'));
+  help("scores", vk::Escape);
+  p.KeyPress(vk::Escape);
+  Run("title-again", 2);  // the Esc let go before the editor, which reads it held
+  p.answers.push_back({TDialogAnswer::No, ""});
+  p.answers.push_back({TDialogAnswer::Ok, "13"});
+  p.answers.push_back({TDialogAnswer::Ok, "10"});
+  p.KeyPress(vk::Up);
+  p.KeyPress(vk::Up);
+  p.KeyPress(vk::Return);
+  help("editor", vk::Letter('Z'));
+  p.answers.push_back({TDialogAnswer::No, ""});
+  p.KeyPress(vk::Escape);
+  Run("leaving-editor", 1);
+  p.KeyPress(vk::Up);
+  p.KeyPress(vk::Space);
+  help("play", vk::Return);
+  p.KeyPress(vk::Letter('P'));
+  help("pause", vk::Letter('P'));
+  ExpectKeptFrames(frames, "tests/fixtures/help_frames.txt", "help-frames-actual.txt");
 }

@@ -65,7 +65,7 @@ uint16_t KeyCode(const std::string& name, int line) {
   static const std::map<std::string, uint16_t> names = {
       {"left", vk::Left},     {"right", vk::Right},   {"up", vk::Up},         {"down", vk::Down},
       {"fire", vk::Letter('Z')}, {"space", vk::Space}, {"enter", vk::Return},  {"esc", vk::Escape},
-      {"backquote", vk::Backquote}, {"tab", vk::Tab}, {"backspace", vk::Back}};
+      {"backquote", vk::Backquote}, {"tab", vk::Tab}, {"backspace", vk::Back}, {"f1", vk::F1}};
   if (auto it = names.find(name); it != names.end()) return it->second;
   if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return vk::Letter(char(name[0] - 'a' + 'A'));
   return uint16_t(Number(name, line));

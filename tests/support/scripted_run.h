@@ -46,7 +46,7 @@
 //     T show             after the tick, print the summary
 //     T end              stop after tick T (default: the last tick named)
 //
-//   KEY: left right up down fire (Z) space enter esc backquote tab backspace, a letter
+//   KEY: left right up down fire (Z) space enter esc backquote tab backspace f1, a letter
 //   a..z, or a virtual key code as a number.
 //
 // The summary of a tick:

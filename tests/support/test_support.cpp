@@ -70,6 +70,8 @@ void ResetWorld() {
   Main.title.animCounter = Main.title.hoverItem = 0;
   Main.title.shows = TTitleShows::Menu;
   Main.info.page = 0;
+  Main.options.row = kNoRow;
+  Main.help.Hide();
   Main.edit = {};
   // A new game's world with no room list and every setting at zero.
   for (std::string& name : Main.world.roomFiles) name.clear();

@@ -1,0 +1,1 @@
+Tortas.MG
