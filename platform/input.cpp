@@ -15,7 +15,7 @@ TDXInput::TDXInput() {
   Bind(isButton7, {vk::Letter('W'), 0, 0});
   Bind(isButton8, {vk::Letter('S'), 0, 0});
   Bind(isButton9, {vk::Space, 0, 0});
-  Bind(isButton32, {vk::Escape, 0, 0});
+  Bind(isButton32, {vk::Escape, vk::PadB, 0});
 }
 
 void TDXInput::Pressed(uint16_t key) {

@@ -118,8 +118,11 @@ void TMain::DXDrawMouseMove(int32_t x, int32_t y) {
   if (TScreenUnit* unit = RunningUnit(*this)) unit->MouseMove(x, y);
 }
 
-void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
-  if (TScreenUnit* unit = RunningUnit(*this)) unit->MouseDown(x, y);
+void TMain::DXDrawMouseDown(int32_t x, int32_t y, bool right) {
+  TScreenUnit* unit = RunningUnit(*this);
+  if (!unit) return;
+  if (right) unit->MouseRightDown(x, y);
+  else unit->MouseDown(x, y);
 }
 
 bool TMain::CloseQuery() {
