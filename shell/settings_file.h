@@ -14,24 +14,35 @@
 
 #include "world/world.h"
 
-std::string SettingsText(const TSettings& settings);
+// The editor's own choices, kept in the same file beside the game's settings
+// but no part of a game: a recording or a try never carries them. A file
+// without their lines means the editor as it first was (no grid).
+struct TEditorSettings {
+  uint8_t grid = 0;  // the lines between the blocks of the view
+  bool operator==(const TEditorSettings&) const = default;
+};
 
-// Reads `text` over `settings`. Returns the empty string, or what is wrong
-// with the text (then `settings` is left as it was).
-std::string ParseSettings(const std::string& text, TSettings& settings);
+// The editor's lines are written only when they differ from the first
+// choices, so that the file of a player who never changed them stays as it was.
+std::string SettingsText(const TSettings& settings, const TEditorSettings& editor = {});
+
+// Reads `text` over `settings` (and `editor`, when given). Returns the empty
+// string, or what is wrong with the text (then both are left as they were).
+std::string ParseSettings(const std::string& text, TSettings& settings, TEditorSettings* editor = nullptr);
 
 enum class TSettingsSource : uint8_t { Missing, Loaded, Broken };
 
 struct TSettingsLoad {
   TSettingsSource source = TSettingsSource::Missing;
   TSettings settings = kStartSettings;  // the start values unless Loaded
+  TEditorSettings editor;               // the first choices unless Loaded
   std::string problem;                  // for the player, when Broken
 };
 
 TSettingsLoad LoadSettings(const std::string& path);
 
 // Writes the file whole or not at all. Throws EInOutError naming the file.
-void SaveSettings(const std::string& path, const TSettings& settings);
+void SaveSettings(const std::string& path, const TSettings& settings, const TEditorSettings& editor = {});
 
 // Removes what writes of the file cut off half-way left beside it (and beside
 // the file it leads to, when it is a link): "settings.txt.<process>.tmp"
@@ -52,11 +63,14 @@ class TSettingsKeeper {
   TSettingsLoad Load();
   // Writes when `settings` differ from what the file holds. Returns the
   // message to show, empty when there is nothing to tell.
-  std::string Keep(const TSettings& settings);
+  std::string Keep(const TSettings& settings) { return Keep(settings, heldEditor_); }
+  // The same with the editor's choices.
+  std::string Keep(const TSettings& settings, const TEditorSettings& editor);
 
  private:
   std::string path_;
   TSettings held_ = kStartSettings;
+  TEditorSettings heldEditor_;
   bool reported_ = false;
 };
 
