@@ -89,7 +89,10 @@ void TApplication::Dispatch(const TEvent& event) {
       Guard([&] { form_->KeyDown(event.key, event.alt); });
       break;
     case TEvent::MouseMove: Guard([&] { form_->MouseMove(event.x, event.y); }); break;
-    case TEvent::MouseDown: Guard([&] { form_->MouseDown(event.x, event.y); }); break;
+    case TEvent::MouseDown:
+      if (event.rightButton) Guard([&] { form_->MouseRightDown(event.x, event.y); });
+      else Guard([&] { form_->MouseDown(event.x, event.y); });
+      break;
     case TEvent::Activate: Guard([&] { form_->FormActivate(); }); break;
     default: break;
   }

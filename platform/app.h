@@ -25,6 +25,8 @@ class TForm {
   virtual void KeyPressed(uint16_t key) { (void)key; }
   virtual void MouseMove(int32_t x, int32_t y) { (void)x, (void)y; }
   virtual void MouseDown(int32_t x, int32_t y) { (void)x, (void)y; }
+  // The right button; a form that does not tell them apart takes it as any click.
+  virtual void MouseRightDown(int32_t x, int32_t y) { MouseDown(x, y); }
   // Asked when the window is closed while no box is open: false keeps the
   // program running (the form may ask the player first).
   virtual bool CloseQuery() { return true; }

@@ -14,6 +14,7 @@
 namespace vk {
 constexpr uint16_t Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32;
 constexpr uint16_t End = 35, Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Delete = 46;
+constexpr uint16_t Shift = 16;
 constexpr uint16_t F1 = 112;
 constexpr uint16_t Backquote = 192;
 constexpr uint16_t Letter(char upper) { return uint16_t(upper); }
@@ -28,6 +29,7 @@ struct TEvent {
   bool alt = false;   // KeyDown: Alt held
   bool repeat = false;
   int32_t x = 0, y = 0;  // mouse events: position in the 800x600 picture
+  bool rightButton = false;  // MouseDown: the right button, not the left (or another)
   std::string text;      // Text: UTF-8 typed characters; KeyDown: what the key typed
 };
 

@@ -99,3 +99,24 @@ void ApplyTool(World& w, int32_t px, int32_t py) {
     w.items[w.itemCount].kind = 0;
   }
 }
+
+void NextTool(World& w) { w.tool = (w.tool + 1) % kToolCount; }
+
+void PreviousTool(World& w) { w.tool = (w.tool + kToolCount - 1) % kToolCount; }
+
+TClickedPlace PlaceAtScreen(const World& w, int32_t x, int32_t y) {
+  TClickedPlace place;
+  if (x < 0 || y < 0 || x >= kViewColumns * kBlock || y >= kViewRows * kBlock) return place;
+  place.px = w.cameraX + x / kBlock * kBlock;
+  place.py = w.cameraY + y / kBlock * kBlock;
+  place.inField = place.px < w.roomWidth * kBlock && place.py < w.roomHeight * kBlock;
+  return place;
+}
+
+bool UseAtScreen(World& w, int32_t x, int32_t y, bool clear) {
+  const TClickedPlace place = PlaceAtScreen(w, x, y);
+  if (!place.inField) return false;
+  if (clear) ClearCell(w, place.px, place.py);
+  else ApplyTool(w, place.px, place.py);
+  return true;
+}

@@ -34,3 +34,17 @@ void EmptyRoom(World& w, int32_t width, int32_t height);
 void EditStep(World& w, const TTickInput& in);
 // The current tool used at room position (px, py).
 void ApplyTool(World& w, int32_t px, int32_t py);
+// The next tool, or the one before it; both wrap around.
+void NextTool(World& w);
+void PreviousTool(World& w);
+
+// A click at screen pixel (x, y) of the view: the room position of the block
+// under it, or nothing when (x, y) lies outside the room's field.
+struct TClickedPlace {
+  bool inField = false;
+  int32_t px = 0, py = 0;
+};
+TClickedPlace PlaceAtScreen(const World& w, int32_t x, int32_t y);
+// The current tool used at the clicked block, or the block cleared (clear).
+// False when the click lies outside the field and nothing changed.
+bool UseAtScreen(World& w, int32_t x, int32_t y, bool clear);

@@ -13,6 +13,7 @@
 #include "rooms/room_name.h"
 #include "rooms/room_store.h"
 #include "shell/editor_tools.h"
+#include "shell/kept_settings.h"
 #include "shell/form_parts.h"
 #include "view/editor_frame.h"
 #include "world/place.h"
@@ -164,22 +165,8 @@ std::string NameWithoutExtension(const std::string& fileName) {
   return fileName.ends_with(".MG") ? fileName.substr(0, fileName.size() - 3) : fileName;
 }
 
-// O: a room of the list, by its name, opened in place of the one edited.
-void OpenListedRoom(TFormParts& m) {
-  if (m.world.roomCount == 0) {
-    ErrorBox(Tr("Kambarių sąrašas tuščias: atidaryti nėra ko."));
-    return;
-  }
-  if (!MayLeaveRoom(m)) return;
-  const std::string& shown = m.edit.fileName.empty() ? m.world.roomFiles[1] : m.edit.fileName;
-  const TDialogAnswer answer =
-      InputBoxAnswer(Tr("Atidaryti kambarį"), Tr("Kambario pavadinimas:"), NameWithoutExtension(shown));
-  if (Application.Terminated() || answer.button != TDialogAnswer::Ok) return;
-  const std::string fileName = InRoomList(m.world, answer.text) ? answer.text : answer.text + ".MG";
-  if (!InRoomList(m.world, fileName)) {
-    ErrorBox(Fill(Tr("Kambario „{1}“ sąraše nėra."), {ShownName(fileName)}));
-    return;
-  }
+// A listed room opened in place of the one edited (whose changes were seen to).
+void OpenRoomFile(TFormParts& m, const std::string& fileName) {
   // The room is read apart from the world: a broken file leaves the room
   // being edited as it was.
   TRoom room;
@@ -194,6 +181,74 @@ void OpenListedRoom(TFormParts& m) {
   m.world.hero.heroPlaced = 1;
   m.edit.fileName = fileName;
   m.edit.savedText = RoomFileText(m.world);
+}
+
+// The room's name typed in a box: the way to a room when its name is known.
+void OpenTypedRoom(TFormParts& m) {
+  const std::string& shown = m.edit.fileName.empty() ? m.world.roomFiles[1] : m.edit.fileName;
+  const TDialogAnswer answer =
+      InputBoxAnswer(Tr("Atidaryti kambarį"), Tr("Kambario pavadinimas:"), NameWithoutExtension(shown));
+  if (Application.Terminated() || answer.button != TDialogAnswer::Ok) return;
+  const std::string fileName = InRoomList(m.world, answer.text) ? answer.text : answer.text + ".MG";
+  if (!InRoomList(m.world, fileName)) {
+    ErrorBox(Fill(Tr("Kambario „{1}“ sąraše nėra."), {ShownName(fileName)}));
+    return;
+  }
+  OpenRoomFile(m, fileName);
+}
+
+// O: the room list shown over the editor, the room edited (or the first)
+// marked, once changes that would be lost were seen to.
+void ShowRoomList(TFormParts& m) {
+  if (m.world.roomCount == 0) {
+    ErrorBox(Tr("Kambarių sąrašas tuščias: atidaryti nėra ko."));
+    return;
+  }
+  if (!MayLeaveRoom(m)) return;
+  m.edit.choosing = true;
+  m.edit.chosen = 1;
+  for (int32_t i = 1; i <= m.world.roomCount; ++i)
+    if (m.world.roomFiles[uint32_t(i)] == m.edit.fileName) m.edit.chosen = i;
+}
+
+// A key while the room list shows: the arrows choose, Enter (or the place
+// key) opens, Esc leaves the room as it was, O asks the name in a box. Every
+// key of the list is taken, so that the editor's next tick does not also move
+// the cursor, place the tool or ask the leave question for it.
+void ChooseRoomKey(TFormParts& m, uint16_t key) {
+  m.DXInput.TakePress(key);
+  const int32_t last = m.world.roomCount;
+  switch (key) {
+    case vk::Up: m.edit.chosen = std::max(1, m.edit.chosen - 1); return;
+    case vk::Down: m.edit.chosen = std::min(last, m.edit.chosen + 1); return;
+    case vk::Home: m.edit.chosen = 1; return;
+    case vk::End: m.edit.chosen = last; return;
+    case vk::Return:
+    case vk::Space:
+      m.edit.choosing = false;
+      if (m.edit.chosen >= 1 && m.edit.chosen <= last) OpenRoomFile(m, m.world.roomFiles[uint32_t(m.edit.chosen)]);
+      return;
+    case vk::Escape:
+      m.edit.choosing = false;
+      return;
+    case vk::Letter('O'):
+      m.edit.choosing = false;
+      OpenTypedRoom(m);
+      return;
+    default: return;
+  }
+}
+
+// A click on the view: the tool used in the block clicked, or (the right
+// button) the block cleared. Nothing outside the room's field, on the status
+// line, or while the room list shows.
+void ClickOnView(TFormParts& m, int32_t x, int32_t y, bool clear) {
+  if (m.edit.choosing || m.edit.beforeTry) return;
+  if (!m.edit.statusHidden) {
+    const int32_t top = EditorStatusTop(m.world);
+    if (y >= top && y < top + kEditorStatusHeight) return;
+  }
+  UseAtScreen(m.world, x, y, clear);
 }
 
 // T: the room as it would be saved, played from its start with a new game's
@@ -215,7 +270,11 @@ void TryRoom(TFormParts& m, TScreenMoves& moves) {
 void TEditorScreen::Open() {
   TFormParts& m = parts_;
   moves_.Choose(TScreen::Editor);
+  // A new session; the grid and the status line stay as the player left them.
+  const bool grid = m.edit.grid, statusHidden = m.edit.statusHidden;
   m.edit = {};
+  m.edit.grid = grid;
+  m.edit.statusHidden = statusHidden;
   m.world.mapScale = 0;
   m.world.tool = 0;
   if (QuestionBox(Tr("Ar kambarį daryti random?")) == TDialogAnswer::Yes) {
@@ -247,12 +306,18 @@ void TEditorScreen::Tick() {
   if (DialogOpen()) return;
   if (m.edit.beforeTry) ReturnFromTry();
   m.DXInput.Update();
-  EditStep(m.world, TickInputOf(m.DXInput));
-  if (m.DXInput.Held(isButton32)) {
-    AskToSave(m, moves_);
-    return;
+  // While the room list shows, the room holds still: its keys are the list's.
+  if (!m.edit.choosing) {
+    EditStep(m.world, TickInputOf(m.DXInput));
+    if (m.DXInput.Held(isButton32)) {
+      AskToSave(m, moves_);
+      return;
+    }
   }
-  DrawEditorFrame(m.DXDraw.StartFrame(), m.Pictures(), m.world, m.edit.grid);
+  TDrawList& frame = m.DXDraw.StartFrame();
+  DrawEditorFrame(frame, m.Pictures(), m.world, m.edit.grid);
+  if (!m.edit.statusHidden) DrawEditorStatus(frame, m.Pictures(), m.world, UnsavedChanges(m.edit, m.world));
+  if (m.edit.choosing) DrawRoomChoice(frame, m.world, m.edit.chosen);
   m.DXDraw.FlipFrame();
 }
 
@@ -285,19 +350,42 @@ void TEditorScreen::AddToRoomList(const std::string& name) {
 bool TEditorScreen::Key(uint16_t key) {
   TFormParts& m = parts_;
   if (m.edit.beforeTry) ReturnFromTry();
+  if (m.edit.choosing) {
+    ChooseRoomKey(m, key);
+    return true;
+  }
   switch (key) {
-    case vk::Letter('G'): m.edit.grid = !m.edit.grid; return true;
-    case vk::Letter('O'): OpenListedRoom(m); return true;
+    case vk::Letter('G'):
+      m.edit.grid = !m.edit.grid;
+      KeepSettings(m);
+      return true;
+    case vk::Letter('H'): m.edit.statusHidden = !m.edit.statusHidden; return true;
+    case vk::Letter('O'): ShowRoomList(m); return true;
     case vk::Letter('S'): SaveHere(m); return true;
     case vk::Letter('T'): TryRoom(m, moves_); return true;
     case vk::Letter('K'): CheckEditedRoom(m); return true;
     case vk::Letter('L'): ShowAWay(m, moves_); return true;
     default: break;
   }
-  // Enter or the backquote key steps to the next tool.
-  if (key == vk::Return || key == vk::Backquote) m.world.tool = (m.world.tool + 1) % kToolCount;
+  // Enter or the backquote key steps to the next tool; with Shift (a
+  // gamepad's left shoulder holds it) to the one before.
+  if (key == vk::Return || key == vk::Backquote) {
+    if (Platform && Platform->KeyHeld(vk::Shift)) PreviousTool(m.world);
+    else NextTool(m.world);
+  }
   return false;
 }
+
+// The pointer, hidden in the editor, shows once the mouse moves: the mouse
+// has a use here.
+void TEditorScreen::MouseMove(int32_t x, int32_t y) {
+  (void)x, (void)y;
+  parts_.SetPointer(TPointer::Hand);
+}
+
+void TEditorScreen::MouseDown(int32_t x, int32_t y) { ClickOnView(parts_, x, y, false); }
+
+void TEditorScreen::MouseRightDown(int32_t x, int32_t y) { ClickOnView(parts_, x, y, true); }
 
 bool TEditorScreen::CloseQuery() {
   TFormParts& m = parts_;

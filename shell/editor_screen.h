@@ -1,9 +1,10 @@
 #pragma once
 // The editor screen: opening it (the size asked, or a room made at random),
 // its tick, the save question with the name box, and its own keys: G the
-// grid, O a room of the list, S a save that keeps the editor open, T a try of
-// the room in play, K the room check, L a winning run shown
-// (shell/editor_tools.cpp). The editor's rules are rooms/editor.cpp, its
+// grid, H the status line, O a room chosen from the list, S a save that keeps
+// the editor open, T a try of the room in play, K the room check, L a winning
+// run shown (shell/editor_tools.cpp), Enter and Shift+Enter the next and the
+// tool before; a click uses the tool in a block, a right click clears it. The editor's rules are rooms/editor.cpp, its
 // drawing view/editor_frame.cpp.
 #include <cstdint>
 #include <string>
@@ -18,6 +19,10 @@ class TEditorScreen : public TScreenUnit {
 
   void Tick() override;
   bool Key(uint16_t key) override;
+  // A click uses the tool in the block clicked; the right button clears it.
+  void MouseMove(int32_t x, int32_t y) override;
+  void MouseDown(int32_t x, int32_t y) override;
+  void MouseRightDown(int32_t x, int32_t y) override;
   bool CloseQuery() override;
 
   // From the title: the editor's music and pointer chosen, then a room made

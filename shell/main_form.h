@@ -73,12 +73,13 @@ class TMain : public TForm, public TFormParts, public TScreenMoves {
   }
   void MouseMove(int32_t x, int32_t y) override { DXDrawMouseMove(x, y); }
   void MouseDown(int32_t x, int32_t y) override { DXDrawMouseDown(x, y); }
+  void MouseRightDown(int32_t x, int32_t y) override { DXDrawMouseDown(x, y, true); }
   // Closing the window: the editor (or its try) with unsaved changes asks
   // whether to save first.
   bool CloseQuery() override;
   void DXDrawKeyDown(uint16_t& key, bool alt);
   void DXDrawMouseMove(int32_t x, int32_t y);
-  void DXDrawMouseDown(int32_t x, int32_t y);
+  void DXDrawMouseDown(int32_t x, int32_t y, bool right = false);
 
   // ---- the moves between screens (shell/screens.cpp) -----------------------
   TScreen Running() const override;

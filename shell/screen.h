@@ -33,6 +33,9 @@ class TScreenUnit {
   }
   virtual void MouseMove(int32_t x, int32_t y) { (void)x, (void)y; }
   virtual void MouseDown(int32_t x, int32_t y) { (void)x, (void)y; }
+  // The right button: a screen that does not tell the buttons apart takes it
+  // as any click.
+  virtual void MouseRightDown(int32_t x, int32_t y) { MouseDown(x, y); }
   // The window is being closed: false keeps the program running.
   virtual bool CloseQuery() { return true; }
 };

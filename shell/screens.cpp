@@ -124,9 +124,12 @@ void TMain::DXDrawMouseMove(int32_t x, int32_t y) {
   if (TScreenUnit* unit = RunningUnit(*this)) unit->MouseMove(x, y);
 }
 
-void TMain::DXDrawMouseDown(int32_t x, int32_t y) {
+void TMain::DXDrawMouseDown(int32_t x, int32_t y, bool right) {
   if (help.MouseDown()) return;
-  if (TScreenUnit* unit = RunningUnit(*this)) unit->MouseDown(x, y);
+  TScreenUnit* unit = RunningUnit(*this);
+  if (!unit) return;
+  if (right) unit->MouseRightDown(x, y);
+  else unit->MouseDown(x, y);
 }
 
 bool TMain::CloseQuery() {

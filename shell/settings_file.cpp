@@ -32,6 +32,16 @@ constexpr TField kFields[] = {
     {"showBackground", &TSettings::showBackground, 1},
 };
 
+// The editor's choices: same kind of line, written only when not the first.
+struct TEditorField {
+  const char* name;
+  uint8_t TEditorSettings::*value;
+  uint8_t largest;
+};
+constexpr TEditorField kEditorFields[] = {
+    {"editorGrid", &TEditorSettings::grid, 1},
+};
+
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -44,29 +54,42 @@ const TField* FieldNamed(std::string_view name) {
   return nullptr;
 }
 
-// One line of the file into `read`; the empty string or what is wrong.
-std::string ParseLine(std::string_view line, int32_t number, TSettings& read) {
+const TEditorField* EditorFieldNamed(std::string_view name) {
+  for (const TEditorField& f : kEditorFields)
+    if (name == f.name) return &f;
+  return nullptr;
+}
+
+// One line of the file into `read` and `editor`; the empty string or what is wrong.
+std::string ParseLine(std::string_view line, int32_t number, TSettings& read, TEditorSettings& editor) {
   line = Trimmed(line);
   if (line.empty() || line.front() == '#') return "";
   const size_t equals = line.find('=');
   const std::string where = Fill(Tr("{1} eilutė"), {std::to_string(number)});
   if (equals == std::string_view::npos) return where + Tr(" nėra vardas=reikšmė");
-  const TField* field = FieldNamed(Trimmed(line.substr(0, equals)));
-  if (!field) return "";
+  const std::string_view name = Trimmed(line.substr(0, equals));
+  const TField* field = FieldNamed(name);
+  const TEditorField* editorField = EditorFieldNamed(name);
+  if (!field && !editorField) return "";
+  const uint8_t largest = field ? field->largest : editorField->largest;
   const std::string_view text = Trimmed(line.substr(equals + 1));
   unsigned value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > field->largest)
-    return where + Fill(Tr(": {1} turi būti skaičius nuo 0 iki {2}"), {field->name, std::to_string(field->largest)});
-  read.*field->value = uint8_t(value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > largest)
+    return where + Fill(Tr(": {1} turi būti skaičius nuo 0 iki {2}"), {name, std::to_string(largest)});
+  if (field) read.*field->value = uint8_t(value);
+  else editor.*editorField->value = uint8_t(value);
   return "";
 }
 
 }  // namespace
 
-std::string SettingsText(const TSettings& settings, std::string_view keyLines) {
+std::string SettingsText(const TSettings& settings, const TEditorSettings& editor, std::string_view keyLines) {
   std::string text = "# Pelnorat's settings, written by its options screen.\n";
   for (const TField& f : kFields) text += std::string(f.name) + "=" + std::to_string(settings.*f.value) + "\n";
+  constexpr TEditorSettings kFirst;
+  for (const TEditorField& f : kEditorFields)
+    if (editor.*f.value != kFirst.*f.value) text += std::string(f.name) + "=" + std::to_string(editor.*f.value) + "\n";
   text += keyLines;
   return text;
 }
@@ -90,16 +113,18 @@ std::string SettingsLanguage(const std::string& text) {
   return language;
 }
 
-std::string ParseSettings(const std::string& text, TSettings& settings) {
+std::string ParseSettings(const std::string& text, TSettings& settings, TEditorSettings* editor) {
   TSettings read = settings;
+  TEditorSettings readEditor = editor ? *editor : TEditorSettings{};
   std::string_view rest = text;
   for (int32_t number = 1; !rest.empty(); ++number) {
     const size_t end = rest.find('\n');
-    const std::string problem = ParseLine(rest.substr(0, end), number, read);
+    const std::string problem = ParseLine(rest.substr(0, end), number, read, readEditor);
     if (!problem.empty()) return problem;
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
   settings = read;
+  if (editor) *editor = readEditor;
   return "";
 }
 
@@ -118,7 +143,7 @@ TSettingsLoad LoadSettings(const std::string& path) {
     return load;
   }
   if (ReadSmallFile(path, kMaxSettingsBytes, bytes, problem)) {
-    problem = ParseSettings(bytes, load.settings);
+    problem = ParseSettings(bytes, load.settings, &load.editor);
     load.language = SettingsLanguage(bytes);
     load.keys = ReadKeyLines(bytes);
   }
@@ -133,6 +158,7 @@ TSettingsLoad LoadSettings(const std::string& path) {
   } else {
     load.source = TSettingsSource::Broken;
     load.settings = kStartSettings;
+    load.editor = {};
     load.problem = Fill(Tr("Nustatymų failas „{1}“ sugadintas ({2}): žaidimas pradedamas su įprastais nustatymais, o "
                            "failas bus įrašytas iš naujo, kai kuris nors nustatymas pasikeis."),
                         {path, problem});
@@ -140,9 +166,9 @@ TSettingsLoad LoadSettings(const std::string& path) {
   return load;
 }
 
-void SaveSettings(const std::string& path, const TSettings& settings, std::string_view keyLines,
-                  const std::string& language) {
-  WriteFileDurably(path, SettingsText(settings, keyLines) + (language.empty() ? "" : "language=" + language + "\n"));
+void SaveSettings(const std::string& path, const TSettings& settings, const TEditorSettings& editor,
+                  std::string_view keyLines, const std::string& language) {
+  WriteFileDurably(path, SettingsText(settings, editor, keyLines) + (language.empty() ? "" : "language=" + language + "\n"));
 }
 
 void RemoveLeftSettingsWrites(const std::string& path) {
@@ -161,16 +187,18 @@ TSettingsLoad TSettingsKeeper::Load() {
   if (!path_.empty()) RemoveLeftSettingsWrites(path_);
   TSettingsLoad load = path_.empty() ? TSettingsLoad{} : LoadSettings(path_);
   held_ = load.settings;
+  heldEditor_ = load.editor;
   keyLines_ = load.keys.text;
   language_ = load.language;
   return load;
 }
 
-std::string TSettingsKeeper::Keep(const TSettings& settings) {
-  if (path_.empty() || settings == held_) return "";
+std::string TSettingsKeeper::Keep(const TSettings& settings, const TEditorSettings& editor) {
+  if (path_.empty() || (settings == held_ && editor == heldEditor_)) return "";
   try {
-    SaveSettings(path_, settings, keyLines_, language_);
+    SaveSettings(path_, settings, editor, keyLines_, language_);
     held_ = settings;
+    heldEditor_ = editor;
     return "";
   } catch (const EInOutError& error) {
     if (reported_) return "";

@@ -18,23 +18,34 @@
 #include "shell/key_bindings.h"
 #include "world/world.h"
 
-// The settings' lines, then the key lines as they were read.
-std::string SettingsText(const TSettings& settings, std::string_view keyLines = {});
+// The editor's own choices, kept in the same file beside the game's settings
+// but no part of a game: a recording or a try never carries them. A file
+// without their lines means the editor as it first was (no grid).
+struct TEditorSettings {
+  uint8_t grid = 0;  // the lines between the blocks of the view
+  bool operator==(const TEditorSettings&) const = default;
+};
 
 // The player's language, from a "language=CODE" line of the text ("" when it
 // has none, or none of letters, '_', '-', '.' and '@'); the options screen
 // never changes it, and a save keeps it.
 std::string SettingsLanguage(const std::string& text);
 
-// Reads `text` over `settings`. Returns the empty string, or what is wrong
-// with the text (then `settings` is left as it was).
-std::string ParseSettings(const std::string& text, TSettings& settings);
+// The editor's lines are written only when they differ from the first
+// choices, so that the file of a player who never changed them stays as it was.
+// The key lines follow, as they were read.
+std::string SettingsText(const TSettings& settings, const TEditorSettings& editor = {}, std::string_view keyLines = {});
+
+// Reads `text` over `settings` (and `editor`, when given). Returns the empty
+// string, or what is wrong with the text (then both are left as they were).
+std::string ParseSettings(const std::string& text, TSettings& settings, TEditorSettings* editor = nullptr);
 
 enum class TSettingsSource : uint8_t { Missing, Loaded, Broken };
 
 struct TSettingsLoad {
   TSettingsSource source = TSettingsSource::Missing;
   TSettings settings = kStartSettings;  // the start values unless Loaded
+  TEditorSettings editor;               // the first choices unless Loaded
   std::string problem;                  // for the player, when Broken
   std::string language;                 // the "language=" line's, even when Broken
   TKeyLines keys;                       // the player's keys, read whether the rest is broken or not
@@ -44,8 +55,8 @@ struct TSettingsLoad {
 TSettingsLoad LoadSettings(const std::string& path);
 
 // Writes the file whole or not at all. Throws EInOutError naming the file.
-void SaveSettings(const std::string& path, const TSettings& settings, std::string_view keyLines = {},
-                  const std::string& language = "");
+void SaveSettings(const std::string& path, const TSettings& settings, const TEditorSettings& editor = {},
+                  std::string_view keyLines = {}, const std::string& language = "");
 
 // Removes what writes of the file cut off half-way left beside it (and beside
 // the file it leads to, when it is a link): "settings.txt.<process>.tmp"
@@ -66,11 +77,14 @@ class TSettingsKeeper {
   TSettingsLoad Load();
   // Writes when `settings` differ from what the file holds. Returns the
   // message to show, empty when there is nothing to tell.
-  std::string Keep(const TSettings& settings);
+  std::string Keep(const TSettings& settings) { return Keep(settings, heldEditor_); }
+  // The same with the editor's choices.
+  std::string Keep(const TSettings& settings, const TEditorSettings& editor);
 
  private:
   std::string path_;
   TSettings held_ = kStartSettings;
+  TEditorSettings heldEditor_;
   std::string keyLines_;  // the file's key lines, kept through every write
   std::string language_;
   bool reported_ = false;

@@ -13,7 +13,11 @@ void THeadlessPlatform::ClearRecord() {
 
 void THeadlessPlatform::KeyPress(uint16_t key, bool alt) { events.push_back(KeyDownEvent(key, alt, false)); }
 
-void THeadlessPlatform::Click(int32_t x, int32_t y) { events.push_back(MouseEvent(TEvent::MouseDown, x, y)); }
+void THeadlessPlatform::Click(int32_t x, int32_t y, bool right) {
+  TEvent click = MouseEvent(TEvent::MouseDown, x, y);
+  click.rightButton = right;
+  events.push_back(click);
+}
 
 void THeadlessPlatform::MoveMouse(int32_t x, int32_t y) {
   events.push_back(MouseEvent(TEvent::MouseMove, x, y));

@@ -43,7 +43,7 @@ class THeadlessPlatform : public TPlatform {
 
   void ClearRecord();
   void KeyPress(uint16_t key, bool alt = false);  // queues a key-down event
-  void Click(int32_t x, int32_t y);               // queues a mouse-down event
+  void Click(int32_t x, int32_t y, bool right = false);  // queues a mouse-down event
   void MoveMouse(int32_t x, int32_t y);           // queues a mouse-move event
 
   // ---- TPlatform ---------------------------------------------------------------

@@ -35,9 +35,12 @@ constexpr TPadKey kPadKeys[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, vk::Right},
     // South: the weapon, the editor's tool, a box's focused button.
     {SDL_CONTROLLER_BUTTON_A, vk::Space},
-    // West and the shoulders: the next weapon, tool or page.
+    // West and the shoulders: the next weapon, tool or page. The left
+    // shoulder also holds Shift while it is down: Shift+Enter, the editor's
+    // tool before.
     {SDL_CONTROLLER_BUTTON_X, vk::Return},
     {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, vk::Return},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, vk::Shift},
     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, vk::Return},
     // North: give up this life and start the room again.
     {SDL_CONTROLLER_BUTTON_Y, vk::Back},
@@ -174,8 +177,9 @@ bool TSdlInput::Translate(const SDL_Event& sdl, TEvent& event) {
       event = MouseEvent(TEvent::MouseMove, sdl.motion.x, sdl.motion.y);
       return true;
     case SDL_MOUSEBUTTONDOWN:
-      // Any button counts.
+      // Any button counts; the right one is told apart for who wants it.
       event = MouseEvent(TEvent::MouseDown, sdl.button.x, sdl.button.y);
+      event.rightButton = sdl.button.button == SDL_BUTTON_RIGHT;
       return true;
     case SDL_JOYDEVICEADDED:
       if (!joystick_ && !IsPad(sdl.jdevice.which)) OpenJoystick(sdl.jdevice.which);

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -18,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/sdl/sdl_platform.h"
 #include "play/game_step.h"
+#include "rooms/room_file.h"
 #include "shell/game_tape.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
@@ -134,6 +137,16 @@ TEST_F(SdlInput, EachGamepadButtonIsTheKeyOfItsCommand) {
   // The guide button stands for nothing.
   SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_GUIDE, 1);
   EXPECT_TRUE(Keys(Pump()).empty());
+  // The left shoulder holds Shift while it is down (Shift+Enter); the right one does not.
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1);
+  Pump();
+  EXPECT_TRUE(input_->KeyHeld(vk::Shift));
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0);
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1);
+  Pump();
+  EXPECT_FALSE(input_->KeyHeld(vk::Shift));
+  SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 0);
+  Pump();
   // A known gamepad is not also read as the plain joystick.
   EXPECT_FALSE(input_->Joystick().present);
 }
@@ -298,6 +311,130 @@ TEST_F(GamepadInPlay, TheDpadWalksTheHeroHeldOrTapped) {
   EXPECT_EQ(Main.world.hero.x, Px(4));
   HeroTick();
   EXPECT_EQ(Main.world.hero.direction, 0);
+}
+
+// The real back end under the editor: the D-pad moves the cursor, A places
+// the tool, the shoulders step the tool on and back, and B is Esc: it leaves
+// the room list, and elsewhere it is the editor's way out.
+class GamepadInEditor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetWorld();
+    MakeGameFolder();
+    WriteGameFile("Kambariai/info.MG", "Pirmas.MG\r\nAntras.MG\r\n");
+    WriteGameFile("Kambariai/Pirmas.MG", antras_);
+    WriteGameFile("Kambariai/Antras.MG", antras_);
+    StartGame();
+    THeadlessPlatform& h = Headless();
+    h.answers = {TDialogAnswer{TDialogAnswer::No, ""}, TDialogAnswer{TDialogAnswer::Ok, "13"},
+                 TDialogAnswer{TDialogAnswer::Ok, "10"}};
+    Main.MouseMove(400, 270);  // menu item 2, the editor
+    Main.MouseDown(400, 270);
+    Ticks(1);
+    ASSERT_TRUE(Main.editorTimer.Enabled());
+    QuietSdlEnvironment();
+    sdl_ = CreateSdlPlatform("Pelnorat");
+    ASSERT_NE(sdl_, nullptr);
+    Platform = sdl_.get();
+    const int index = Attach(true);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    pad_ = SDL_JoystickOpen(index);
+    Pump();
+  }
+  void TearDown() override {
+    if (pad_) SDL_JoystickClose(pad_);
+    Headless();
+    sdl_.reset();
+  }
+
+  // What the message loop does with the back end's key events.
+  void Pump() {
+    for (TEvent e; Platform->PollEvent(e);)
+      if (e.kind == TEvent::KeyDown) {
+        if (!e.repeat) Main.KeyPressed(e.key);
+        Application.Guard([&] { Main.KeyDown(e.key, e.alt); });
+      }
+  }
+  // A button pressed and let go again, then one editor tick.
+  void Tap(SDL_GameControllerButton button) {
+    SDL_JoystickSetVirtualButton(pad_, button, 1);
+    Pump();
+    SDL_JoystickSetVirtualButton(pad_, button, 0);
+    Pump();
+    Tick();
+  }
+  void Tick() { Main.editorTimer.OnTimer(); }
+
+  const std::string antras_ = [] {
+    std::ifstream in(std::string(PELNORAT_SOURCE_DIR) + "/tests/runs/editor_try_and_back/Tortas.MG", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  std::unique_ptr<TPlatform> sdl_;
+  SDL_Joystick* pad_ = nullptr;
+};
+
+TEST_F(GamepadInEditor, TheDpadMovesAPlacesTheShouldersStepAndBIsEsc) {
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  Tick();
+  EXPECT_EQ(Main.world.cursorX, kBlock);
+  EXPECT_EQ(Main.world.cursorY, kBlock);
+  Tap(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(Main.world.hero.heroPlaced, 1);
+  EXPECT_EQ(Main.world.hero.x, kBlock);
+  EXPECT_EQ(Main.world.hero.y, kBlock);
+
+  Tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_EQ(Main.world.tool, 1);
+  Tap(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_EQ(Main.world.tool, 2);
+  // The left shoulder is held while its press is handled.
+  SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 1);
+  Pump();
+  EXPECT_EQ(Main.world.tool, 1);
+  SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0);
+  Pump();
+  Tap(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  Tap(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  EXPECT_EQ(Main.world.tool, 9);
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+  Tap(SDL_CONTROLLER_BUTTON_A);  // the eraser: nothing there, nothing changes
+  EXPECT_EQ(Main.world.hero.heroPlaced, 1);
+
+  // The room list (as O shows it): the D-pad chooses, B leaves it as it was.
+  Main.edit.choosing = true;
+  Main.edit.chosen = 1;
+  Tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(Main.edit.chosen, 2);
+  EXPECT_EQ(Main.world.cursorY, kBlock) << "the D-pad moved the cursor behind the list";
+  SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_B, 1);
+  Pump();
+  EXPECT_FALSE(Main.edit.choosing);
+  Tick();  // B still held: it was the list's, so no save question (no box)
+  SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_B, 0);
+  Pump();
+  EXPECT_EQ(Main.world.hero.x, kBlock);
+  // A opens the chosen room, and places nothing while it is held on.
+  Main.edit.choosing = true;
+  Main.edit.chosen = 2;
+  SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_A, 1);
+  Pump();
+  Tick();
+  Tick();
+  SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_A, 0);
+  Pump();
+  EXPECT_EQ(Main.edit.fileName, "Antras.MG");
+  EXPECT_EQ(RoomFileText(Main.world), antras_);
+
+  // Elsewhere B held is the editor's way out, as Esc held is.
+  SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_B, 1);
+  Pump();
+  Main.DXInput.Update();
+  EXPECT_TRUE(Main.DXInput.Held(isButton32));
+  SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_B, 0);
+  Pump();
+  Main.DXInput.Update();
+  EXPECT_FALSE(Main.DXInput.Held(isButton32));
 }
 
 // ---- typed text --------------------------------------------------------------

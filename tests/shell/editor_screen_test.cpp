@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "rooms/editor.h"
 #include "rooms/room_file.h"
 #include "rooms/room_store.h"
 #include "shell/main_form.h"
@@ -60,10 +61,11 @@ class EditorScreen : public ::testing::Test {
     Ticks(1);
   }
 
-  // O and the room's name.
+  // O and the room's name: O shows the room list, and O there asks the name.
   void Open(const std::string& name) {
     h.answers.push_back(Answer(TDialogAnswer::Ok, name));
     Press(vk::Letter('O'));
+    if (Main.edit.choosing) Press(vk::Letter('O'));
   }
 
   // One tick with the fire key held: the tool used at the cursor.
@@ -253,13 +255,16 @@ TEST_F(EditorScreen, ARoomWithoutAHeroIsNotTried) {
   EXPECT_EQ(Asked(), std::vector<std::string>{"Kambario be herojaus išbandyti negalima: padėkite herojų."});
 }
 
-// The grid is off until G: the frame is the editor's frame of old, and with
-// the grid on only the lines between blocks differ from it.
+// The grid is off until G: the frame is the editor's frame of old with its
+// status line, and with the grid on only the lines between blocks differ
+// from it.
 TEST_F(EditorScreen, TheGridShowsOnlyAfterG) {
   TSurface plain = h.lastPresented, gridded = h.lastPresented;
   TDrawList plainList, griddedList;
   DrawEditorFrame(plainList, Main.Pictures(), Main.world);
   DrawEditorFrame(griddedList, Main.Pictures(), Main.world, true);
+  DrawEditorStatus(plainList, Main.Pictures(), Main.world, false);
+  DrawEditorStatus(griddedList, Main.Pictures(), Main.world, false);
   plainList.Draw(plain);
   griddedList.Draw(gridded);
   const auto onLine = [](int32_t x, int32_t y) {
@@ -488,6 +493,180 @@ TEST_F(EditorScreen, LShowsAWayThroughTheRoomAndComesBackWithNothingChanged) {
   EXPECT_EQ(EditorState(), before);
   EXPECT_EQ(Files(), files);
   EXPECT_TRUE(Asked().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the tools, the clicks and the room list ---------------------------------
+
+TEST_F(EditorScreen, EnterStepsToTheNextToolAndShiftEnterBackBothWrapping) {
+  const struct {
+    int32_t from;
+    bool shift;
+    uint16_t key;
+    int32_t to;
+  } cases[] = {
+      {0, false, vk::Return, 1},   {9, false, vk::Return, 0},   {5, true, vk::Return, 4},
+      {0, true, vk::Return, 9},    {3, false, vk::Backquote, 4}, {0, true, vk::Backquote, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + (c.shift ? " shift" : ""));
+    Main.world.tool = c.from;
+    if (c.shift) h.held.insert(vk::Shift);
+    Press(c.key);
+    h.held.erase(vk::Shift);
+    EXPECT_EQ(Main.world.tool, c.to);
+  }
+}
+
+// A room larger than the view, scrolled: a click places the tool in the block
+// under the pointer, a right click clears it, and a click off the room's field
+// or on the status line changes nothing.
+TEST_F(EditorScreen, AClickUsesTheToolInTheBlockUnderItAndARightClickClearsIt) {
+  Application.SetForm(&Main);
+  EmptyRoom(Main.world, 30, 20);
+  Main.edit.savedText = RoomFileText(Main.world);
+  Main.world.cameraX = 17 * kBlock;  // the view at the room's right edge
+  Main.world.cameraY = 3 * kBlock;
+  Main.world.cursorX = 6 * kBlock, Main.world.cursorY = 4 * kBlock;
+  Ticks(1);
+  const auto clickAt = [&](int32_t x, int32_t y, bool right) {
+    h.Click(x, y, right);
+    Ticks(1);
+  };
+  Main.world.tool = 2;  // the icicle wall
+  clickAt(130, 70, false);  // view column 3, row 2: room column 20, row 5
+  EXPECT_EQ(Main.world.cells[20][5].solid, 1);
+  EXPECT_EQ(Main.world.cells[20][5].tile, 1);
+  clickAt(779, 570, false);  // the view's last column and row, above the status line
+  EXPECT_EQ(Main.world.cells[30][13].solid, 1);
+  Main.world.tool = 5;  // a cake
+  clickAt(60, 0, false);
+  ASSERT_EQ(cakes.count, 1);
+  EXPECT_EQ(cakes.slots[1].x, 18 * kBlock);
+  EXPECT_EQ(cakes.slots[1].y, 3 * kBlock);
+  clickAt(119, 59, true);  // the same block: the cake is cleared, the tool kept
+  EXPECT_EQ(cakes.count, 0);
+  EXPECT_EQ(Main.world.tool, 5);
+  clickAt(140, 100, true);
+  EXPECT_EQ(Main.world.cells[20][5].solid, 0);
+  // The cursor and the view stay where they were.
+  EXPECT_EQ(Main.world.cursorX, 6 * kBlock);
+  EXPECT_EQ(Main.world.cameraX, 17 * kBlock);
+
+  const std::string before = RoomFileText(Main.world);
+  for (const auto& [x, y] : {std::pair{780, 100}, {799, 10}, {-1, 100}, {100, -1}, {100, 600}, {300, 590}}) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    clickAt(x, y, false);
+    clickAt(x, y, true);
+    EXPECT_EQ(RoomFileText(Main.world), before);
+  }
+  // With the status line hidden, its place is the field again.
+  Press(vk::Letter('H'));
+  clickAt(300, 590, false);
+  EXPECT_EQ(cakes.count, 1);
+  EXPECT_EQ(cakes.slots[1].y, 12 * kBlock);
+}
+
+// The room list: the arrows choose, Esc leaves the room as it was and asks
+// nothing, Enter opens the chosen room; the room edited is marked first.
+TEST_F(EditorScreen, OShowsTheRoomListToChooseFromWithTheArrows) {
+  Press(vk::Letter('O'));
+  EXPECT_TRUE(Asked().empty());
+  ASSERT_TRUE(Main.edit.choosing);
+  EXPECT_EQ(Main.edit.chosen, 1);
+  Press(vk::Down);
+  Press(vk::Down);  // the last stays last
+  EXPECT_EQ(Main.edit.chosen, 2);
+  // The arrows are the list's: the cursor holds still.
+  h.held.insert(vk::Right);
+  Ticks(1);
+  h.held.erase(vk::Right);
+  EXPECT_EQ(Main.world.cursorX, 0);
+
+  const std::string empty = RoomFileText(Main.world);
+  h.held.insert(vk::Escape);
+  Press(vk::Escape);
+  Ticks(2);  // Esc still held: it closed the list, it asks no save question
+  h.held.erase(vk::Escape);
+  EXPECT_FALSE(Main.edit.choosing);
+  EXPECT_TRUE(Asked().empty());
+  EXPECT_EQ(RunningScreen(), TScreen::Editor);
+  EXPECT_EQ(RoomFileText(Main.world), empty);
+
+  Press(vk::Letter('O'));
+  Press(vk::Down);
+  h.held.insert(vk::Return);
+  Press(vk::Return);
+  h.held.erase(vk::Return);
+  EXPECT_FALSE(Main.edit.choosing);
+  EXPECT_EQ(RoomFileText(Main.world), antras);
+  EXPECT_EQ(Main.edit.fileName, "Antras.MG");
+  EXPECT_TRUE(Asked().empty());
+
+  Press(vk::Letter('O'));
+  EXPECT_EQ(Main.edit.chosen, 2);  // the room being edited
+  Press(vk::Up);
+  h.held.insert(vk::Space);  // the place key opens too, and places nothing
+  Press(vk::Space);
+  Ticks(1);
+  h.held.erase(vk::Space);
+  EXPECT_EQ(RoomFileText(Main.world), pirmas);
+  EXPECT_FALSE(UnsavedChanges(Main.edit, Main.world));
+  EXPECT_EQ(Files(), kList + "|" + pirmas + "|" + antras);
+}
+
+// What the editor saves does not depend on how the room was made: a room
+// built with clicks and the tool stepped back is written byte for byte as the
+// same room built with the keys alone.
+TEST_F(EditorScreen, ARoomBuiltWithClicksSavesAsTheSameRoomBuiltWithKeys) {
+  const auto keysOnly = [&] {
+    Main.world.tool = 0;
+    Main.world.cursorX = 2 * kBlock, Main.world.cursorY = 8 * kBlock;
+    Place();
+    Press(vk::Return);
+    Main.world.cursorY = 9 * kBlock;
+    Place();
+    for (int i = 0; i < 4; ++i) Press(vk::Return);  // tool 5, a cake
+    Main.world.cursorX = 7 * kBlock, Main.world.cursorY = 8 * kBlock;
+    Place();
+    return RoomFileText(Main.world);
+  };
+  const std::string byKeys = keysOnly();
+
+  EmptyRoom(Main.world, 13, 10);
+  StartEditing(Main.world);
+  Main.world.tool = 0;
+  Application.SetForm(&Main);
+  h.held.insert(vk::Shift);
+  Press(vk::Return);  // tool 9
+  Press(vk::Return);  // tool 8
+  Press(vk::Return);
+  Press(vk::Return);
+  Press(vk::Return);  // tool 5
+  h.held.erase(vk::Shift);
+  h.Click(430, 490);  // the cake, at column 8, row 9
+  h.Click(300, 300, true);  // an empty block cleared
+  Ticks(1);
+  h.held.insert(vk::Shift);
+  for (int i = 0; i < 5; ++i) Press(vk::Return);  // tool 0
+  h.held.erase(vk::Shift);
+  h.Click(150, 500);  // the hero at column 3, row 9
+  Ticks(1);
+  Press(vk::Return);
+  h.Click(150, 590);  // a wall under it; the status line hidden first
+  Ticks(1);
+  EXPECT_EQ(Main.world.cells[3][10].solid, 0) << "a click on the status line placed a wall";
+  Press(vk::Letter('H'));
+  h.Click(150, 590);
+  Ticks(1);
+  EXPECT_EQ(RoomFileText(Main.world), byKeys);
+
+  h.answers = {Answer(TDialogAnswer::Ok, "Spragtelėtas")};
+  Press(vk::Letter('S'));
+  EXPECT_EQ(ReadGameFile("Kambariai/Spragtelėtas.MG"), byKeys);
 }
 
 }  // namespace

@@ -134,3 +134,46 @@ TEST_F(KeptSettings, AFileThatCannotBeWrittenIsToldOnceARun) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editor's grid, switched with G, is on again in the next run's editor;
+// a file from before the grid was kept opens the editor without it.
+TEST_F(KeptSettings, TheEditorsGridIsKeptAcrossARestart) {
+  const auto openEditor = [&] {
+    h.answers = {TDialogAnswer{TDialogAnswer::No, ""}, TDialogAnswer{TDialogAnswer::Ok, "13"},
+                 TDialogAnswer{TDialogAnswer::Ok, "10"}};
+    Main.DXDrawMouseMove(400, 270);  // menu item 2, the editor
+    Main.DXDrawMouseDown(400, 270);
+    Ticks(1);
+    ASSERT_TRUE(Main.editorTimer.Enabled());
+  };
+  // A dot of the line between the first two columns of blocks, on empty black.
+  const auto gridShown = [&] { return h.lastPresented.Pixel(kBlock, 30) != colours::Black; };
+
+  SaveSettings(file, kStartSettings);
+  StartGame();
+  openEditor();
+  EXPECT_FALSE(gridShown());
+  uint16_t key = vk::Letter('G');
+  Main.DXDrawKeyDown(key, false);
+  Ticks(1);
+  EXPECT_TRUE(gridShown());
+  EXPECT_EQ(LoadSettings(file).editor.grid, 1);
+  EXPECT_EQ(LoadSettings(file).settings, kStartSettings);
+
+  ResetWorld();
+  MakeGameFolder();
+  StartGame();
+  openEditor();
+  EXPECT_TRUE(Main.edit.grid);
+  EXPECT_TRUE(gridShown());
+  // Off again, and so in the file.
+  Main.DXDrawKeyDown(key, false);
+  Ticks(1);
+  EXPECT_FALSE(gridShown());
+  EXPECT_EQ(LoadSettings(file).editor.grid, 0);
+  EXPECT_EQ(ErrorBoxes(), 0);
+}
+
+}  // namespace

@@ -216,3 +216,56 @@ TEST_F(SettingsFile, StartRemovesWhatCutOffWritesLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editor's grid: a line of its own, written only while the grid is on,
+// so that a file written before it (or by a player who never turned the grid
+// on) reads as the grid off and stays as it was.
+TEST(SettingsText, TheEditorsGridIsALineOfItsOwnOnlyWhileOn) {
+  EXPECT_EQ(SettingsText(kChanged, {}), SettingsText(kChanged));
+  EXPECT_EQ(SettingsText(kChanged).find("editorGrid"), std::string::npos);
+  const std::string on = SettingsText(kChanged, {.grid = 1});
+  EXPECT_EQ(on, SettingsText(kChanged) + "editorGrid=1\n");
+
+  TSettings read = kStartSettings;
+  TEditorSettings editor;
+  EXPECT_EQ(ParseSettings(on, read, &editor), "");
+  EXPECT_EQ(read, kChanged);
+  EXPECT_EQ(editor.grid, 1);
+  // Read without the editor's choices, the line is passed over.
+  TSettings alone = kStartSettings;
+  EXPECT_EQ(ParseSettings(on, alone), "");
+  EXPECT_EQ(alone, kChanged);
+  // A grid that is no switch makes the file broken, as any setting does.
+  TEditorSettings kept{.grid = 1};
+  EXPECT_NE(ParseSettings("editorGrid=2\n", read, &kept).find("editorGrid turi būti skaičius nuo 0 iki 1"),
+            std::string::npos);
+  EXPECT_EQ(kept.grid, 1);
+}
+
+TEST_F(SettingsFile, AFileWithoutTheGridLoadsWithTheGridOffAndTheKeeperWritesItsChange) {
+  std::ofstream(file) << "# an older file\ndifficulty=2\n";
+  TSettingsLoad load = LoadSettings(file);
+  EXPECT_EQ(load.source, TSettingsSource::Loaded);
+  EXPECT_EQ(load.editor.grid, 0);
+
+  TSettingsKeeper keeper;
+  keeper.SetFile(file);
+  load = keeper.Load();
+  EXPECT_EQ(keeper.Keep(load.settings), "");
+  EXPECT_EQ(Read(file), "# an older file\ndifficulty=2\n");  // nothing changed: nothing written
+  EXPECT_EQ(keeper.Keep(load.settings, {.grid = 1}), "");
+  EXPECT_EQ(LoadSettings(file).editor.grid, 1);
+  EXPECT_EQ(LoadSettings(file).settings, load.settings);
+  // A change of the game's settings alone keeps the grid as it was kept.
+  TSettings other = load.settings;
+  other.musicOn = 0;
+  EXPECT_EQ(keeper.Keep(other), "");
+  EXPECT_EQ(LoadSettings(file).editor.grid, 1);
+  EXPECT_EQ(LoadSettings(file).settings.musicOn, 0);
+  EXPECT_EQ(keeper.Keep(other, {}), "");
+  EXPECT_EQ(Read(file), SettingsText(other));
+}
+
+}  // namespace

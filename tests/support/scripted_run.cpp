@@ -65,7 +65,8 @@ uint16_t KeyCode(const std::string& name, int line) {
   static const std::map<std::string, uint16_t> names = {
       {"left", vk::Left},     {"right", vk::Right},   {"up", vk::Up},         {"down", vk::Down},
       {"fire", vk::Letter('Z')}, {"space", vk::Space}, {"enter", vk::Return},  {"esc", vk::Escape},
-      {"backquote", vk::Backquote}, {"tab", vk::Tab}, {"backspace", vk::Back}, {"f1", vk::F1}};
+      {"backquote", vk::Backquote}, {"tab", vk::Tab}, {"backspace", vk::Back}, {"f1", vk::F1},
+      {"shift", vk::Shift}, {"home", vk::Home}, {"end", vk::End}};
   if (auto it = names.find(name); it != names.end()) return it->second;
   if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return vk::Letter(char(name[0] - 'a' + 'A'));
   return uint16_t(Number(name, line));
@@ -163,8 +164,9 @@ TDialogAnswer Answer(const TCommand& c) {
 // over: each one guarded, so an error it raises goes to the error box.
 void Perform(const TCommand& c) {
   THeadlessPlatform& h = Headless();
+  const bool right = c.verb == "click" && c.args.size() == 3 && c.args[2] == "right";
   auto xy = [&](int32_t& x, int32_t& y) {
-    if (c.args.size() != 2) Bad(c.line, c.verb + " needs X and Y");
+    if (c.args.size() != (right ? 3u : 2u)) Bad(c.line, c.verb + " needs X and Y (click: [right])");
     x = Number(c.args[0], c.line);
     y = Number(c.args[1], c.line);
   };
@@ -186,7 +188,8 @@ void Perform(const TCommand& c) {
     int32_t x, y;
     xy(x, y);
     Application.Guard([&] { Main.MouseMove(x, y); });
-    if (c.verb == "click") Application.Guard([&] { Main.MouseDown(x, y); });
+    if (c.verb == "click" && right) Application.Guard([&] { Main.MouseRightDown(x, y); });
+    else if (c.verb == "click") Application.Guard([&] { Main.MouseDown(x, y); });
   } else if (c.verb == "answer") {
     h.answers.push_back(Answer(c));
   }
@@ -300,6 +303,26 @@ std::string WorldSummary(int tick) {
   return out.str();
 }
 
+// The editor beside the world: its cursor and view, what it shows, and the
+// room's blocks row by row ('.' an empty cell, '0'..'3' a block's tile).
+std::string EditorSummary() {
+  const World& w = Main.world;
+  const TEditSession& e = Main.edit;
+  std::ostringstream out;
+  out << "  editor cursor " << w.cursorX << "," << w.cursorY << " view " << w.cameraX << "," << w.cameraY
+      << " grid " << int(e.grid) << " status " << (e.statusHidden ? "hidden" : "shown") << " list ";
+  if (e.choosing) out << e.chosen << " " << w.roomFiles[uint32_t(e.chosen)];
+  else out << "-";
+  out << " file " << (e.fileName.empty() ? "-" : e.fileName) << " unsaved " << int(UnsavedChanges(e, w)) << "\n";
+  for (int32_t r = 1; r <= w.roomHeight; ++r) {
+    out << "  | ";
+    for (int32_t c = 1; c <= w.roomWidth; ++c)
+      out << (w.cells[c][r].solid ? char('0' + w.cells[c][r].tile) : '.');
+    out << "\n";
+  }
+  return out.str();
+}
+
 std::string RunScript(const std::string& scriptText, const std::string& roomFolder, const TAfterTick& afterTick) {
   const TScript script = Parse(scriptText);
   THeadlessPlatform& h = Headless();
@@ -334,17 +357,19 @@ std::string RunScript(const std::string& scriptText, const std::string& roomFold
   selectionOwner = TSelectionOwner::Weapon;
   for (int tick = 1; tick <= script.last; ++tick) {
     h.ClearRecord();
-    bool show = false;
+    bool show = false, showEditor = false;
     NoteSelectionOwner();
     if (auto it = script.atTick.find(tick); it != script.atTick.end())
       for (const TCommand& c : it->second) {
-        if (c.verb == "show") show = true;
+        if (c.verb == "show" && c.args.size() > (c.args.empty() || c.args[0] != "editor" ? 0u : 1u))
+          Bad(c.line, "show [editor]");
+        if (c.verb == "show") show = true, showEditor = showEditor || !c.args.empty();
         else Perform(c);
         NoteSelectionOwner();
       }
     Ticks(1);
     NoteSelectionOwner();
-    if (show) out << WorldSummary(tick) << TickRecord();
+    if (show) out << WorldSummary(tick) << (showEditor ? EditorSummary() : "") << TickRecord();
     if (afterTick) afterTick(tick);
   }
   std::error_code ignored;

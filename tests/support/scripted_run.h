@@ -41,12 +41,15 @@
 //                        a key pressed and not held is a tap: down and up
 //                        again before the tick
 //     T move X Y         the pointer moves to (X, Y)
-//     T click X Y        the pointer moves to (X, Y) and clicks
+//     T click X Y [right]  the pointer moves to (X, Y) and clicks (the right
+//                        button if "right")
 //     T answer BUTTON [TEXT]  the answer to the next dialog: yes, no, cancel, ok
 //     T show             after the tick, print the summary
+//     T show editor      the same, and the editor's lines below it
 //     T end              stop after tick T (default: the last tick named)
 //
-//   KEY: left right up down fire (Z) space enter esc backquote tab backspace f1, a letter
+//   KEY: left right up down fire (Z) space enter esc backquote tab backspace f1
+//   shift home end, a letter
 //   a..z, or a virtual key code as a number.
 //
 // The summary of a tick:
@@ -60,6 +63,14 @@
 //     bombs 0 dynamites 0 superweapons 0 cork - nets 0 of 0
 //     sounds 6                               (played during the tick, or "-")
 //     dialog Warning "Ar tikrai išeinate?"   (one line per dialog of the tick)
+//
+// The editor's lines (show editor):
+//
+//   editor cursor 60,0 view 0,0 grid 0 status shown list - file - unsaved 1
+//   | ..0..........                          (one line per row of the room:
+//   | .............                           '.' empty, '0'..'3' a tile)
+//
+// "list N NAME" while the room list shows, with name N marked.
 //
 // The screen is the running timer: title, play, editor, options, info or none.
 // "items" counts the items of the room not taken; "cork X,Y dir D" while a

@@ -1,0 +1,2 @@
+Tortas.MG
+Kitas.MG
