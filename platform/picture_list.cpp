@@ -5,6 +5,7 @@
 
 #include "platform/byte_stream.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -18,6 +19,7 @@ class TSource {
   virtual ~TSource() = default;
   virtual size_t Left() const = 0;
   virtual void Read(uint8_t* to, size_t n) = 0;  // n <= Left()
+  virtual void Skip(size_t n) = 0;               // n <= Left()
 };
 
 class TMemorySource : public TSource {
@@ -28,6 +30,7 @@ class TMemorySource : public TSource {
     std::copy_n(bytes_.data() + read_, n, to);
     read_ += n;
   }
+  void Skip(size_t n) override { read_ += n; }
 
  private:
   const std::vector<uint8_t>& bytes_;
@@ -39,6 +42,7 @@ class TFileSource : public TSource {
   explicit TFileSource(const std::string& path) : file_(path) {}
   size_t Left() const override { return file_.Left(); }
   void Read(uint8_t* to, size_t n) override { file_.Read(to, n); }
+  void Skip(size_t n) override { file_.Skip(n); }
 
  private:
   TFilePieces file_;
@@ -75,13 +79,9 @@ std::vector<TPicture> ReadPictures(TSource& source, const std::string& name,
     const size_t n = size_t(width) * height;
     if (source.Left() < 2 * n) TByteReader(buffer, 0, name).Need(2 * n, "paveikslėlio taškų");
     if (keep && !keep(int32_t(i))) {
-      // A picture not held is read past a piece at a time.
-      uint8_t skipped[16384];
-      for (size_t left = 2 * n; left > 0;) {
-        const size_t piece = std::min(left, sizeof skipped);
-        source.Read(skipped, piece);
-        left -= piece;
-      }
+      // A picture not held is gone past unread: its size was checked against
+      // what the file has left.
+      source.Skip(2 * n);
       pictures.push_back(TPicture{});
       continue;
     }
@@ -107,18 +107,37 @@ void TPictureList::Changed() {
 void TPictureList::LoadFromFile(const std::string& path) {
   TFileSource source(path);
   items_ = ReadPictures(source, path);
+  waiting_.clear();
   Changed();
 }
 
 void TPictureList::LoadFromFile(const std::string& path, const std::function<bool(int32_t)>& keep) {
   TFileSource source(path);
   items_ = ReadPictures(source, path, keep);
+  waiting_.clear();
   Changed();
+}
+
+void TPictureList::LoadWhenDrawn(const std::string& path) {
+  LoadFromFile(path, [](int32_t) { return false; });
+  waiting_ = path;
+}
+
+void TPictureList::ReadWaiting() const {
+  const std::string path = std::move(waiting_);
+  waiting_.clear();
+  TFileSource source(path);
+  std::vector<TPicture> pictures = ReadPictures(source, path);
+  if (pictures.size() != items_.size())
+    TByteReader(nullptr, 0, path).Fail(Fill(Tr("paveikslėlių jame nebe {1}, o {2}"),
+                                            {std::to_string(items_.size()), std::to_string(pictures.size())}));
+  items_ = std::move(pictures);
 }
 
 void TPictureList::LoadFromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
   TMemorySource source(bytes);
   items_ = ReadPictures(source, name);
+  waiting_.clear();
   Changed();
 }
 
@@ -126,7 +145,7 @@ std::vector<uint8_t> TPictureList::SaveToBytes() const {
   std::vector<uint8_t> out;
   PutTag(out, "DXG1", 4);
   PutU32Le(out, uint32_t(items_.size()));
-  for (const TPicture& picture : items_) {
+  for (const TPicture& picture : Held()) {
     PutU16Le(out, uint16_t(picture.image.Width()));
     PutU16Le(out, uint16_t(picture.image.Height()));
     PutU16Le(out, picture.transparent);
@@ -138,7 +157,7 @@ std::vector<uint8_t> TPictureList::SaveToBytes() const {
 }
 
 TBitmap24 TPictureList::Bitmap24(int32_t i) const {
-  const TSurface& image = items_[size_t(i)].image;
+  const TSurface& image = Held()[size_t(i)].image;
   TBitmap24 bitmap;
   bitmap.width = image.Width();
   bitmap.height = image.Height();

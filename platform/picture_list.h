@@ -43,19 +43,30 @@ class TPictureList {
   void LoadFromFile(const std::string& path, const std::function<bool(int32_t)>& keep);
   // The same from bytes already in memory; name is used in error messages.
   void LoadFromBytes(const std::vector<uint8_t>& bytes, const std::string& name);
+  // Reads and checks the file as LoadFromFile does, keeping its count, but
+  // holds none of its pixels until a picture or a size is first asked for:
+  // then the list is read whole from the file again. A list no screen has
+  // drawn yet costs no memory. A file that no longer gives the same count
+  // then is refused (EInOutError) and the list stays without pixels.
+  void LoadWhenDrawn(const std::string& path);
+  // Whether the pixels are in memory (false only between LoadWhenDrawn and
+  // the first picture asked for).
+  bool Holding() const { return waiting_.empty(); }
 
   int32_t Count() const { return int32_t(items_.size()); }
-  int32_t Width(int32_t i) const { return items_[size_t(i)].image.Width(); }
-  int32_t Height(int32_t i) const { return items_[size_t(i)].image.Height(); }
-  const TPicture& operator[](int32_t i) const { return items_[size_t(i)]; }
+  int32_t Width(int32_t i) const { return Held()[size_t(i)].image.Width(); }
+  int32_t Height(int32_t i) const { return Held()[size_t(i)].image.Height(); }
+  const TPicture& operator[](int32_t i) const { return Held()[size_t(i)]; }
   bool Has(int32_t i) const { return i >= 0 && i < Count(); }
 
   void Add(TPicture picture) {
+    Held();
     items_.push_back(std::move(picture));
     Changed();
   }
   // Puts a picture in place of picture i.
   void Set(int32_t i, TPicture picture) {
+    Held();
     items_[size_t(i)] = std::move(picture);
     Changed();
   }
@@ -64,6 +75,7 @@ class TPictureList {
   // Appends a new picture holding the bitmap, black as its transparent colour.
   void AddBitmap24(const TBitmap24& bitmap) { Add(PictureOf(bitmap)); }
   void Clear() {
+    waiting_.clear();
     items_.clear();
     Changed();
   }
@@ -77,7 +89,16 @@ class TPictureList {
 
  private:
   void Changed();
+  // The pictures, read first when they are still waiting in their file.
+  const std::vector<TPicture>& Held() const {
+    if (!waiting_.empty()) ReadWaiting();
+    return items_;
+  }
+  void ReadWaiting() const;
 
-  std::vector<TPicture> items_;
+  // Reading the pixels a list was waiting for changes none of its pictures as
+  // the screens see them, so it is done from the const accessors.
+  mutable std::vector<TPicture> items_;
+  mutable std::string waiting_;  // the file whose pixels are not read yet
   uint32_t changes_ = 0;
 };

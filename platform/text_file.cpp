@@ -107,6 +107,12 @@ void TFilePieces::Read(uint8_t* to, size_t n) {
   read_ += n;
 }
 
+void TFilePieces::Skip(size_t n) {
+  if (n > size_t(std::numeric_limits<long>::max()) || std::fseek(file_, long(n), SEEK_CUR) != 0)
+    ReadFailed(path_, errno ? errno : EIO);
+  read_ += n;
+}
+
 TTextReader::TTextReader(const std::string& path) : TTextReader(ReadFileBytes(path), path) {}
 
 TTextReader::TTextReader(std::vector<uint8_t> bytes, std::string name)

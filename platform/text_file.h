@@ -36,6 +36,8 @@ class TFilePieces {
   size_t Left() const { return size_ - read_; }
   // The next n bytes (at most Left()).
   void Read(uint8_t* to, size_t n);
+  // Goes past the next n bytes (at most Left()) without reading them.
+  void Skip(size_t n);
 
  private:
   std::FILE* file_;

@@ -21,16 +21,26 @@ const char* const kRoomListFile = "Kambariai\\info.MG";
 // Loads one list the screens cannot work without. A file that is missing or
 // broken is reported once, naming it, and the program ends: every screen
 // draws from these lists.
-template <typename List>
-bool LoadRequired(List& list, const char* relative, const auto&... keep) {
+template <typename Load>
+bool Required(const Load& load) {
   try {
-    list.LoadFromFile(GamePath(relative), keep...);
+    load();
     return true;
   } catch (const EGameError& error) {
     ErrorBox(error.what());
     Application.Terminate();
     return false;
   }
+}
+
+template <typename List>
+bool LoadRequired(List& list, const char* relative, const auto&... keep) {
+  return Required([&] { list.LoadFromFile(GamePath(relative), keep...); });
+}
+
+// The same for a list checked now and read when a screen first draws it.
+bool CheckRequired(TPictureList& list, const char* relative) {
+  return Required([&] { list.LoadWhenDrawn(GamePath(relative)); });
 }
 
 }  // namespace
@@ -51,10 +61,13 @@ void TMain::FormCreate() {
   if (!LoadRequired(MenuPictures, "Image\\pradziai.dxg")) return;
   LayGlowFrames(MenuPictures);
   if (!LoadRequired(Backdrops, "Image\\desk.dxg", TitleDeskPictures(title.shows))) return;
-  if (!LoadRequired(Figures, "Image\\zmogai.dxg")) return;
-  if (!LoadRequired(Blocks, "Image\\siena.dxg")) return;
-  if (!LoadRequired(WeaponPictures, "Image\\ginklai.dxg")) return;
-  if (!LoadRequired(ItemPictures, "Image\\rinkimui.dxg")) return;
+  // The pictures of play, the editor, the options and the info pages are
+  // checked now and read when one of those screens first draws them: the
+  // title, the first screen, draws none of them.
+  if (!CheckRequired(Figures, "Image\\zmogai.dxg")) return;
+  if (!CheckRequired(Blocks, "Image\\siena.dxg")) return;
+  if (!CheckRequired(WeaponPictures, "Image\\ginklai.dxg")) return;
+  if (!CheckRequired(ItemPictures, "Image\\rinkimui.dxg")) return;
 
   // Backgrounds are a nicety: without them (or with a broken file, which is
   // reported) the game plays on a black field.
@@ -62,7 +75,7 @@ void TMain::FormCreate() {
   const std::string backgrounds = GamePath("Image\\fonai.dxg");
   if (FileExists(backgrounds)) {
     try {
-      Backgrounds.LoadFromFile(backgrounds);
+      Backgrounds.LoadWhenDrawn(backgrounds);
     } catch (const EGameError& error) {
       Backgrounds.Clear();
       ErrorBox(error.what());

@@ -7,6 +7,49 @@
 
 namespace {
 
+// SDL2_ttf, with the font engine and the shaping libraries it brings, is
+// opened the first time a line of text is set, not when the program starts:
+// the title, the first screen, has no text, and the libraries cost memory and
+// time at start. The functions the game uses are taken from it by name, with
+// the types its header gives them.
+struct TTtfLibrary {
+  void* library = nullptr;
+  decltype(&TTF_Init) init = nullptr;
+  decltype(&TTF_Quit) quit = nullptr;
+  decltype(&TTF_OpenFontDPI) openFontDpi = nullptr;
+  decltype(&TTF_CloseFont) closeFont = nullptr;
+  decltype(&TTF_RenderUTF8_Blended) renderUtf8Blended = nullptr;
+  decltype(&TTF_SizeUTF8) sizeUtf8 = nullptr;
+  decltype(&TTF_FontHeight) fontHeight = nullptr;
+};
+
+constexpr const char* kTtfLibrary = "libSDL2_ttf-2.0.so.0";
+
+template <typename Function>
+bool Take(void* library, const char* name, Function& function) {
+  function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
+  return function != nullptr;
+}
+
+// The library, opened once; null when it cannot be (SDL_GetError says why).
+const TTtfLibrary* Ttf() {
+  static TTtfLibrary ttf;
+  static bool tried = false;
+  if (tried) return ttf.library ? &ttf : nullptr;
+  tried = true;
+  void* library = SDL_LoadObject(kTtfLibrary);
+  if (!library) return nullptr;
+  if (!Take(library, "TTF_Init", ttf.init) || !Take(library, "TTF_Quit", ttf.quit) ||
+      !Take(library, "TTF_OpenFontDPI", ttf.openFontDpi) || !Take(library, "TTF_CloseFont", ttf.closeFont) ||
+      !Take(library, "TTF_RenderUTF8_Blended", ttf.renderUtf8Blended) ||
+      !Take(library, "TTF_SizeUTF8", ttf.sizeUtf8) || !Take(library, "TTF_FontHeight", ttf.fontHeight)) {
+    SDL_UnloadObject(library);
+    return nullptr;
+  }
+  ttf.library = library;
+  return &ttf;
+}
+
 // The coverage of each pixel of a rendering, which the blended renderer
 // keeps in the alpha channel (its colour channels are the text colour).
 TCoverage CoverageOf(SDL_Surface* rendered) {
@@ -31,15 +74,16 @@ TCoverage CoverageOf(SDL_Surface* rendered) {
 }  // namespace
 
 TSdlText::~TSdlText() {
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-  if (started_) TTF_Quit();
+  if (!started_) return;
+  for (auto& [size, font] : fonts_) Ttf()->closeFont(font);
+  Ttf()->quit();
 }
 
 TTF_Font* TSdlText::Font(int32_t size) {
   if (failed_ || size <= 0) return nullptr;
   if (const auto found = fonts_.find(size); found != fonts_.end()) return found->second;
   if (!started_) {
-    if (TTF_Init() != 0) {
+    if (!Ttf() || Ttf()->init() != 0) {
       failed_ = true;
       std::fprintf(stderr, "Pelnorat: teksto rašyti negalima (%s); žaidžiama be jo.\n",
                    TTF_GetError());
@@ -47,7 +91,7 @@ TTF_Font* TSdlText::Font(int32_t size) {
     }
     started_ = true;
   }
-  TTF_Font* font = TTF_OpenFontDPI(fontPath_.c_str(), size, TSdlText::kHorizontalDpi, TSdlText::kDpi);
+  TTF_Font* font = Ttf()->openFontDpi(fontPath_.c_str(), size, TSdlText::kHorizontalDpi, TSdlText::kDpi);
   if (!font) {
     // Without the font the screens show no text, but the game goes on.
     failed_ = true;
@@ -62,7 +106,7 @@ TTF_Font* TSdlText::Font(int32_t size) {
 bool TSdlText::Render(const std::string& utf8, int32_t size, TCoverage& line) {
   TTF_Font* font = Font(size);
   if (!font) return false;
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* rendered = Ttf()->renderUtf8Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
   if (!rendered) return false;
   line = CoverageOf(rendered);
   SDL_FreeSurface(rendered);
@@ -73,11 +117,11 @@ int32_t TSdlText::Measure(const std::string& utf8, int32_t size) {
   if (utf8.empty()) return 0;
   TTF_Font* font = Font(size);
   int w = 0, h = 0;
-  if (!font || TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) return 0;
+  if (!font || Ttf()->sizeUtf8(font, utf8.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
 int32_t TSdlText::Height(int32_t size) {
-  if (TTF_Font* font = Font(size)) return TTF_FontHeight(font);
+  if (TTF_Font* font = Font(size)) return Ttf()->fontHeight(font);
   return HeightWithoutFont(size);
 }

@@ -189,6 +189,57 @@ TEST(PictureList, ReadInPartItHoldsOnlyThePicturesTaken) {
   std::filesystem::remove(path);
 }
 
+// A list loaded to be read when drawn is checked at once and keeps its count,
+// holds no pixels until a picture is asked for, and then is the list a whole
+// reading gives. A damaged file is refused at once with the same words; one
+// that has come to hold another count by the time it is drawn is refused then.
+TEST(PictureList, LoadedWhenDrawnItHoldsNothingUntilAsked) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("pictures_later_" + std::to_string(::getpid()) + ".dxg")).string();
+  auto write = [&](const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  };
+  TPictureList three = TwoPictures();
+  three.Add(MakePicture(5, 3, colours::Black, 0x0F0F));
+  write(three.SaveToBytes());
+  TPictureList later;
+  later.LoadWhenDrawn(path);
+  EXPECT_FALSE(later.Holding());
+  EXPECT_EQ(later.Count(), 3);
+  EXPECT_FALSE(later.Holding());
+  EXPECT_EQ(later.Width(2), 5);
+  EXPECT_TRUE(later.Holding());
+  EXPECT_EQ(later.SaveToBytes(), three.SaveToBytes());
+
+  // Asked first for the pixels of a picture, it reads them too.
+  TPictureList byPixels;
+  byPixels.LoadWhenDrawn(path);
+  EXPECT_EQ(byPixels[1].image.Pixel(0, 3), three[1].image.Pixel(0, 3));
+  EXPECT_TRUE(byPixels.Holding());
+
+  for (const TBadFile& c : MalformedPictureFiles()) {
+    std::vector<uint8_t> bytes = TwoPictures().SaveToBytes();
+    c.damage(bytes);
+    write(bytes);
+    const std::string whole = Outcome([&](TPictureList& l) { l.LoadFromFile(path); });
+    EXPECT_EQ(Outcome([&](TPictureList& l) { l.LoadWhenDrawn(path); }), whole) << c.what;
+  }
+
+  write(three.SaveToBytes());
+  TPictureList changed;
+  changed.LoadWhenDrawn(path);
+  write(TwoPictures().SaveToBytes());
+  try {
+    (void)changed.Width(0);
+    ADD_FAILURE() << "read a list that changed its count";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(changed.Count(), 3);
+  EXPECT_EQ(changed.Width(0), 0);
+  std::filesystem::remove(path);
+}
+
 TEST(PictureList, MissingFileIsAnInOutErrorNamingIt) {
   TPictureList list;
   try {
