@@ -544,11 +544,11 @@ TEST_F(EditorScreen, AClickUsesTheToolInTheBlockUnderItAndARightClickClearsIt) {
   EXPECT_EQ(Main.world.cells[30][13].solid, 1);
   Main.world.tool = 5;  // a cake
   clickAt(60, 0, false);
-  ASSERT_EQ(cakes.count, 1);
-  EXPECT_EQ(cakes.slots[1].x, 18 * kBlock);
-  EXPECT_EQ(cakes.slots[1].y, 3 * kBlock);
+  ASSERT_EQ(Main.world.Creatures(TCreatureKind::Cake).count, 1);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).slots[1].x, 18 * kBlock);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).slots[1].y, 3 * kBlock);
   clickAt(119, 59, true);  // the same block: the cake is cleared, the tool kept
-  EXPECT_EQ(cakes.count, 0);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).count, 0);
   EXPECT_EQ(Main.world.tool, 5);
   clickAt(140, 100, true);
   EXPECT_EQ(Main.world.cells[20][5].solid, 0);
@@ -566,8 +566,8 @@ TEST_F(EditorScreen, AClickUsesTheToolInTheBlockUnderItAndARightClickClearsIt) {
   // With the status line hidden, its place is the field again.
   Press(vk::Letter('H'));
   clickAt(300, 590, false);
-  EXPECT_EQ(cakes.count, 1);
-  EXPECT_EQ(cakes.slots[1].y, 12 * kBlock);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).count, 1);
+  EXPECT_EQ(Main.world.Creatures(TCreatureKind::Cake).slots[1].y, 12 * kBlock);
 }
 
 // The room list: the arrows choose, Esc leaves the room as it was and asks
