@@ -65,11 +65,23 @@ bool Inside(const TRect& inner, const TRect& outer) {
 
 }  // namespace
 
+// Two entries are equal when they draw the same: only the fields their kind
+// sets are compared (the others keep their first values in every entry of
+// that kind), the box first, since it differs most often.
 bool TDrawList::TEntry::operator==(const TEntry& o) const {
-  return kind == o.kind && box == o.box && colour == o.colour && list == o.list &&
-         listChanges == o.listChanges && index == o.index && x == o.x && y == o.y && w == o.w && h == o.h &&
-         cx == o.cx && cy == o.cy && turn == o.turn && amplitude == o.amplitude && length == o.length &&
-         alpha == o.alpha && mix == o.mix && covers == o.covers && text == o.text;
+  if (box != o.box || kind != o.kind) return false;
+  const auto samePicture = [&] { return list == o.list && listChanges == o.listChanges && index == o.index; };
+  const auto sameShape = [&] {
+    return samePicture() && x == o.x && y == o.y && w == o.w && h == o.h && turn == o.turn && alpha == o.alpha;
+  };
+  switch (kind) {
+    case Fill: return colour == o.colour;
+    case Picture: return samePicture() && x == o.x && y == o.y && covers == o.covers && w == o.w && h == o.h;
+    case Text: return colour == o.colour && index == o.index && x == o.x && y == o.y && text == o.text;
+    case Rotated: return sameShape() && cx == o.cx && cy == o.cy;
+    case Wavy: return sameShape() && amplitude == o.amplitude && length == o.length && mix == o.mix;
+  }
+  return false;
 }
 
 void TDrawList::Fill(TColor16 colour) {
