@@ -123,7 +123,7 @@ function listenForErrors(page) {
   page.on('pageerror', (e) => consoleErrors.push(String(e)));
 }
 async function openGame(browser, url) {
-  const page = await browser.newPage({viewport: {width: 1024, height: 800}});
+  const page = await browser.newPage({locale: kLocale, viewport: {width: 1024, height: 800}});
   listenForErrors(page);
   await page.goto(url);
   await firstFrame(page);
@@ -159,6 +159,10 @@ function countTransfers(cdp) {
     reset: () => { urls.clear(); bytes.clear(); },
   };
 }
+
+// The browsers of these tests prefer Lithuanian, the game's own language, so
+// that its texts are today's; one test checks an English browser.
+const kLocale = 'lt-LT';
 
 const launchArgs = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
                     '--disable-sync', '--autoplay-policy=no-user-gesture-required'];
@@ -313,7 +317,7 @@ try {
   });
 
   await check('settings survive a reload', async () => {
-    const context = await browser.newContext({viewport: {width: 1024, height: 800}});
+    const context = await browser.newContext({locale: kLocale, viewport: {width: 1024, height: 800}});
     const p = await context.newPage();
     listenForErrors(p);
     await p.goto(url);
@@ -332,7 +336,7 @@ try {
   });
 
   await check('a phone plays a room by taps, upright and on its side', async () => {
-    const context = await browser.newContext({viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true});
+    const context = await browser.newContext({locale: kLocale, viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true});
     const p = await context.newPage();
     listenForErrors(p);
     const cdp = await context.newCDPSession(p);
@@ -383,12 +387,26 @@ try {
     await context.close();
   });
 
+  await check('a browser that prefers English gets the game in English', async () => {
+    const context = await browser.newContext({locale: 'en-US', viewport: {width: 1024, height: 800}});
+    const p = await context.newPage();
+    listenForErrors(p);
+    await p.goto(url);
+    await firstFrame(p);
+    await clickAt(p, 400, menuItem(1));
+    await waitFor(p, 'play', async () => (await p.evaluate(() => Module.canvas.style.cursor)) === 'none');
+    await sleep(kBannerWait);
+    await p.keyboard.press('Escape');
+    await waitForText(p, 'Do you really want to quit?');
+    await context.close();
+  });
+
   await check('the rooms exported to one file come back in another browser by import', async () => {
     const roomOf = (p, name) => p.evaluate((n) => {
       const path = '/game/Kambariai/' + n;
       return Module.FS.analyzePath(path).exists ? Array.from(Module.FS.readFile(path)) : null;
     }, name);
-    const a = await browser.newContext({viewport: {width: 1024, height: 800}, acceptDownloads: true});
+    const a = await browser.newContext({locale: kLocale, viewport: {width: 1024, height: 800}, acceptDownloads: true});
     const pa = await a.newPage();
     listenForErrors(pa);
     await pa.goto(url);
@@ -406,7 +424,7 @@ try {
     await download.saveAs(file);
     await a.close();
 
-    const b = await browser.newContext({viewport: {width: 1024, height: 800}});
+    const b = await browser.newContext({locale: kLocale, viewport: {width: 1024, height: 800}});
     const pb = await b.newPage();
     listenForErrors(pb);
     await pb.goto(url);
@@ -446,7 +464,7 @@ try {
   });
 
   await check('a tiny storage quota is said at start, and the start does not wait on it', async () => {
-    const context = await browser.newContext({viewport: {width: 1024, height: 800}});
+    const context = await browser.newContext({locale: kLocale, viewport: {width: 1024, height: 800}});
     const p = await context.newPage();
     const cdp = await context.newCDPSession(p);
     await cdp.send('Storage.overrideQuotaForOrigin', {origin: new URL(url).origin, quotaSize: 1});
@@ -466,7 +484,7 @@ try {
   });
 
   await check('a first visit transfers at most 2 MB before the title plays; a second one only the page', async () => {
-    const context = await browser.newContext({viewport: {width: 1024, height: 800}});
+    const context = await browser.newContext({locale: kLocale, viewport: {width: 1024, height: 800}});
     const p = await context.newPage();
     const cdp = await context.newCDPSession(p);
     await cdp.send('Network.enable');
@@ -489,7 +507,7 @@ try {
   });
 
   await check('the first frame on a 1.6 Mbps link with 150 ms latency (a figure)', async () => {
-    const context = await browser.newContext({viewport: {width: 1024, height: 800}});
+    const context = await browser.newContext({locale: kLocale, viewport: {width: 1024, height: 800}});
     const p = await context.newPage();
     const cdp = await context.newCDPSession(p);
     await cdp.send('Network.enable');
@@ -521,7 +539,7 @@ try {
   ];
   for (const failure of startFailures) {
     await check(`${failure.what} is told in one sentence for the player`, async () => {
-      const context = await browser.newContext({viewport: {width: 1024, height: 800}});
+      const context = await browser.newContext({locale: kLocale, viewport: {width: 1024, height: 800}});
       const p = await context.newPage();
       await failure.prepare(p);
       await p.goto(url);
