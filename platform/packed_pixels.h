@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The packed form of a picture's pixels, as the browser's picture lists keep
 // them (docs/formats.md): runs of pixels written out, each followed by a copy

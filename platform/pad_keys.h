@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A gamepad stands for keys: its buttons and its left stick are the keys of
 // the same commands, pressed and held, so that every screen and every box

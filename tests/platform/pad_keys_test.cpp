@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one gamepad mapping both back ends use: a pad's state to the keys it
 // presses and holds, and the browser's standard mapping to that state.
 #include <gtest/gtest.h>
