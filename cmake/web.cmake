@@ -17,15 +17,16 @@ configure_file(platform/web/page/index.html ${SITE}/index.html COPYONLY)
 configure_file(platform/web/page/pelnorat.css ${SITE}/pelnorat.css COPYONLY)
 file(COPY ${WEB_MUSIC} DESTINATION ${SITE}/Music)
 
-# The data package: the game folder (its catalogues too) without the music renderings, the glyph
+# The data package: the game folder (its catalogues too, its picture lists packed by web_assets)
+# without the music renderings, the glyph
 # atlas beside it, and the shipped rooms apart (the page copies them into the
 # stored rooms folder where missing).
-file(GLOB_RECURSE NATIVE_FILES ${NATIVE_GAME}/Image/* ${NATIVE_GAME}/Music/* ${NATIVE_GAME}/Kambariai/*
+file(GLOB_RECURSE NATIVE_FILES ${NATIVE_WEB}/Image/* ${NATIVE_GAME}/Music/* ${NATIVE_GAME}/Kambariai/*
   ${NATIVE_GAME}/locale/*)
 add_custom_command(OUTPUT ${WEB_DATA}/stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_DATA}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_DATA}/game/Music ${WEB_DATA}/shipped
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${NATIVE_GAME}/Image ${WEB_DATA}/game/Image
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${NATIVE_WEB}/Image ${WEB_DATA}/game/Image
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${NATIVE_GAME}/locale ${WEB_DATA}/game/locale
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${NATIVE_GAME}/Kambariai ${WEB_DATA}/shipped/Kambariai
   COMMAND sh -c "cp '${NATIVE_GAME}'/Music/*.mid '${NATIVE_GAME}'/Music/*.dxw '${WEB_DATA}/game/Music/'"

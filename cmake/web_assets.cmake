@@ -19,5 +19,20 @@ add_custom_command(OUTPUT ${WEB_ASSETS_DIR}/glyphs.atlas
   DEPENDS glyphatlas
   COMMENT "Setting the game's font into a glyph atlas")
 
+# The picture lists with their pixels packed: the page holds its data file in
+# memory whole, and the packed backdrops take a small part of their plain size.
+set(WEB_PICTURES)
+foreach(output IN LISTS ASSET_OUTPUTS)
+  if(output MATCHES "/Image/[^/]+\\.dxg$")
+    get_filename_component(name ${output} NAME)
+    add_custom_command(OUTPUT ${WEB_ASSETS_DIR}/Image/${name}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_ASSETS_DIR}/Image
+      COMMAND assetc --pack ${output} ${WEB_ASSETS_DIR}/Image/${name}
+      DEPENDS assetc ${output}
+      COMMENT "Packing the pictures of ${name} for the browser")
+    list(APPEND WEB_PICTURES ${WEB_ASSETS_DIR}/Image/${name})
+  endif()
+endforeach()
+
 # The music it plays is the native build's own rendering (Music/*.ogg of the game folder).
-add_custom_target(web_assets DEPENDS ${WEB_ASSETS_DIR}/glyphs.atlas assets rooms)
+add_custom_target(web_assets DEPENDS ${WEB_ASSETS_DIR}/glyphs.atlas ${WEB_PICTURES} assets rooms)

@@ -7,6 +7,7 @@
 #include "platform/byte_stream.h"
 #include "platform/errors.h"
 #include "platform/messages.h"
+#include "platform/packed_pixels.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -49,9 +50,9 @@ class TFileSource : public TSource {
   TFilePieces file_;
 };
 
-// The next n bytes (n at most 8), or what is left when fewer: the reader
+// The next n bytes (n at most 10), or what is left when fewer: the reader
 // over them refuses a field cut short as it would over the whole file.
-TByteReader Piece(TSource& source, size_t n, uint8_t (&buffer)[8], const std::string& name) {
+TByteReader Piece(TSource& source, size_t n, uint8_t (&buffer)[10], const std::string& name) {
   n = std::min(n, source.Left());
   source.Read(buffer, n);
   return TByteReader(buffer, n, name);
@@ -61,15 +62,17 @@ TByteReader Piece(TSource& source, size_t n, uint8_t (&buffer)[8], const std::st
 // leaves half a list behind.
 std::vector<TPicture> ReadPictures(TSource& source, const std::string& name,
                                    const std::function<bool(int32_t)>& keep = nullptr) {
-  uint8_t buffer[8];
+  uint8_t buffer[10];
   TByteReader in = Piece(source, 8, buffer, name);
-  if (!in.Tag("DXG1", 4)) in.Fail("nėra paveikslėlių sąrašo žymės");
+  // DXG2 keeps every picture's pixels packed (the browser's lists).
+  const bool packed = in.Tag("DXG2", 4);
+  if (!packed && !in.Tag("DXG1", 4)) in.Fail("nėra paveikslėlių sąrašo žymės");
   const uint32_t count = in.U32Le("paveikslėlių skaičiaus");
   if (count > kMaxPictures) in.Fail("per daug paveikslėlių (" + std::to_string(count) + ")");
   std::vector<TPicture> pictures;
   pictures.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
-    TByteReader head = Piece(source, 6, buffer, name);
+    TByteReader head = Piece(source, packed ? 10 : 6, buffer, name);
     const uint32_t width = head.U16Le("paveikslėlio dydžio");
     const uint32_t height = head.U16Le("paveikslėlio dydžio");
     if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide)
@@ -78,15 +81,28 @@ std::vector<TPicture> ReadPictures(TSource& source, const std::string& name,
     TPicture picture;
     picture.transparent = head.U16Le("permatomos spalvos");
     const size_t n = size_t(width) * height;
-    if (source.Left() < 2 * n) TByteReader(buffer, 0, name).Need(2 * n, "paveikslėlio taškų");
+    size_t stored = 2 * n;
+    if (packed) {
+      stored = head.U32Le("suspausto paveikslėlio dydžio");
+      if (stored > MaxPackedSize(n))
+        head.Fail(Fill(Tr("suspaustas paveikslėlis Nr. {1} per didelis savo dydžiui"), {std::to_string(i)}));
+    }
+    if (source.Left() < stored) TByteReader(buffer, 0, name).Need(stored, "paveikslėlio taškų");
     if (keep && !keep(int32_t(i))) {
       // A picture not held is gone past unread: its size was checked against
       // what the file has left.
-      source.Skip(2 * n);
+      source.Skip(stored);
       pictures.push_back(TPicture{});
       continue;
     }
     picture.image = TSurface(int32_t(width), int32_t(height));
+    if (packed) {
+      std::vector<uint8_t> bytes(stored);
+      source.Read(bytes.data(), stored);
+      UnpackPixels(bytes.data(), stored, picture.image.Pixels(), n, TByteReader(nullptr, 0, name));
+      pictures.push_back(std::move(picture));
+      continue;
+    }
     // The stored little-endian pixels are read into the picture and turned
     // into colours where they lie.
     TColor16* out = picture.image.Pixels();
@@ -142,15 +158,22 @@ void TPictureList::LoadFromBytes(const std::vector<uint8_t>& bytes, const std::s
   Changed();
 }
 
-std::vector<uint8_t> TPictureList::SaveToBytes() const {
+std::vector<uint8_t> TPictureList::SaveToBytes(bool packed) const {
   std::vector<uint8_t> out;
-  PutTag(out, "DXG1", 4);
+  PutTag(out, packed ? "DXG2" : "DXG1", 4);
   PutU32Le(out, uint32_t(items_.size()));
   for (const TPicture& picture : Held()) {
     PutU16Le(out, uint16_t(picture.image.Width()));
     PutU16Le(out, uint16_t(picture.image.Height()));
     PutU16Le(out, picture.transparent);
     const TColor16* p = picture.image.Pixels();
+    if (packed) {
+      const std::vector<uint8_t> bytes =
+          PackPixels(p, size_t(picture.image.Width()) * size_t(picture.image.Height()), picture.image.Width());
+      PutU32Le(out, uint32_t(bytes.size()));
+      out.insert(out.end(), bytes.begin(), bytes.end());
+      continue;
+    }
     for (size_t k = 0, n = size_t(picture.image.Width()) * size_t(picture.image.Height()); k < n; ++k)
       PutU16Le(out, p[k]);
   }

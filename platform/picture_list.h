@@ -85,8 +85,10 @@ class TPictureList {
   // is out of date, even when another list comes to lie where it lay.
   uint32_t Changes() const { return changes_; }
 
-  // The bytes of a ".dxg" file holding this list (used by the asset compiler).
-  std::vector<uint8_t> SaveToBytes() const;
+  // The bytes of a ".dxg" file holding this list (used by the asset compiler);
+  // packed, its pictures' pixels packed (the browser's lists, which the page
+  // holds in memory whole).
+  std::vector<uint8_t> SaveToBytes(bool packed = false) const;
 
  private:
   void Changed();

@@ -5,6 +5,7 @@
 
 #include "platform/event_queue.h"
 #include "platform/keymap.h"
+#include "platform/pad_keys.h"
 
 namespace {
 
@@ -24,59 +25,43 @@ int32_t ScaledAxis(Sint16 value) {
   return scaled < -1000 ? -1000 : scaled;
 }
 
-// The key each gamepad button stands for.
-struct TPadKey {
-  SDL_GameControllerButton button;
-  uint16_t key;
-};
-constexpr TPadKey kPadKeys[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, vk::Up},
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, vk::Down},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, vk::Left},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, vk::Right},
-    // South: the weapon, the editor's tool, a box's focused button.
-    {SDL_CONTROLLER_BUTTON_A, vk::Space},
-    // West and the shoulders: the next weapon, tool or page. The left
-    // shoulder also holds Shift while it is down: Shift+Enter, the editor's
-    // tool before.
-    {SDL_CONTROLLER_BUTTON_X, vk::Return},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, vk::Return},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, vk::Shift},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, vk::Return},
-    // North: give up this life and start the room again.
-    {SDL_CONTROLLER_BUTTON_Y, vk::Back},
-    {SDL_CONTROLLER_BUTTON_START, vk::Letter('P')},
-    // East and Back: Esc, back out of a screen or a box.
-    {SDL_CONTROLLER_BUTTON_B, vk::Escape},
-    {SDL_CONTROLLER_BUTTON_BACK, vk::Escape},
-    // The right stick pressed: R, the best games from the title.
-    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, vk::Letter('R')},
-};
+// SDL's gamepad buttons as the shared mapping names them (platform/pad_keys.h).
+TPadButton PadButtonOf(int button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A: return TPadButton::South;
+    case SDL_CONTROLLER_BUTTON_B: return TPadButton::East;
+    case SDL_CONTROLLER_BUTTON_X: return TPadButton::West;
+    case SDL_CONTROLLER_BUTTON_Y: return TPadButton::North;
+    case SDL_CONTROLLER_BUTTON_BACK: return TPadButton::Back;
+    case SDL_CONTROLLER_BUTTON_GUIDE: return TPadButton::Guide;
+    case SDL_CONTROLLER_BUTTON_START: return TPadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return TPadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return TPadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return TPadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return TPadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return TPadButton::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return TPadButton::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return TPadButton::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return TPadButton::Right;
+    default: return TPadButton::Count;
+  }
+}
 
 uint16_t PadKey(int button) {
-  for (const TPadKey& k : kPadKeys)
-    if (k.button == button) return k.key;
-  return 0;
+  const TPadButton b = PadButtonOf(button);
+  return b == TPadButton::Count ? 0 : PadButtonKey(b);
 }
 
-// The left stick counts as a direction key outside the same dead zone as a
-// joystick's axes: half of each axis's half-range.
-constexpr Sint16 kStickDeadZone = 16384;
-
-int8_t StickDirection(Sint16 value) {
-  return value < -kStickDeadZone ? -1 : value > kStickDeadZone ? 1 : 0;
-}
-
-uint16_t StickKey(bool vertical, int8_t direction) {
-  if (direction == 0) return 0;
-  if (vertical) return direction < 0 ? vk::Up : vk::Down;
-  return direction < 0 ? vk::Left : vk::Right;
-}
-
-bool StickHeld(SDL_GameController* pad, uint16_t key) {
-  const int8_t x = StickDirection(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX));
-  const int8_t y = StickDirection(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
-  return key != 0 && (StickKey(false, x) == key || StickKey(true, y) == key);
+// A gamepad's buttons and left stick as they are now.
+TPadState PadStateOf(SDL_GameController* pad) {
+  TPadState state;
+  for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+    if (const TPadButton button = PadButtonOf(b);
+        button != TPadButton::Count && SDL_GameControllerGetButton(pad, SDL_GameControllerButton(b)))
+      state.Press(button);
+  state.stickX = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX);
+  state.stickY = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY);
+  return state;
 }
 
 bool IsPad(int deviceIndex) {
@@ -213,11 +198,8 @@ bool TSdlInput::KeyHeld(uint16_t key) const {
     if (state[scancode] &&
         KeyOf(SDL_Scancode(scancode), SDL_GetKeyFromScancode(SDL_Scancode(scancode))) == key)
       return true;
-  for (const TPad& pad : pads_) {
-    for (const TPadKey& k : kPadKeys)
-      if (k.key == key && SDL_GameControllerGetButton(pad.controller, k.button)) return true;
-    if (StickHeld(pad.controller, key)) return true;
-  }
+  for (const TPad& pad : pads_)
+    if (PadHoldsKey(PadStateOf(pad.controller), key)) return true;
   return false;
 }
 

@@ -65,6 +65,8 @@ EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void*) {
   return EM_FALSE;
 }
 
+bool IsStandard(const EmscriptenGamepadEvent& pad) { return std::string(pad.mapping) == "standard"; }
+
 int32_t ScaledAxis(double value) {
   const int32_t scaled = int32_t(value * 1000.0);
   return scaled < -1000 ? -1000 : scaled > 1000 ? 1000 : scaled;
@@ -126,14 +128,38 @@ void TWebInput::Focus(bool active) {
   events_.push_back(event);
 }
 
+void TWebInput::SamplePads() {
+  if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+  const int count = emscripten_get_num_gamepads();
+  pads_.resize(size_t(count > 0 ? count : 0));
+  for (int i = 0; i < count; ++i) {
+    EmscriptenGamepadEvent pad;
+    TPadState now;
+    // A pad unplugged holds nothing; plugged in again, what it holds then presses.
+    if (emscripten_get_gamepad_status(i, &pad) == EMSCRIPTEN_RESULT_SUCCESS && pad.connected && IsStandard(pad))
+      now = StandardPadState(pad.digitalButton, pad.numButtons, pad.axis, pad.numAxes);
+    for (const uint16_t key : PadPresses(pads_[size_t(i)], now)) events_.push_back(KeyDownEvent(key, false, false));
+    pads_[size_t(i)] = now;
+  }
+}
+
+bool TWebInput::KeyHeld(uint16_t key) const {
+  if (held_.count(key) != 0) return true;
+  for (const TPadState& pad : pads_)
+    if (PadHoldsKey(pad, key)) return true;
+  return false;
+}
+
 TJoystickState TWebInput::Joystick() const {
   TJoystickState joy;
   if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return joy;
   const int count = emscripten_get_num_gamepads();
   for (int pad = 0; pad < count; ++pad) {
     EmscriptenGamepadEvent state;
-    if (emscripten_get_gamepad_status(pad, &state) != EMSCRIPTEN_RESULT_SUCCESS || !state.connected) continue;
-    // The first gamepad plugged in is the joystick.
+    if (emscripten_get_gamepad_status(pad, &state) != EMSCRIPTEN_RESULT_SUCCESS || !state.connected ||
+        IsStandard(state))
+      continue;
+    // The first gamepad plugged in that stands for no keys is the joystick.
     joy.present = true;
     if (state.numAxes > 0) joy.x = ScaledAxis(state.axis[0]);
     if (state.numAxes > 1) joy.y = ScaledAxis(state.axis[1]);

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/event_queue.h"
+#include "platform/pad_keys.h"
 #include "platform/platform.h"
 
 class TWebInput {
@@ -17,9 +19,16 @@ class TWebInput {
   // Listens to the page's events.
   void Start();
 
-  bool PollEvent(TEvent& event) { return PopEvent(events_, event); }
+  // The gamepads are looked at whenever the events so far are taken.
+  bool PollEvent(TEvent& event) {
+    if (events_.empty()) SamplePads();
+    return PopEvent(events_, event);
+  }
   bool IsActive() const { return active_; }
-  bool KeyHeld(uint16_t key) const { return held_.count(key) != 0; }
+  bool KeyHeld(uint16_t key) const;
+  // A gamepad the browser maps in its standard layout stands for keys, as a
+  // gamepad SDL knows does in the native game (platform/pad_keys.h); the
+  // first other gamepad plugged in is the joystick.
   TJoystickState Joystick() const;
 
   // Called from the browser's event handlers.
@@ -31,7 +40,11 @@ class TWebInput {
   void Focus(bool active);
 
  private:
+  // Gives the keys the standard gamepads pressed since they were last looked at.
+  void SamplePads();
+
   TEventQueue events_;
+  std::vector<TPadState> pads_;  // the standard gamepads as last looked at, by the browser's index
   std::set<uint16_t> held_;
   bool active_ = true;
   bool keyTypes_ = false;  // the last key press waits for the letter it typed

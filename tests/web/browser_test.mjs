@@ -336,6 +336,35 @@ try {
     await context.close();
   });
 
+  await check('a gamepad in the standard layout presses keys: its East button is Esc', async () => {
+    const context = await browser.newContext({locale: kLocale, viewport: {width: 1024, height: 800}});
+    // No gamepad can be plugged in here: the page is given one the test holds.
+    await context.addInitScript(() => {
+      const buttons = Array.from({length: 17}, () => ({pressed: false, touched: false, value: 0}));
+      window.testPad = {connected: true, index: 0, id: 'Test pad', mapping: 'standard', timestamp: 0,
+                        axes: [0, 0, 0, 0], buttons};
+      Object.defineProperty(Navigator.prototype, 'getGamepads', {value: () => [window.testPad], configurable: true});
+    });
+    const p = await context.newPage();
+    listenForErrors(p);
+    await p.goto(url);
+    await firstFrame(p);
+    const press = (button, down) => p.evaluate(([b, d]) => {
+      window.testPad.buttons[b] = {pressed: d, touched: d, value: d ? 1 : 0};
+      window.testPad.timestamp += 1;
+    }, [button, down]);
+    // Plugged in and idle, it presses nothing: the title stays.
+    await sleep(800);
+    expect(await p.locator('#message').isHidden(), 'an idle gamepad ended the program');
+    // East (button 1) is Esc: on the title it ends the program.
+    await press(1, true);
+    await sleep(300);
+    await press(1, false);
+    await waitFor(p, 'the end message', () => p.locator('#message').isVisible());
+    expect(/ended/.test(await p.locator('#message-text').textContent()), 'the message does not say so');
+    await context.close();
+  });
+
   await check('a phone plays a room by taps, upright and on its side', async () => {
     const context = await browser.newContext({locale: kLocale, viewport: {width: 390, height: 844}, hasTouch: true, isMobile: true});
     const p = await context.newPage();

@@ -8,6 +8,8 @@
 //   assetc --sheet ASSET_FOLDER SOURCE OUT.png [SCALE]
 //                                              one picture source as a contact sheet
 //   assetc --png LIST.dxg OUT.png [SCALE]      a built picture list as a contact sheet
+//   assetc --pack LIST.dxg OUT.dxg             a built picture list with its pixels
+//                                              packed (the browser's copy)
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -89,7 +91,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: assetc ASSET_FOLDER GAME_FOLDER [NAMES.h]\n"
                "       assetc --sheet ASSET_FOLDER SOURCE OUT.png [SCALE]\n"
-               "       assetc --png LIST.dxg OUT.png [SCALE]\n");
+               "       assetc --png LIST.dxg OUT.png [SCALE]\n"
+               "       assetc --pack LIST.dxg OUT.dxg\n");
   return 2;
 }
 
@@ -99,6 +102,10 @@ int Run(int argc, char** argv) {
     TPictureList list;
     list.LoadFromFile(argv[2]);
     WriteContactSheet(list, argv[3], ScaleArgument(argc, argv, 4));
+  } else if (first == "--pack" && argc == 4) {
+    TPictureList list;
+    list.LoadFromFile(argv[2]);
+    WriteBytes(argv[3], list.SaveToBytes(true));
   } else if (first == "--sheet" && (argc == 5 || argc == 6)) {
     WriteContactSheet(CompilePictures(argv[2], argv[3]), argv[4], ScaleArgument(argc, argv, 5));
   } else if ((argc == 3 || argc == 4) && first.rfind("--", 0) != 0) {
