@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the catalogue the game's texts are read from (messages.h),
 // for what is made apart from the texts, such as the title's lettering.
