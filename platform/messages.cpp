@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/catalogue_language.h"
+
 namespace {
 
 // A catalogue: the translations by their Lithuanian text (a text with plural
@@ -15,6 +17,7 @@ namespace {
 struct TCatalogue {
   std::unordered_map<std::string, std::string> texts;
   std::string pluralRule;
+  std::string language;
 };
 
 TCatalogue& InUse() {
@@ -251,6 +254,7 @@ std::string UseCatalogue(std::string_view mo) {
     if (!text(originals, i, original) || !text(translations, i, translation)) return "katalogo tekstas už failo ribų";
     if (original.empty()) {
       read.pluralRule = HeaderField(translation, "Plural-Forms");
+      read.language = HeaderField(translation, "Language");
       continue;
     }
     // A text with forms is found by its first.
@@ -277,6 +281,8 @@ std::string LoadCatalogue(const std::string& path) {
 void UseNoCatalogue() { InUse() = TCatalogue{}; }
 
 bool CatalogueInUse() { return !InUse().texts.empty(); }
+
+std::string CatalogueLanguage() { return CatalogueInUse() ? InUse().language : ""; }
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
   std::string out;
   out.reserve(pattern.size());

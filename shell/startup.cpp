@@ -59,8 +59,7 @@ void TMain::FormCreate() {
   soundOut.Load(soundEffects);
   // The logo's glow frames are made first, while little else is held: the
   // copies they are made in are let go before the other lists take memory.
-  if (!LoadRequired(MenuPictures, "Image\\pradziai.dxg")) return;
-  LayGlowFrames(MenuPictures);
+  if (!Required([&] { ReadTitlePictures(MenuPictures, GamePath("Image\\pradziai.dxg")); })) return;
   if (!LoadRequired(Backdrops, "Image\\desk.dxg", TitleDeskPictures(title.shows))) return;
   // The pictures of play, the editor, the options and the info pages are
   // checked now and read when one of those screens first draws them: the

@@ -4,10 +4,13 @@
 #include <algorithm>
 
 #include "asset_names.h"
+#include "platform/byte_stream.h"
+#include "platform/catalogue_language.h"
 #include "platform/dialogs.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/free_memory.h"
+#include "platform/messages.h"
 #include "shell/form_parts.h"
 
 namespace {
@@ -35,7 +38,50 @@ uint32_t Holding(const TPictureList& list) {
   return holding;
 }
 
+constexpr int32_t kItems = MenuPictures::Exit - MenuPictures::Play + 1;
+static_assert(EnglishMenuItems::kCount == kItems && EnglishMenuItems::Play == 0 && EnglishMenuItems::Exit == kItems - 1,
+              "the English lettering holds the five items in the menu's order");
+
+// The lettering of the menu items in the language the game speaks, where it
+// has its own: the file whose pictures 0-4 are drawn as items 1-5. The game's
+// own Lithuanian items are those of the title's list itself.
+const char* LanguageItemsFile() {
+  const std::string language = CatalogueLanguage();
+  if (language.substr(0, language.find_first_of("_-")) == "en") return "Image\\pradziai-en.dxg";
+  return nullptr;
+}
+
+// The title's list just read, with the items of the language spoken in their
+// places. A lettering file that cannot be used leaves the list empty and is
+// reported as the title's own list would be.
+void TakeLanguageItems(TPictureList& pictures) {
+  const char* file = LanguageItemsFile();
+  if (!file) return;
+  try {
+    const std::string path = GamePath(file);
+    TPictureList items;
+    items.LoadFromFile(path);
+    if (items.Count() != kItems)
+      TByteReader(nullptr, 0, path).Fail(Fill(Tr("paveikslėlių jame nebe {1}, o {2}"),
+                                              {std::to_string(kItems), std::to_string(items.Count())}));
+    for (int32_t i = 0; i < kItems; ++i) pictures.Set(MenuPictures::Play + i, items[i]);
+  } catch (const EGameError&) {
+    pictures.Clear();
+    throw;
+  }
+}
+
+void TakeItemsAndLayGlowFrames(TPictureList& pictures) {
+  TakeLanguageItems(pictures);
+  LayGlowFrames(pictures);
+}
+
 }  // namespace
+
+void ReadTitlePictures(TPictureList& pictures, const std::string& path) {
+  pictures.LoadFromFile(path);
+  TakeItemsAndLayGlowFrames(pictures);
+}
 
 // Each glow works on the result of the one before; the radii grow 2, 2, 2, 2,
 // 3, 3, 3, 3, 3, 4.
@@ -55,7 +101,7 @@ void LayGlowFrames(TPictureList& pictures) {
 
 TTitleLists::TTitleLists()
     : kept_{{{&TFormParts::Backdrops, "Image\\desk.dxg", nullptr, DeskWanted},
-             {&TFormParts::MenuPictures, "Image\\pradziai.dxg", LayGlowFrames, nullptr}}} {}
+             {&TFormParts::MenuPictures, "Image\\pradziai.dxg", TakeItemsAndLayGlowFrames, nullptr}}} {}
 
 bool TTitleLists::Untouched(const TKept& kept, const TFormParts& main) {
   return kept.held && (main.*kept.list).Changes() == kept.changes;

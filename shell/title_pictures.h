@@ -10,11 +10,18 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "shell/screen.h"
 
 struct TFormParts;
 class TPictureList;
+
+// Reads the title's list (MenuPictures) from `path`: where the language the
+// game speaks has its own lettering of the menu items (English), those are
+// drawn as items 1-5; then the glow frames are laid, made from the items in
+// use. Throws, leaving the list empty, when a file cannot be used.
+void ReadTitlePictures(TPictureList& pictures, const std::string& path);
 
 // The glow frames after the seven pictures of a freshly read MenuPictures: the
 // logo's made, the items' left empty until MakeGlowFrames asks for them.

@@ -31,6 +31,7 @@ const fs::path kCompiler = fs::path(PELNORAT_GAME_DIR).parent_path() / "assetc";
 
 const char* const kOutputs[] = {"Image/desk.dxg",     "Image/zmogai.dxg",   "Image/siena.dxg",  "Image/ginklai.dxg",
                                 "Image/rinkimui.dxg", "Image/pradziai.dxg", "Image/fonai.dxg",  "Music/garsas.dxw",
+                                "Image/pradziai-en.dxg",
                                 "Music/Desktop.mid",  "Music/Game1.mid",    "Music/Game2.mid",  "Music/Options.mid",
                                 "Music/Info.mid",
                                 "Icons/hicolor/scalable/apps/org.pelnorat.Pelnorat.svg",
@@ -90,9 +91,11 @@ TEST(Assets, EveryListHoldsExactlyTheIndicesTheGameUses) {
     const char* file;
     int32_t count;
   };
-  // pradziai holds 7 so that the glow frames made at start-up begin at 7.
+  // pradziai holds 7 so that the glow frames made at start-up begin at 7;
+  // pradziai-en the five menu items in English.
   const TCase cases[] = {{"Image/desk.dxg", 4},     {"Image/zmogai.dxg", 31},  {"Image/siena.dxg", 11},
-                         {"Image/ginklai.dxg", 12}, {"Image/rinkimui.dxg", 2}, {"Image/pradziai.dxg", 7}};
+                         {"Image/ginklai.dxg", 12}, {"Image/rinkimui.dxg", 2}, {"Image/pradziai.dxg", 7},
+                         {"Image/pradziai-en.dxg", 5}};
   for (const TCase& c : cases) EXPECT_EQ(Load(c.file).Count(), c.count) << c.file;
   const int32_t backgrounds = Load("Image/fonai.dxg").Count();
   EXPECT_GE(backgrounds, 3);
@@ -109,7 +112,7 @@ TEST(Assets, TheNamesCoverEveryBuiltList) {
   const TCase cases[] = {{"Image/desk.dxg", Backdrops::kCount},     {"Image/zmogai.dxg", Figures::kCount},
                          {"Image/siena.dxg", Blocks::kCount},   {"Image/ginklai.dxg", WeaponPictures::kCount},
                          {"Image/rinkimui.dxg", ItemPictures::kCount}, {"Image/pradziai.dxg", MenuPictures::kCount},
-                         {"Image/fonai.dxg", Backgrounds::kCount}};
+                         {"Image/fonai.dxg", Backgrounds::kCount}, {"Image/pradziai-en.dxg", EnglishMenuItems::kCount}};
   for (const TCase& c : cases) EXPECT_EQ(Load(c.file).Count(), c.named) << c.file;
   TSoundList sounds;
   sounds.LoadFromFile((kGame / "Music/garsas.dxw").string());
@@ -143,6 +146,7 @@ TEST(Assets, PicturesHaveTheSizesTheScreensDrawThemAt) {
       // first menu item at y 160.
       {"Image/pradziai.dxg", 0, 0, 400, 629, 80, 150, "the logo"},
       {"Image/pradziai.dxg", 1, 5, 120, 220, 40, 70, "menu items within their 220 x 70 pointer band"},
+      {"Image/pradziai-en.dxg", 0, 4, 120, 220, 40, 70, "English menu items in the same band"},
       {"Image/fonai.dxg", 0, 3, 32, 780, 32, 600, "background tiles repeat across the view"},
   };
   for (const TCase& c : cases) {
@@ -167,12 +171,14 @@ TEST(Assets, TransparentColoursSuitHowEachPictureIsDrawn) {
 
   // The glow frames are drawn with black left out, so the title pictures they
   // are blurred from must stand on black.
-  TPictureList title = Load("Image/pradziai.dxg");
-  for (int32_t i = 0; i < title.Count(); ++i) {
-    EXPECT_EQ(title[i].transparent, colours::Black) << "pradziai " << i;
-    EXPECT_EQ(title[i].image.Pixel(0, 0), colours::Black) << "pradziai " << i;
-    EXPECT_GT(CountKeyed(title[i]), 0) << "pradziai " << i;
-    EXPECT_LT(CountKeyed(title[i]), title.Width(i) * title.Height(i)) << "pradziai " << i;
+  for (const char* file : {"Image/pradziai.dxg", "Image/pradziai-en.dxg"}) {
+    TPictureList title = Load(file);
+    for (int32_t i = 0; i < title.Count(); ++i) {
+      EXPECT_EQ(title[i].transparent, colours::Black) << file << " " << i;
+      EXPECT_EQ(title[i].image.Pixel(0, 0), colours::Black) << file << " " << i;
+      EXPECT_GT(CountKeyed(title[i]), 0) << file << " " << i;
+      EXPECT_LT(CountKeyed(title[i]), title.Width(i) * title.Height(i)) << file << " " << i;
+    }
   }
 
   // Walls join their neighbours; the ladder and the frame let the room show.
@@ -181,6 +187,35 @@ TEST(Assets, TransparentColoursSuitHowEachPictureIsDrawn) {
   EXPECT_GT(CountKeyed(blocks[3]), 60 * 60 / 4);
   EXPECT_EQ(blocks[4].image.Pixel(30, 4), blocks[4].transparent) << "the eraser cursor hides the cell";
   EXPECT_EQ(blocks[6].image.Pixel(10, 21), blocks[6].transparent) << "the frame hides its weapon";
+}
+
+// A menu item's word, in Lithuanian or in English, lies whole inside its
+// 220 x 70 picture, black all round it: a word too long for its size would
+// run to an edge and be cut there.
+TEST(Assets, EveryMenuWordFitsItsPicture) {
+  constexpr int32_t kBorder = 2;
+  const struct {
+    const char* file;
+    int32_t first, last;
+  } cases[] = {{"Image/pradziai.dxg", MenuPictures::Play, MenuPictures::Exit},
+               {"Image/pradziai-en.dxg", EnglishMenuItems::Play, EnglishMenuItems::Exit}};
+  for (const auto& c : cases) {
+    TPictureList list = Load(c.file);
+    for (int32_t i = c.first; i <= c.last; ++i) {
+      const TPicture& p = list[i];
+      ASSERT_EQ(p.image.Width(), 220) << c.file << " " << i;
+      ASSERT_EQ(p.image.Height(), 70) << c.file << " " << i;
+      int32_t inked = 0, nearAnEdge = 0;
+      for (int32_t y = 0; y < 70; ++y)
+        for (int32_t x = 0; x < 220; ++x) {
+          if (p.image.Pixel(x, y) == p.transparent) continue;
+          ++inked;
+          nearAnEdge += x < kBorder || y < kBorder || x >= 220 - kBorder || y >= 70 - kBorder;
+        }
+      EXPECT_GT(inked, 0) << c.file << " " << i;
+      EXPECT_EQ(nearAnEdge, 0) << c.file << " " << i;
+    }
+  }
 }
 
 TEST(Assets, LaserBeamsRunAcrossTheWholeCell) {

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/catalogue_language.h"
+
 TEST(Messages, FillPutsEachValueWhereItsNumberStands) {
   const struct {
     const char* pattern;
@@ -158,6 +160,21 @@ TEST_F(Catalogue, TheEnglishCatalogueTranslatesTheGamesTexts) {
   EXPECT_EQ(Fill(TrN(kTopTen, kTopTen, 1), {"3", "1"}), "Your game made the top ten: place 3, 1 point. Enter your name:");
   EXPECT_EQ(Fill(TrN(kTopTen, kTopTen, 40), {"3", "40"}),
             "Your game made the top ten: place 3, 40 points. Enter your name:");
+}
+
+// The catalogue names its language in its header; none in use names none.
+TEST_F(Catalogue, TheCatalogueInUseNamesItsLanguage) {
+  EXPECT_EQ(CatalogueLanguage(), "");
+  ASSERT_EQ(UseCatalogue(MoBytes({{"", "Language: en_GB\nPlural-Forms: nplurals=2; plural=(n != 1);\n"},
+                                  {"Taip", "Yes"}})),
+            "");
+  EXPECT_EQ(CatalogueLanguage(), "en_GB");
+  ASSERT_EQ(UseCatalogue(MoBytes({{"Taip", "Yes"}})), "");
+  EXPECT_EQ(CatalogueLanguage(), "") << "a catalogue with no header";
+  ASSERT_EQ(LoadCatalogue(std::string(PELNORAT_GAME_DIR) + "/locale/en.mo"), "");
+  EXPECT_EQ(CatalogueLanguage(), "en");
+  UseNoCatalogue();
+  EXPECT_EQ(CatalogueLanguage(), "");
 }
 
 TEST_F(Catalogue, TheLithuanianCatalogueGivesTodaysTexts) {

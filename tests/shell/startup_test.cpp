@@ -10,6 +10,7 @@
 
 #include "platform/files.h"
 #include "platform/media_player.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 #include "shell/main_form.h"
 #include "support/test_support.h"
@@ -111,6 +112,43 @@ TEST_F(Startup, AMissingOrBrokenRequiredFileEndsTheProgramWithOneMessage) {
     EXPECT_FALSE(Main.titleTimer.Enabled());
     EXPECT_TRUE(h.musicOpened.empty());
     EXPECT_TRUE(h.soundsPlayed.empty());  // the start-up sound comes after the lists
+  }
+}
+
+// The English lettering of the menu items is needed only when the game
+// speaks English: missing or broken then, it is named in the one message and
+// the program ends; in Lithuanian the game starts without it.
+TEST_F(Startup, TheEnglishMenuLetteringIsNeededOnlyInEnglish) {
+  const struct {
+    const char* language;
+    bool broken;
+  } cases[] = {{"en", false}, {"en", true}, {"", false}, {"", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + (c.broken ? " broken" : " missing"));
+    ResetWorld();
+    MakeGameFolder();
+    if (c.broken)
+      WriteGameFile("Image/pradziai-en.dxg", "DXG1\x05");
+    else
+      fs::remove(GamePath("Image/pradziai-en.dxg"));
+    UseNoCatalogue();
+    if (*c.language)
+      ASSERT_EQ(LoadCatalogue(std::string(PELNORAT_GAME_DIR) + "/locale/" + c.language + ".mo"), "");
+    StartGame();
+    UseNoCatalogue();
+    if (!*c.language) {
+      EXPECT_TRUE(h.dialogsAsked.empty());
+      EXPECT_FALSE(Application.Terminated());
+      EXPECT_TRUE(Main.titleTimer.Enabled());
+      EXPECT_EQ(Main.MenuPictures.Count(), 67);
+      continue;
+    }
+    ASSERT_EQ(h.dialogsAsked.size(), 1u);
+    EXPECT_EQ(h.dialogsAsked[0].kind, TDialogRequest::Error);
+    EXPECT_NE(h.dialogsAsked[0].text.find("pradziai-en.dxg"), std::string::npos) << h.dialogsAsked[0].text;
+    EXPECT_TRUE(Application.Terminated());
+    EXPECT_FALSE(Main.titleTimer.Enabled());
+    EXPECT_EQ(Main.MenuPictures.Count(), 0);
   }
 }
 

@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
+#include "platform/catalogue_language.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 #include "shell/main_form.h"
 #include "shell/screens.h"
+#include "shell/title_frame.h"
 #include "support/test_support.h"
 
 namespace {
@@ -34,6 +38,46 @@ class TitlePictures : public ::testing::Test {
 
   THeadlessPlatform& h = Headless();
 };
+
+// The title's pictures as the game speaking `language` reads them at start-up:
+// "" for no catalogue, else the built catalogue of that code.
+class TitlePicturesInALanguage : public TitlePictures {
+ protected:
+  void TearDown() override { UseNoCatalogue(); }
+  void Speak(const std::string& language) {
+    UseNoCatalogue();
+    if (!language.empty())
+      ASSERT_EQ(LoadCatalogue(std::string(PELNORAT_GAME_DIR) + "/locale/" + language + ".mo"), "");
+  }
+  void StartIn(const std::string& language) {
+    ResetWorld();
+    MakeGameFolder();
+    Speak(language);
+    StartGame();
+    h.ClearRecord();
+  }
+};
+
+TPictureList Built(const char* file) {
+  TPictureList list;
+  list.LoadFromFile(GamePath(file));
+  return list;
+}
+
+bool SamePicture(const TPicture& a, const TPicture& b) {
+  const TSurface& x = a.image;
+  const TSurface& y = b.image;
+  return a.transparent == b.transparent && x.Width() == y.Width() && x.Height() == y.Height() &&
+         std::equal(x.Pixels(), x.Pixels() + size_t(x.Width()) * size_t(x.Height()), y.Pixels());
+}
+
+// Whether (x, y) lies in the box a menu item (plain or highlighted) is drawn in.
+bool InAnItemBox(int32_t x, int32_t y) {
+  for (int32_t item = 1; item <= kMenuItems; ++item)
+    if (x >= kMenuLeft && x < kMenuRight + kHighlightShift && y >= MenuItemTop(item) && y < MenuItemTop(item) + 70)
+      return true;
+  return false;
+}
 
 bool Same(const TSurface& a, const TSurface& b) {
   return a.Width() == b.Width() && a.Height() == b.Height() &&
@@ -143,5 +187,85 @@ TEST_F(TitlePictures, AChoiceThatNeverStartsLeavesTheTitleWhole) {
   ASSERT_TRUE(Main.titleTimer.Enabled());
   EXPECT_TRUE(Same(TitleFrame(50000, 30, 1), before));
   EXPECT_EQ(Main.Backdrops.Count(), 4);
+  EXPECT_TRUE(h.dialogsAsked.empty());
+}
+
+// The game speaking English draws its five menu items in their English
+// lettering, plain and glowing, read again the same when the title shows
+// again; the logo, the emblem and every pixel outside the items' boxes are
+// drawn as in Lithuanian.
+TEST_F(TitlePicturesInALanguage, InEnglishTheItemsAreTheEnglishLettering) {
+  const TSurface plainLt = TitleFrame(50000, 30, 0);
+  const TSurface glowingLt = TitleFrame(50400, 31, 2);
+  const TPictureList lithuanian = Main.MenuPictures;
+
+  StartIn("en");
+  ASSERT_TRUE(h.dialogsAsked.empty());
+  const TPictureList own = Built("Image\\pradziai.dxg");
+  const TPictureList english = Built("Image\\pradziai-en.dxg");
+  ASSERT_EQ(english.Count(), 5);
+  ASSERT_EQ(Main.MenuPictures.Count(), 67);
+  EXPECT_TRUE(SamePicture(Main.MenuPictures[0], own[0])) << "the logo";
+  EXPECT_TRUE(SamePicture(Main.MenuPictures[6], own[6])) << "the emblem";
+  for (int32_t item = 1; item <= 5; ++item) {
+    EXPECT_TRUE(SamePicture(Main.MenuPictures[item], english[item - 1])) << item;
+    EXPECT_FALSE(SamePicture(Main.MenuPictures[item], own[item])) << item;
+  }
+  for (int32_t frame = 7; frame < 17; ++frame)
+    EXPECT_TRUE(SamePicture(Main.MenuPictures[frame], lithuanian[frame])) << "logo glow " << frame;
+
+  const TSurface plain = TitleFrame(50000, 30, 0);
+  const TSurface glowing = TitleFrame(50400, 31, 2);
+  // Item 2 glows from its English lettering.
+  for (int32_t frame = 27; frame < 37; ++frame) {
+    ASSERT_GT(Main.MenuPictures.Width(frame), 0) << frame;
+    EXPECT_FALSE(SamePicture(Main.MenuPictures[frame], lithuanian[frame])) << "item glow " << frame;
+  }
+  for (const auto& [en, lt, highlighted] :
+       {std::tuple{&plain, &plainLt, 0}, std::tuple{&glowing, &glowingLt, 2}}) {
+    SCOPED_TRACE(highlighted);
+    int32_t outsideDiffers = 0, insideDiffers = 0;
+    for (int32_t y = 0; y < 600; ++y)
+      for (int32_t x = 0; x < 800; ++x) {
+        const bool differs = en->Pixel(x, y) != lt->Pixel(x, y);
+        (InAnItemBox(x, y) ? insideDiffers : outsideDiffers) += differs;
+      }
+    EXPECT_EQ(outsideDiffers, 0);
+    EXPECT_GT(insideDiffers, 0);
+    // Every plain item shows its English letters where they are drawn.
+    for (int32_t item = 1; item <= 5; ++item) {
+      if (item == highlighted) continue;
+      const TPicture& word = english[item - 1];
+      int32_t letters = 0, wrong = 0;
+      for (int32_t y = 0; y < word.image.Height(); ++y)
+        for (int32_t x = 0; x < word.image.Width(); ++x) {
+          if (word.image.Pixel(x, y) == word.transparent) continue;
+          ++letters;
+          wrong += en->Pixel(kMenuLeft + x, MenuItemTop(item) + y) != word.image.Pixel(x, y);
+        }
+      EXPECT_GT(letters, 0) << item;
+      EXPECT_EQ(wrong, 0) << item;
+    }
+  }
+
+  SwitchScreen(TScreen::Options);
+  EXPECT_EQ(Main.MenuPictures.Count(), 0);
+  SwitchScreen(TScreen::Title);
+  EXPECT_TRUE(Same(TitleFrame(50000, 30, 0), plain));
+  EXPECT_TRUE(Same(TitleFrame(50400, 31, 2), glowing));
+  EXPECT_TRUE(h.dialogsAsked.empty());
+}
+
+// With no language chosen, and with the Lithuanian catalogue in use, the
+// title draws its own Lithuanian items, pixel for pixel the same.
+TEST_F(TitlePicturesInALanguage, InLithuanianTheItemsAreTodays) {
+  const TSurface plain = TitleFrame(50000, 30, 0);
+  const TSurface glowing = TitleFrame(50400, 31, 4);
+  const TPictureList own = Built("Image\\pradziai.dxg");
+  for (int32_t item = 1; item <= 5; ++item) EXPECT_TRUE(SamePicture(Main.MenuPictures[item], own[item])) << item;
+  StartIn("lt");
+  ASSERT_EQ(CatalogueLanguage(), "lt");
+  EXPECT_TRUE(Same(TitleFrame(50000, 30, 0), plain));
+  EXPECT_TRUE(Same(TitleFrame(50400, 31, 4), glowing));
   EXPECT_TRUE(h.dialogsAsked.empty());
 }
