@@ -19,7 +19,8 @@ unit=$(awk '{print $5}' <<<"$line")
 [ "$unit" = us ] || { echo "the native benchmark speaks in $unit, not us" >&2; exit 1; }
 # node's WebAssembly engine as it runs by default (a quick first compile,
 # hot code compiled again by the optimising tier), and with the optimising
-# tier only, as a page that has played for a while runs.
+# tier only. Either measures after a second of unmeasured ticks, as a page
+# that has played for a while runs: the engine's compiling is not a tick's.
 web() {
   local line
   line=$(node --no-experimental-fetch "$@" build-web/wasm/bench_heaviest.js BM_PlayTickHeaviestRoom | grep '^BM_PlayTickHeaviestRoom')
