@@ -18,7 +18,6 @@ add_custom_command(OUTPUT ${NEVER_SLEEPS}
           $<TARGET_OBJECTS:pelnorat_core> $<TARGET_OBJECTS:pelnorat_formats>
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/web-never-sleeps.py $<TARGET_OBJECTS:pelnorat_core>
           $<TARGET_OBJECTS:pelnorat_formats>
-  COMMAND_EXPAND_LISTS
   COMMENT "Listing the functions that never sleep")
 add_custom_target(never_sleeps DEPENDS ${NEVER_SLEEPS})
 function(pelnorat_asyncify target)
