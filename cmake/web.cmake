@@ -6,26 +6,6 @@
 target_compile_options(pelnorat_formats PUBLIC -fexceptions)
 target_link_options(pelnorat_formats PUBLIC -fexceptions -sALLOW_MEMORY_GROWTH=1)
 
-# ASYNCIFY lets the game's loops and boxes sleep, handing the browser its turn.
-# By itself it instruments every function that might be on the stack at a
-# sleep, the rules' and drawing's too (an indirect call might lead anywhere),
-# which costs the play tick about a quarter of its time. Those never reach a
-# sleep: tools/web-never-sleeps.py lists the functions they define, and the
-# game and the benchmark leave them out alike.
-set(NEVER_SLEEPS ${CMAKE_BINARY_DIR}/never-sleeps.txt)
-add_custom_command(OUTPUT ${NEVER_SLEEPS}
-  COMMAND python3 ${CMAKE_SOURCE_DIR}/tools/web-never-sleeps.py ${CMAKE_SOURCE_DIR} ${CMAKE_NM} ${NEVER_SLEEPS}
-          $<TARGET_OBJECTS:pelnorat_core> $<TARGET_OBJECTS:pelnorat_formats>
-  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web-never-sleeps.py $<TARGET_OBJECTS:pelnorat_core>
-          $<TARGET_OBJECTS:pelnorat_formats>
-  COMMENT "Listing the functions that never sleep")
-add_custom_target(never_sleeps DEPENDS ${NEVER_SLEEPS})
-function(pelnorat_asyncify target)
-  add_dependencies(${target} never_sleeps)
-  target_link_options(${target} PRIVATE -sASYNCIFY=1 "-sASYNCIFY_REMOVE=@${NEVER_SLEEPS}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${NEVER_SLEEPS})
-endfunction()
-
 # ---- the site ------------------------------------------------------------------
 set(SITE ${CMAKE_BINARY_DIR}/site)
 set(WEB_DATA ${CMAKE_BINARY_DIR}/data)
@@ -59,9 +39,8 @@ add_executable(pelnorat shell/main.cpp ${WEB_SOURCES})
 target_link_libraries(pelnorat PRIVATE pelnorat_core)
 add_dependencies(pelnorat web_data)
 set_target_properties(pelnorat PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE} SUFFIX .js LINK_DEPENDS ${WEB_DATA}/stamp)
-pelnorat_asyncify(pelnorat)
 target_link_options(pelnorat PRIVATE
-  -sASYNCIFY_STACK_SIZE=65536 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_pelnorat_typed,_pelnorat_shown_texts
   -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString
   "SHELL:--preload-file ${WEB_DATA}/game@/game" "SHELL:--preload-file ${WEB_DATA}/shipped@/shipped")
@@ -106,11 +85,9 @@ if(PELNORAT_BENCH)
   target_link_libraries(bench_heaviest PRIVATE pelnorat_headless)
   target_compile_definitions(bench_heaviest PRIVATE
     PELNORAT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PELNORAT_GAME_DIR="${NATIVE_GAME}")
-  # Built as the game is (ASYNCIFY, the same functions left out), so that the
-  # tick carries the same cost. Files are synced through node, at once
-  # (tools/webbench/node_fd_sync.js).
-  pelnorat_asyncify(bench_heaviest)
-  target_link_options(bench_heaviest PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  # Built as the game is (ASYNCIFY), so that the tick carries the same cost.
+  # Files are synced through node, at once (tools/webbench/node_fd_sync.js).
+  target_link_options(bench_heaviest PRIVATE -sASYNCIFY=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/tools/webbench/node_fd_sync.js")
   set_target_properties(bench_heaviest PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/webbench/node_fd_sync.js)
 endif()
