@@ -5,14 +5,17 @@
 # WebAssembly engine is Chromium's), and their ratio. Both in processor time,
 # so that a busy machine slows neither figure.
 #   tools/bench-web.sh      after tools/build-web.sh; NATIVE_BUILD as there
+# WASM_BUILD names another em++ build folder, configured as build-web.sh
+# configures build-web/wasm (for measuring while that one is busy).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native=${NATIVE_BUILD:-build-web/native}
+wasm=${WASM_BUILD:-build-web/wasm}
 export NODE_PATH=/usr/share/nodejs
 cmake -S . -B "$native" -DPELNORAT_BENCH=ON >/dev/null
 cmake --build "$native" -j "$(nproc)" --target pelnorat_bench
-emcmake cmake -S . -B build-web/wasm -DPELNORAT_BENCH=ON >/dev/null
-cmake --build build-web/wasm -j "$(nproc)" --target bench_heaviest
+emcmake cmake -S . -B "$wasm" -DPELNORAT_BENCH=ON >/dev/null
+cmake --build "$wasm" -j "$(nproc)" --target bench_heaviest
 
 line=$("$native/pelnorat_bench" --benchmark_filter=BM_PlayTickHeaviestRoom --benchmark_min_time=1 | grep '^BM_PlayTickHeaviestRoom')
 native_us=$(awk '{print $4}' <<<"$line")  # the CPU column, in microseconds
@@ -20,10 +23,11 @@ unit=$(awk '{print $5}' <<<"$line")
 [ "$unit" = us ] || { echo "the native benchmark speaks in $unit, not us" >&2; exit 1; }
 # node's WebAssembly engine as it runs by default (a quick first compile,
 # hot code compiled again by the optimising tier), and with the optimising
-# tier only, as a page that has played for a while runs.
+# tier only. Either measures after a second of unmeasured ticks, as a page
+# that has played for a while runs: the engine's compiling is not a tick's.
 web() {
   local line
-  line=$(node --no-experimental-fetch "$@" build-web/wasm/bench_heaviest.js BM_PlayTickHeaviestRoom | grep '^BM_PlayTickHeaviestRoom')
+  line=$(node --no-experimental-fetch "$@" "$wasm/bench_heaviest.js" BM_PlayTickHeaviestRoom | grep '^BM_PlayTickHeaviestRoom')
   [ "$(awk '{print $3}' <<<"$line")" = us ] || { echo "the WebAssembly benchmark gave: $line" >&2; exit 1; }
   awk '{print $2}' <<<"$line"
 }

@@ -5,7 +5,10 @@
 // benchmark sources then measure the same work there. Each benchmark runs for
 // about half a second of measured processor time (or its fixed iterations)
 // and prints its mean processor time per iteration, as Google Benchmark's
-// "CPU" column does.
+// "CPU" column does. A timed benchmark first runs a second unmeasured: the
+// engine compiles each function when first called and again, optimised,
+// once it is hot, and that work (the process's time, on any thread) belongs
+// to a page's first moments, not to each of its ticks.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -50,11 +53,17 @@ class State {
 
  private:
   static constexpr double kMinSeconds = 0.5;
+  static constexpr double kWarmUpSeconds = 1.0;
 
   // Closes the iteration that ran (if any) and tells whether another runs.
   bool KeepRunning() {
     if (done_ > 0) measured_ += CpuSeconds() - started_;
-    const bool more = max_ == kUntilTime ? Seconds() < kMinSeconds : done_ < max_;
+    if (warming_ && max_ == kUntilTime && measured_ >= kWarmUpSeconds) {
+      warming_ = false;
+      measured_ = 0;
+      done_ = 0;
+    }
+    const bool more = max_ == kUntilTime ? warming_ || Seconds() < kMinSeconds : done_ < max_;
     if (!more) return false;
     ++done_;
     started_ = CpuSeconds();
@@ -62,6 +71,7 @@ class State {
   }
 
   int64_t max_;
+  bool warming_ = true;
   int64_t done_ = 0;
   double started_ = 0;
   double measured_ = 0;
