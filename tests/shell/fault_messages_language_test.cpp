@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faults the readers and the room store find are said in the language the
 // player speaks: English with "en", and with "lt" (or no language) the game's
 // own Lithuanian words, exactly as they have always been.
