@@ -2,13 +2,17 @@
 #pragma once
 // Reading and writing the binary resource files byte by byte. The reader
 // never reads past the end: a file cut short is refused with an EInOutError
-// naming it, and so is anything the caller finds wrong through Fail().
+// naming it, and so is anything the caller finds wrong through Fail(). The
+// part of a file a read takes is named for the messages in the genitive
+// ("paveikslėlių skaičiaus"), marked with TrLater and said in the player's
+// language only when the file is found cut short.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 class TByteReader {
  public:
@@ -21,12 +25,13 @@ class TByteReader {
   size_t Left() const { return size_ - pos_; }
   bool AtEnd() const { return pos_ == size_; }
 
+  // `what` is already in the player's language.
   [[noreturn]] void Fail(const std::string& what) const {
-    throw EInOutError("Failas „" + name_ + "“ sugadintas: " + what + ".");
+    throw EInOutError(Fill(Tr("Failas „{1}“ sugadintas: {2}."), {name_, what}));
   }
   // Makes sure n more bytes are there.
   void Need(size_t n, const char* what) const {
-    if (n > Left()) Fail(std::string("jis baigiasi per anksti, trūksta ") + what);
+    if (n > Left()) Fail(Fill(Tr("jis baigiasi per anksti, trūksta {1}"), {Tr(what)}));
   }
   void Skip(size_t n, const char* what) {
     Need(n, what);

@@ -8,6 +8,7 @@
 
 #include "platform/byte_stream.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/platform.h"
 #include "platform/text_file.h"
 
@@ -19,7 +20,8 @@ struct TTempoChange {
   uint32_t tempo;
 };
 
-// A variable-length number: at most four bytes of seven bits each.
+// A variable-length number: at most four bytes of seven bits each. `what`
+// names it for the messages, marked with TrLater.
 uint32_t ReadVarLen(TByteReader& in, const char* what) {
   uint32_t value = 0;
   for (int i = 0; i < 4; ++i) {
@@ -27,7 +29,7 @@ uint32_t ReadVarLen(TByteReader& in, const char* what) {
     value = (value << 7) | (b & 0x7F);
     if ((b & 0x80) == 0) return value;
   }
-  in.Fail(std::string("per ilgas ") + what + " skaičius (daugiau nei keturi baitai)");
+  in.Fail(Fill(Tr("per ilgas {1} skaičius (daugiau nei keturi baitai)"), {Tr(what)}));
 }
 
 // The data bytes of a channel message; `have` of them were read already.
@@ -35,7 +37,7 @@ void SkipChannelData(TByteReader& in, uint8_t status, int have) {
   const uint8_t kind = status & 0xF0;
   const int count = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
   for (int i = have; i < count; ++i)
-    if (in.U8("kanalo pranešimo") >= 0x80) in.Fail("kanalo pranešimo viduryje yra būsenos baitas");
+    if (in.U8(TrLater("kanalo pranešimo")) >= 0x80) in.Fail(Tr("kanalo pranešimo viduryje yra būsenos baitas"));
 }
 
 // Walks one track's events up to its end-of-track event, collecting its
@@ -44,32 +46,32 @@ uint64_t ReadTrack(TByteReader& in, std::vector<TTempoChange>& tempos) {
   uint64_t tick = 0;
   uint8_t running = 0;  // the last channel status, which a data byte repeats
   for (;;) {
-    if (in.AtEnd()) in.Fail("takelis be pabaigos įvykio");
-    tick += ReadVarLen(in, "įvykio laiko");
-    const uint8_t first = in.U8("įvykio");
+    if (in.AtEnd()) in.Fail(Tr("takelis be pabaigos įvykio"));
+    tick += ReadVarLen(in, TrLater("įvykio laiko"));
+    const uint8_t first = in.U8(TrLater("įvykio"));
     if (first < 0x80) {
-      if (running == 0) in.Fail("duomenų baitas be būsenos baito prieš jį");
+      if (running == 0) in.Fail(Tr("duomenų baitas be būsenos baito prieš jį"));
       SkipChannelData(in, running, 1);
     } else if (first < 0xF0) {
       running = first;
       SkipChannelData(in, first, 0);
     } else if (first == 0xFF) {
-      const uint8_t type = in.U8("metaįvykio");
-      const uint32_t length = ReadVarLen(in, "metaįvykio ilgio");
-      const uint8_t* data = in.Take(length, "metaįvykio");
+      const uint8_t type = in.U8(TrLater("metaįvykio"));
+      const uint32_t length = ReadVarLen(in, TrLater("metaįvykio ilgio"));
+      const uint8_t* data = in.Take(length, TrLater("metaįvykio"));
       if (type == 0x2F) return tick;
       if (type == 0x51) {
-        if (length != 3) in.Fail("tempo įvykio ilgis netinka (baitų: " + std::to_string(length) + ")");
+        if (length != 3) in.Fail(Fill(Tr("tempo įvykio ilgis netinka (baitų: {1})"), {std::to_string(length)}));
         const uint32_t tempo = (uint32_t(data[0]) << 16) | (uint32_t(data[1]) << 8) | data[2];
-        if (tempo == 0) in.Fail("tempas lygus nuliui");
+        if (tempo == 0) in.Fail(Tr("tempas lygus nuliui"));
         tempos.push_back({tick, tempo});
       }
     } else if (first == 0xF0 || first == 0xF7) {
-      in.Skip(ReadVarLen(in, "sisteminio pranešimo ilgio"), "sisteminio pranešimo");
+      in.Skip(ReadVarLen(in, TrLater("sisteminio pranešimo ilgio")), TrLater("sisteminio pranešimo"));
     } else {
       char hex[8];
       std::snprintf(hex, sizeof hex, "%02X", first);
-      in.Fail(std::string("takelyje netinkamas būsenos baitas ") + hex);
+      in.Fail(Fill(Tr("takelyje netinkamas būsenos baitas {1}"), {hex}));
     }
   }
 }
@@ -83,10 +85,10 @@ struct TDivision {
 };
 
 TDivision ReadDivision(TByteReader& in) {
-  const uint16_t raw = in.U16Be("antraštės");
+  const uint16_t raw = in.U16Be(TrLater("antraštės"));
   TDivision d;
   if ((raw & 0x8000) == 0) {
-    if (raw == 0) in.Fail("laiko padalijimas lygus nuliui");
+    if (raw == 0) in.Fail(Tr("laiko padalijimas lygus nuliui"));
     d.ticksPerQuarter = raw;
     return d;
   }
@@ -94,7 +96,7 @@ TDivision ReadDivision(TByteReader& in) {
   const int ticksPerFrame = raw & 0xFF;
   if ((framesPerSecond != 24 && framesPerSecond != 25 && framesPerSecond != 29 && framesPerSecond != 30) ||
       ticksPerFrame == 0)
-    in.Fail("nežinomas kadrų laiko padalijimas");
+    in.Fail(Tr("nežinomas kadrų laiko padalijimas"));
   const double fps = framesPerSecond == 29 ? 30000.0 / 1001.0 : framesPerSecond;
   d.frames = true;
   d.microsecondsPerTick = 1e6 / (fps * ticksPerFrame);
@@ -122,31 +124,31 @@ double TicksToMicroseconds(uint64_t end, const TDivision& d, std::vector<TTempoC
 
 int32_t MidiLengthMs(const std::vector<uint8_t>& bytes, const std::string& name) {
   TByteReader in(bytes, name);
-  if (!in.Tag("MThd", 4)) in.Fail("nėra MIDI antraštės");
-  const uint32_t headerLength = in.U32Be("antraštės");
-  if (headerLength < 6) in.Fail("antraštė per trumpa (baitų: " + std::to_string(headerLength) + ")");
-  const uint16_t format = in.U16Be("antraštės");
-  const uint16_t trackCount = in.U16Be("antraštės");
+  if (!in.Tag("MThd", 4)) in.Fail(Tr("nėra MIDI antraštės"));
+  const uint32_t headerLength = in.U32Be(TrLater("antraštės"));
+  if (headerLength < 6) in.Fail(Fill(Tr("antraštė per trumpa (baitų: {1})"), {std::to_string(headerLength)}));
+  const uint16_t format = in.U16Be(TrLater("antraštės"));
+  const uint16_t trackCount = in.U16Be(TrLater("antraštės"));
   const TDivision division = ReadDivision(in);
-  in.Skip(headerLength - 6, "antraštės");
-  if (format > 1) in.Fail("nežinomas MIDI formatas " + std::to_string(format));
+  in.Skip(headerLength - 6, TrLater("antraštės"));
+  if (format > 1) in.Fail(Fill(Tr("nežinomas MIDI formatas {1}"), {std::to_string(format)}));
   if (trackCount == 0 || (format == 0 && trackCount != 1))
-    in.Fail(std::to_string(format) + " formato faile netinkamas takelių skaičius: " + std::to_string(trackCount));
+    in.Fail(Fill(Tr("{1} formato faile netinkamas takelių skaičius: {2}"), {std::to_string(format), std::to_string(trackCount)}));
 
   std::vector<TTempoChange> tempos;
   uint64_t end = 0;
   for (uint32_t found = 0; found < trackCount;) {
     const bool isTrack = in.Tag("MTrk", 4);
-    if (!isTrack) in.Skip(4, "bloko");  // chunks of other kinds are passed over
-    const uint32_t length = in.U32Be("bloko");
-    const uint8_t* data = in.Take(length, "bloko");
+    if (!isTrack) in.Skip(4, TrLater("bloko"));  // chunks of other kinds are passed over
+    const uint32_t length = in.U32Be(TrLater("bloko"));
+    const uint8_t* data = in.Take(length, TrLater("bloko"));
     if (!isTrack) continue;
     TByteReader track(data, length, name);
     end = std::max(end, ReadTrack(track, tempos));
     ++found;
   }
   const double ms = std::floor(TicksToMicroseconds(end, division, tempos) / 1000.0 + 0.5);
-  if (ms > double(std::numeric_limits<int32_t>::max())) in.Fail("takelis per ilgas grotuvui");
+  if (ms > double(std::numeric_limits<int32_t>::max())) in.Fail(Tr("takelis per ilgas grotuvui"));
   return int32_t(ms);
 }
 

@@ -230,17 +230,17 @@ std::string TrN(std::string_view one, std::string_view many, int64_t n) {
 }
 
 std::string UseCatalogue(std::string_view mo) {
-  if (mo.size() < 28) return "katalogas per trumpas";
+  if (mo.size() < 28) return Tr("katalogas per trumpas");
   bool swapped = false;
   if (Word(mo, 0, false) != 0x950412deu) {
-    if (Word(mo, 0, true) != 0x950412deu) return "tai ne gettext katalogas";
+    if (Word(mo, 0, true) != 0x950412deu) return Tr("tai ne gettext katalogas");
     swapped = true;
   }
-  if ((Word(mo, 4, swapped) >> 16) != 0) return "nežinoma katalogo versija";
+  if ((Word(mo, 4, swapped) >> 16) != 0) return Tr("nežinoma katalogo versija");
   const uint64_t count = Word(mo, 8, swapped);
   const uint64_t originals = Word(mo, 12, swapped);
   const uint64_t translations = Word(mo, 16, swapped);
-  if (originals + count * 8 > mo.size() || translations + count * 8 > mo.size()) return "katalogo lentelės už failo ribų";
+  if (originals + count * 8 > mo.size() || translations + count * 8 > mo.size()) return Tr("katalogo lentelės už failo ribų");
   const auto text = [&](uint64_t table, uint64_t i, std::string_view& out) {
     const uint64_t length = Word(mo, size_t(table + i * 8), swapped);
     const uint64_t offset = Word(mo, size_t(table + i * 8 + 4), swapped);
@@ -251,7 +251,7 @@ std::string UseCatalogue(std::string_view mo) {
   TCatalogue read;
   for (uint64_t i = 0; i < count; ++i) {
     std::string_view original, translation;
-    if (!text(originals, i, original) || !text(translations, i, translation)) return "katalogo tekstas už failo ribų";
+    if (!text(originals, i, original) || !text(translations, i, translation)) return Tr("katalogo tekstas už failo ribų");
     if (original.empty()) {
       read.pluralRule = HeaderField(translation, "Plural-Forms");
       read.language = HeaderField(translation, "Language");
@@ -266,16 +266,16 @@ std::string UseCatalogue(std::string_view mo) {
 
 std::string LoadCatalogue(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return "katalogo „" + path + "“ atidaryti nepavyko";
+  if (!in) return Fill(Tr("katalogo „{1}“ atidaryti nepavyko"), {path});
   // A catalogue of a few hundred texts; anything much larger is not one.
   constexpr std::streamoff kMaxBytes = 4 << 20;
   const std::streamoff size = in.tellg();
-  if (size < 0 || size > kMaxBytes) return "katalogas „" + path + "“ per didelis";
+  if (size < 0 || size > kMaxBytes) return Fill(Tr("katalogas „{1}“ per didelis"), {path});
   std::string bytes(size_t(size), '\0');
   in.seekg(0);
-  if (!in.read(bytes.data(), size)) return "katalogo „" + path + "“ perskaityti nepavyko";
+  if (!in.read(bytes.data(), size)) return Fill(Tr("katalogo „{1}“ perskaityti nepavyko"), {path});
   const std::string problem = UseCatalogue(bytes);
-  return problem.empty() ? "" : "„" + path + "“: " + problem;
+  return problem.empty() ? "" : Fill(Tr("„{1}“: {2}"), {path, problem});
 }
 
 void UseNoCatalogue() { InUse() = TCatalogue{}; }

@@ -66,28 +66,28 @@ std::vector<TPicture> ReadPictures(TSource& source, const std::string& name,
   TByteReader in = Piece(source, 8, buffer, name);
   // DXG2 keeps every picture's pixels packed (the browser's lists).
   const bool packed = in.Tag("DXG2", 4);
-  if (!packed && !in.Tag("DXG1", 4)) in.Fail("nėra paveikslėlių sąrašo žymės");
-  const uint32_t count = in.U32Le("paveikslėlių skaičiaus");
-  if (count > kMaxPictures) in.Fail("per daug paveikslėlių (" + std::to_string(count) + ")");
+  if (!packed && !in.Tag("DXG1", 4)) in.Fail(Tr("nėra paveikslėlių sąrašo žymės"));
+  const uint32_t count = in.U32Le(TrLater("paveikslėlių skaičiaus"));
+  if (count > kMaxPictures) in.Fail(Fill(Tr("per daug paveikslėlių ({1})"), {std::to_string(count)}));
   std::vector<TPicture> pictures;
   pictures.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
     TByteReader head = Piece(source, packed ? 10 : 6, buffer, name);
-    const uint32_t width = head.U16Le("paveikslėlio dydžio");
-    const uint32_t height = head.U16Le("paveikslėlio dydžio");
+    const uint32_t width = head.U16Le(TrLater("paveikslėlio dydžio"));
+    const uint32_t height = head.U16Le(TrLater("paveikslėlio dydžio"));
     if (width < 1 || width > kMaxSide || height < 1 || height > kMaxSide)
-      head.Fail("paveikslėlio Nr. " + std::to_string(i) + " dydis " + std::to_string(width) + "x" +
-                std::to_string(height) + " netinka");
+      head.Fail(Fill(Tr("paveikslėlio Nr. {1} dydis {2}x{3} netinka"),
+                     {std::to_string(i), std::to_string(width), std::to_string(height)}));
     TPicture picture;
-    picture.transparent = head.U16Le("permatomos spalvos");
+    picture.transparent = head.U16Le(TrLater("permatomos spalvos"));
     const size_t n = size_t(width) * height;
     size_t stored = 2 * n;
     if (packed) {
-      stored = head.U32Le("suspausto paveikslėlio dydžio");
+      stored = head.U32Le(TrLater("suspausto paveikslėlio dydžio"));
       if (stored > MaxPackedSize(n))
         head.Fail(Fill(Tr("suspaustas paveikslėlis Nr. {1} per didelis savo dydžiui"), {std::to_string(i)}));
     }
-    if (source.Left() < stored) TByteReader(buffer, 0, name).Need(stored, "paveikslėlio taškų");
+    if (source.Left() < stored) TByteReader(buffer, 0, name).Need(stored, TrLater("paveikslėlio taškų"));
     if (keep && !keep(int32_t(i))) {
       // A picture not held is gone past unread: its size was checked against
       // what the file has left.
@@ -111,7 +111,7 @@ std::vector<TPicture> ReadPictures(TSource& source, const std::string& name,
     for (size_t k = 0; k < n; ++k) out[k] = TColor16(p[2 * k] | (p[2 * k + 1] << 8));
     pictures.push_back(std::move(picture));
   }
-  if (source.Left() != 0) in.Fail("po paskutinio paveikslėlio lieka perteklinių baitų: " + std::to_string(source.Left()));
+  if (source.Left() != 0) in.Fail(Fill(Tr("po paskutinio paveikslėlio lieka perteklinių baitų: {1}"), {std::to_string(source.Left())}));
   return pictures;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/byte_stream.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 
 namespace {
@@ -15,28 +16,28 @@ void TSoundList::LoadFromFile(const std::string& path) { LoadFromBytes(ReadFileB
 // The list is replaced only when the whole file is good.
 void TSoundList::LoadFromBytes(const std::vector<uint8_t>& bytes, const std::string& name) {
   TByteReader in(bytes, name);
-  if (!in.Tag("DXW1", 4)) in.Fail("nėra garsų sąrašo žymės");
-  const uint32_t count = in.U32Le("garsų skaičiaus");
-  if (count > kMaxSounds) in.Fail("per daug garsų (" + std::to_string(count) + ")");
+  if (!in.Tag("DXW1", 4)) in.Fail(Tr("nėra garsų sąrašo žymės"));
+  const uint32_t count = in.U32Le(TrLater("garsų skaičiaus"));
+  if (count > kMaxSounds) in.Fail(Fill(Tr("per daug garsų ({1})"), {std::to_string(count)}));
   std::vector<TWave> waves;
   waves.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
     TWave wave;
-    wave.sampleRate = in.U32Le("diskretizavimo dažnio");
+    wave.sampleRate = in.U32Le(TrLater("diskretizavimo dažnio"));
     if (wave.sampleRate < 8000 || wave.sampleRate > 96000)
-      in.Fail("garso Nr. " + std::to_string(i) + " diskretizavimo dažnis " + std::to_string(wave.sampleRate) +
-              " netinka");
-    wave.channels = in.U16Le("kanalų skaičiaus");
+      in.Fail(Fill(Tr("garso Nr. {1} diskretizavimo dažnis {2} netinka"),
+                   {std::to_string(i), std::to_string(wave.sampleRate)}));
+    wave.channels = in.U16Le(TrLater("kanalų skaičiaus"));
     if (wave.channels != 1 && wave.channels != 2)
-      in.Fail("garso Nr. " + std::to_string(i) + " kanalų skaičius " + std::to_string(wave.channels) + " netinka");
-    const uint32_t samples = in.U32Le("imčių skaičiaus");
-    if (samples > kMaxSamples) in.Fail("garsas Nr. " + std::to_string(i) + " per ilgas");
-    const uint8_t* p = in.Take(size_t(samples) * 2, "garso imčių");
+      in.Fail(Fill(Tr("garso Nr. {1} kanalų skaičius {2} netinka"), {std::to_string(i), std::to_string(wave.channels)}));
+    const uint32_t samples = in.U32Le(TrLater("imčių skaičiaus"));
+    if (samples > kMaxSamples) in.Fail(Fill(Tr("garsas Nr. {1} per ilgas"), {std::to_string(i)}));
+    const uint8_t* p = in.Take(size_t(samples) * 2, TrLater("garso imčių"));
     wave.samples.resize(samples);
     for (size_t k = 0; k < samples; ++k) wave.samples[k] = int16_t(uint16_t(p[2 * k] | (p[2 * k + 1] << 8)));
     waves.push_back(std::move(wave));
   }
-  if (!in.AtEnd()) in.Fail("po paskutinio garso lieka perteklinių baitų: " + std::to_string(in.Left()));
+  if (!in.AtEnd()) in.Fail(Fill(Tr("po paskutinio garso lieka perteklinių baitų: {1}"), {std::to_string(in.Left())}));
   waves_ = std::move(waves);
 }
 

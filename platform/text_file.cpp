@@ -8,12 +8,13 @@
 #include <limits>
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 namespace {
 constexpr uint8_t kCr = 13, kLf = 10, kEndOfFile = 26;
 
 [[noreturn]] void NotAnInteger(const std::string& text) {
-  throw EConvertError("„" + text + "“ nėra sveikasis skaičius");
+  throw EConvertError(Fill(Tr("„{1}“ nėra sveikasis skaičius"), {text}));
 }
 }  // namespace
 
@@ -55,12 +56,15 @@ std::vector<std::string> SplitLines(const std::string& text) {
 namespace {
 std::FILE* OpenToRead(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) throw EInOutError("Failo „" + path + "“ atidaryti nepavyko: " + std::strerror(errno));
+  if (!f) {
+    const int error = errno;
+    throw EInOutError(Fill(Tr("Failo „{1}“ atidaryti nepavyko: {2}"), {path, std::strerror(error)}));
+  }
   return f;
 }
 
 [[noreturn]] void ReadFailed(const std::string& path, int error) {
-  throw EInOutError("Failo „" + path + "“ perskaityti nepavyko: " + std::strerror(error));
+  throw EInOutError(Fill(Tr("Failo „{1}“ perskaityti nepavyko: {2}"), {path, std::strerror(error)}));
 }
 
 // The size of a plain file, or 0 for anything else (a pipe, a folder).
@@ -153,7 +157,7 @@ int32_t TTextReader::ReadInt(size_t n) {
   try {
     return StrToInt(text);
   } catch (const EConvertError& e) {
-    throw EConvertError(std::string(e.what()) + " (failas „" + name_ + "“)");
+    throw EConvertError(Fill(Tr("{1} (failas „{2}“)"), {e.what(), name_}));
   }
 }
 
@@ -162,7 +166,7 @@ int32_t TTextReader::ReadIntLine() {
   try {
     return StrToInt(text);
   } catch (const EConvertError& e) {
-    throw EConvertError(std::string(e.what()) + " (failas „" + name_ + "“)");
+    throw EConvertError(Fill(Tr("{1} (failas „{2}“)"), {e.what(), name_}));
   }
 }
 

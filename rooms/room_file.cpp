@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rooms/room_file.h"
 
+#include <string_view>
+
 #include "platform/codepage.h"
 #include "platform/errors.h"
+#include "platform/messages.h"
 #include "platform/text_file.h"
 #include "rooms/room_name.h"
 
@@ -10,38 +13,53 @@ namespace {
 
 constexpr int32_t kMaxCount = 255;        // every count of a room is 8-bit in the world
 
+// The kinds' sections as the reader's messages name them (each row's
+// roomSectionName), marked here for the catalogue, which gathers no texts
+// from world/ where the rows live. A new kind adds its name here too.
+constexpr const char* kSectionNames[] = {TrLater("tortų"), TrLater("apsimetėlių"), TrLater("puodukų")};
+
+constexpr bool EveryKindsSectionNameMarked() {
+  for (const TCreatureKindRow& row : kCreatureKindTable) {
+    bool marked = false;
+    for (const char* name : kSectionNames) marked = marked || std::string_view(name) == row.roomSectionName;
+    if (!marked) return false;
+  }
+  return true;
+}
+static_assert(EveryKindsSectionNameMarked(), "a kind's room-file section name is missing from kSectionNames");
+
 // Reads a room file line by line. The layout is positional: a section line is
 // skipped without being looked at, so an edited section title changes nothing.
 // Every field is checked before the world sees it, and a file that ends early
-// is reported as cut short rather than read as empty fields.
+// is reported as cut short rather than read as empty fields. The messages are
+// said in the player's language: each part of the layout is named by a text of
+// the catalogue, and so is each frame a name is put in.
 class TRoomReader {
  public:
   TRoomReader(std::vector<uint8_t> bytes, const std::string& name) : in_(std::move(bytes), name) {}
 
   void Read(TRoom& room) {
-    Skip("kambario dydžio antraštės");
+    Skip(Tr("kambario dydžio antraštės"));
     ReadSize(room);
     for (int32_t r = 1; r <= room.height; ++r) ReadRow(room, r);
-    Skip("žmonių antraštės");
-    room.hero = ReadPosition("herojaus", room);
+    Skip(Tr("žmonių antraštės"));
+    room.hero = ReadPosition(Tr("herojaus"), room);
     for (const TCreatureKindRow& kind : kCreatureKindTable)
-      ReadCreatures(kind.roomSectionName, room, room.creatures[size_t(kind.kind)]);
+      ReadCreatures(Tr(kind.roomSectionName), room, room.creatures[size_t(kind.kind)]);
     ReadItems(room);
   }
 
  private:
   // Every part of the layout is named in the genitive ("kambario pločio"),
   // which fits both "trūksta ..." and "neteisinga ... reikšmė".
-  std::string Where() const { return " (eilutė " + std::to_string(line_) + ")."; }
-
   [[noreturn]] void Fail(const std::string& what) const {
-    throw EInOutError("Kambario faile „" + in_.Name() + "“ " + what + Where());
+    throw EInOutError(Fill(Tr("Kambario faile „{1}“ {2} (eilutė {3})."), {in_.Name(), what, std::to_string(line_)}));
   }
 
   // A line the layout needs must be there: a file that ends early is refused
   // instead of having its missing fields read as blanks.
   void Expect(const std::string& what) {
-    if (in_.Eof()) Fail("trūksta " + what + ": failas baigiasi per anksti");
+    if (in_.Eof()) Fail(Fill(Tr("trūksta {1}: failas baigiasi per anksti"), {what}));
   }
 
   void Skip(const std::string& what) {
@@ -55,24 +73,29 @@ class TRoomReader {
     ++line_;
   }
 
+  [[noreturn]] void WrongValue(const std::string& what, const EConvertError& e) const {
+    throw EConvertError(Fill(Tr("Kambario faile „{1}“ neteisinga {2} reikšmė: {3} (eilutė {4})."),
+                             {in_.Name(), what, e.what(), std::to_string(line_)}));
+  }
+
   int32_t Convert(const std::string& text, const std::string& what) const {
     try {
       return StrToInt(text);
     } catch (const EConvertError& e) {
-      throw EConvertError("Kambario faile „" + in_.Name() + "“ neteisinga " + what + " reikšmė: " + e.what() +
-                          Where());
+      WrongValue(what, e);
     }
   }
 
   int32_t Field(size_t width, const std::string& what) { return Convert(in_.Read(width), what); }
 
   void ReadSize(TRoom& room) {
-    Expect("kambario dydžio");
-    const int32_t w = Field(2, "kambario pločio");
-    const int32_t h = Field(2, "kambario aukščio");
+    Expect(Tr("kambario dydžio"));
+    const int32_t w = Field(2, Tr("kambario pločio"));
+    const int32_t h = Field(2, Tr("kambario aukščio"));
     if (w < kMinRoomWidth || w > kMaxRoomWidth || h < kMinRoomHeight || h > kMaxRoomHeight)
-      Fail("kambario dydis " + std::to_string(w) + " x " + std::to_string(h) +
-           " netinka: kambarys būna nuo 13 iki 99 blokų pločio ir nuo 10 iki 99 blokų aukščio");
+      Fail(Fill(Tr("kambario dydis {1} x {2} netinka: kambarys būna nuo 13 iki 99 blokų pločio ir nuo 10 iki 99 blokų "
+                   "aukščio"),
+                {std::to_string(w), std::to_string(h)}));
     room.width = uint8_t(w);
     room.height = uint8_t(h);
     EndLine();
@@ -81,16 +104,23 @@ class TRoomReader {
   // An empty cell's two blanks are never converted, so a row whose trailing
   // blanks were stripped still reads; only a lower-case "t" is a block.
   void ReadRow(TRoom& room, int32_t r) {
-    Expect(std::to_string(r) + "-osios blokų eilės");
+    Expect(Fill(Tr("{1}-osios blokų eilės"), {std::to_string(r)}));
     for (int32_t c = 1; c <= room.width; ++c) {
       const std::string flag = in_.Read(1);
       const std::string number = in_.Read(2);
       int32_t tile = -1;
       if (flag == "t") {
-        const std::string where = std::to_string(r) + "-osios eilės " + std::to_string(c) + "-ojo stulpelio";
-        tile = Convert(number, where + " bloko");
+        // The cell is named only when its block is wrong: a room has thousands of blocks.
+        const auto where = [&] {
+          return Fill(Tr("{1}-osios eilės {2}-ojo stulpelio"), {std::to_string(r), std::to_string(c)});
+        };
+        try {
+          tile = StrToInt(number);
+        } catch (const EConvertError& e) {
+          WrongValue(Fill(Tr("{1} bloko"), {where()}), e);
+        }
         if (tile < 0)
-          Fail(where + " bloko numeris " + std::to_string(tile) + " netinka: jis negali būti neigiamas");
+          Fail(Fill(Tr("{1} bloko numeris {2} netinka: jis negali būti neigiamas"), {where(), std::to_string(tile)}));
       }
       room.tiles[c][r] = tile;
     }
@@ -100,44 +130,45 @@ class TRoomReader {
   // The hero and the creatures stand inside the room: the moves read the
   // cells around a walker, and those must be cells of the grid.
   TRoomPoint ReadPosition(const std::string& who, const TRoom& room) {
-    Expect(who + " padėties");
+    Expect(Fill(Tr("{1} padėties"), {who}));
     TRoomPoint p;
-    p.x = Field(4, who + " x");
-    p.y = Field(4, who + " y");
+    p.x = Field(4, Fill(Tr("{1} x"), {who}));
+    p.y = Field(4, Fill(Tr("{1} y"), {who}));
     if (p.x < 0 || p.x >= room.width * kBlock || p.y < 0 || p.y >= room.height * kBlock)
-      Fail(who + " padėtis " + std::to_string(p.x) + ", " + std::to_string(p.y) + " yra už kambario ribų");
+      Fail(Fill(Tr("{1} padėtis {2}, {3} yra už kambario ribų"), {who, std::to_string(p.x), std::to_string(p.y)}));
     EndLine();
     return p;
   }
 
   int32_t ReadCount(const std::string& what) {
-    Expect(what + " skaičiaus");
-    const int32_t n = Convert(in_.ReadLine(), what + " skaičiaus");
+    Expect(Fill(Tr("{1} skaičiaus"), {what}));
+    const int32_t n = Convert(in_.ReadLine(), Fill(Tr("{1} skaičiaus"), {what}));
     if (n < 0 || n > kMaxCount)
-      Fail(what + " skaičius " + std::to_string(n) + " netinka: kambaryje jų būna nuo 0 iki 255");
+      Fail(Fill(Tr("{1} skaičius {2} netinka: kambaryje jų būna nuo 0 iki 255"), {what, std::to_string(n)}));
     ++line_;
     return n;
   }
 
   void ReadCreatures(const std::string& what, const TRoom& room, std::vector<TRoomPoint>& list) {
-    Skip(what + " antraštės");
+    Skip(Fill(Tr("{1} antraštės"), {what}));
     const int32_t n = ReadCount(what);
     list.clear();
-    for (int32_t i = 1; i <= n; ++i) list.push_back(ReadPosition("vieno iš " + what, room));
+    const std::string one = Fill(Tr("vieno iš {1}"), {what});
+    for (int32_t i = 1; i <= n; ++i) list.push_back(ReadPosition(one, room));
   }
 
   void ReadItems(TRoom& room) {
-    Skip("renkamų daiktų antraštės");
-    const int32_t n = ReadCount("renkamų daiktų");
+    Skip(Tr("renkamų daiktų antraštės"));
+    const int32_t n = ReadCount(Tr("renkamų daiktų"));
     room.items.clear();
     for (int32_t i = 1; i <= n; ++i) {
-      Expect("renkamo daikto");
+      Expect(Tr("renkamo daikto"));
       TRoomItem item;
-      item.x = Field(4, "renkamo daikto x");
-      item.y = Field(4, "renkamo daikto y");
-      const int32_t kind = Convert(in_.ReadLine(), "renkamo daikto rūšies");
+      item.x = Field(4, Tr("renkamo daikto x"));
+      item.y = Field(4, Tr("renkamo daikto y"));
+      const int32_t kind = Convert(in_.ReadLine(), Tr("renkamo daikto rūšies"));
       if (kind < 0 || kind > 255)
-        Fail("renkamo daikto rūšis " + std::to_string(kind) + " netinka: rūšys būna nuo 0 iki 255");
+        Fail(Fill(Tr("renkamo daikto rūšis {1} netinka: rūšys būna nuo 0 iki 255"), {std::to_string(kind)}));
       item.kind = uint8_t(kind);
       room.items.push_back(item);
       ++line_;
@@ -156,7 +187,7 @@ void CheckRoomName(const std::string& name) {
   bool plain = !name.empty() && FitsCp1257(name);
   for (char c : name)
     if (c == '/' || c == '\\' || c == '\r' || c == '\n' || c == 26) plain = false;
-  if (!plain) throw EInOutError("„" + ShownName(name) + "“ negali būti kambario failo vardas.");
+  if (!plain) throw EInOutError(Fill(Tr("„{1}“ negali būti kambario failo vardas."), {ShownName(name)}));
 }
 
 namespace {

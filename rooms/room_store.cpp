@@ -120,10 +120,10 @@ int ReadBounded(int dir, const std::string& name, uint64_t maxBytes, std::vector
 
 std::string ReadFault(const std::string& shown, int error, bool tooLarge, uint64_t maxBytes) {
   if (tooLarge)
-    return "Failas „" + shown + "“ per didelis: jame gali būti ne daugiau kaip " +
-           std::to_string(maxBytes >> 20) + " MB.";
-  if (error == EINVAL) return "„" + shown + "“ nėra paprastas failas, todėl jo skaityti negalima.";
-  return "Failo „" + shown + "“ perskaityti nepavyko: " + SystemWords(error);
+    return Fill(Tr("Failas „{1}“ per didelis: jame gali būti ne daugiau kaip {2} MB."),
+                {shown, std::to_string(maxBytes >> 20)});
+  if (error == EINVAL) return Fill(Tr("„{1}“ nėra paprastas failas, todėl jo skaityti negalima."), {shown});
+  return Fill(Tr("Failo „{1}“ perskaityti nepavyko: {2}"), {shown, SystemWords(error)});
 }
 
 // Where the list lies: info.MG in the rooms folder or, when info.MG is a
@@ -233,13 +233,13 @@ std::string SaveNameFault(const std::string& fileName) {
   if (const std::string fault = ListedNameFault(fileName); !fault.empty()) return fault;
   const std::string lower = Lower(fileName);
   if (!FitsCp1257(fileName))
-    return "Vardo „" + ShownName(fileName) + "“ kambarių sąrašas negali išsaugoti.";
+    return Fill(Tr("Vardo „{1}“ kambarių sąrašas negali išsaugoti."), {ShownName(fileName)});
   if (lower == Lower(kListName) || EndsWith(lower, kTemporaryEnd))
-    return "Vardu „" + ShownName(fileName) + "“ kambario įrašyti negalima: tai žaidimo failas.";
+    return Fill(Tr("Vardu „{1}“ kambario įrašyti negalima: tai žaidimo failas."), {ShownName(fileName)});
   if (fileName.size() + std::strlen(kTemporaryEnd) > kMaxFileNameBytes)
-    return "Pavadinimas per ilgas: įrašomas kambarys pirma rašomas į laikinąjį failą (vardas, „.MG“ ir „.tmp“), "
-           "o failo vardas gali būti ne ilgesnis kaip 255 baitai, todėl pavadinimui lieka " +
-           std::to_string(kMaxFileNameBytes - std::strlen(kTemporaryEnd) - std::strlen(".MG")) + " baitai.";
+    return Fill(Tr("Pavadinimas per ilgas: įrašomas kambarys pirma rašomas į laikinąjį failą (vardas, „.MG“ ir "
+                   "„.tmp“), o failo vardas gali būti ne ilgesnis kaip 255 baitai, todėl pavadinimui lieka {1} baitai."),
+                {std::to_string(kMaxFileNameBytes - std::strlen(kTemporaryEnd) - std::strlen(".MG"))});
   return {};
 }
 
@@ -497,22 +497,24 @@ std::vector<uint8_t> ReadRoomStoreFile(const std::string& fileName, uint64_t max
     // there) is told as such, never taken for an empty list.
     const TLinkTarget target = LinkTargetOf(RoomPath(fileName));
     if (!target.problem.empty())
-      throw EInOutError("Failo „" + RoomPath(ShownName(fileName)) + "“ perskaityti nepavyko: " + target.problem + ".");
+      throw EInOutError(
+          Fill(Tr("Failo „{1}“ perskaityti nepavyko: {2}."), {RoomPath(ShownName(fileName)), target.problem}));
   }
   if (e) throw EInOutError(ReadFault(RoomPath(ShownName(fileName)), e, tooLarge, maxBytes));
   return bytes;
 }
 
 std::string ListedNameFault(const std::string& fileName) {
-  const std::string shown = "„" + ShownName(fileName) + "“";
-  if (fileName.empty()) return "Kambario failo vardas tuščias.";
+  if (fileName.empty()) return Tr("Kambario failo vardas tuščias.");
   if (fileName.size() > kMaxFileNameBytes)
-    return "Kambario failo vardas " + shown + " per ilgas: failo vardas gali būti ne ilgesnis kaip 255 baitai.";
+    return Fill(Tr("Kambario failo vardas „{1}“ per ilgas: failo vardas gali būti ne ilgesnis kaip 255 baitai."),
+                {ShownName(fileName)});
   // Without separators, "." and ".." are the only names that lead out of the folder.
   const bool separator = fileName.find_first_of(std::string("/\\\0", 3)) != std::string::npos;
   if (separator || fileName == "." || fileName == "..")
-    return "Kambario failo vardas " + shown + " netinka: kambariai skaitomi tik iš aplanko „Kambariai“, "
-           "todėl jame negali būti ženklų / ir \\, o vardas negali būti „.“ ar „..“.";
+    return Fill(Tr("Kambario failo vardas „{1}“ netinka: kambariai skaitomi tik iš aplanko „Kambariai“, todėl jame "
+                   "negali būti ženklų / ir \\, o vardas negali būti „.“ ar „..“."),
+                {ShownName(fileName)});
   return {};
 }
 

@@ -2,6 +2,7 @@
 #include "platform/headless/headless_platform.h"
 
 #include "platform/errors.h"
+#include "platform/messages.h"
 
 void THeadlessPlatform::ClearRecord() {
   soundsPlayed.clear();
@@ -39,7 +40,7 @@ int32_t THeadlessPlatform::TextWidth(const std::string& utf8, int32_t size) {
 }
 
 void THeadlessPlatform::MusicOpen(const std::string& path) {
-  if (failMusicOpen) throw EInOutError("Muzikos failo „" + path + "“ groti nepavyko.");
+  if (failMusicOpen) throw EInOutError(Fill(Tr("Muzikos failo „{1}“ groti nepavyko."), {path}));
   musicOpened.push_back(path);
   musicPlaying = false;
 }

@@ -12,6 +12,7 @@
 
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/messages.h"
 
 namespace {
 // The sound font the game's own music was rendered with; a track without a
@@ -44,13 +45,13 @@ TSdlAudio::~TSdlAudio() {
 bool TSdlAudio::Open() {
   if (open_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::fprintf(stderr, "Pelnorat: nėra garso įrenginio (%s); žaidžiama be garso.\n", SDL_GetError());
+    std::fprintf(stderr, "%s\n", Fill(Tr("Pelnorat: nėra garso įrenginio ({1}); žaidžiama be garso."), {SDL_GetError()}).c_str());
     return false;
   }
   // 2048 frames a buffer: the mixer wakes 21 times a second, and a sound
   // starts within 46 ms, about one tick of the game.
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
-    std::fprintf(stderr, "Pelnorat: nėra garso įrenginio (%s); žaidžiama be garso.\n", Mix_GetError());
+    std::fprintf(stderr, "%s\n", Fill(Tr("Pelnorat: nėra garso įrenginio ({1}); žaidžiama be garso."), {Mix_GetError()}).c_str());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -159,7 +160,7 @@ void TSdlAudio::MusicOpen(const std::string& path) {
     music_ = Mix_LoadMUS(path.c_str());
   }
   if (!music_)
-    throw EInOutError("Muzikos failo „" + path + "“ groti nepavyko: " + Mix_GetError());
+    throw EInOutError(Fill(Tr("Muzikos failo „{1}“ groti nepavyko: {2}"), {path, Mix_GetError()}));
   musicPath_ = path;
 }
 
@@ -168,7 +169,7 @@ void TSdlAudio::MusicPlay() {
   // A rendering repeats by itself, seamlessly; a synthesised track plays
   // once, and the game starts it again when its length has passed.
   if (Mix_PlayMusic(music_, rendered_ ? -1 : 1) != 0)
-    std::fprintf(stderr, "Pelnorat: nepavyko groti %s (%s).\n", musicPath_.c_str(), Mix_GetError());
+    std::fprintf(stderr, "%s\n", Fill(Tr("Pelnorat: nepavyko groti {1} ({2})."), {musicPath_, Mix_GetError()}).c_str());
 }
 
 bool TSdlAudio::MusicRepeat() {

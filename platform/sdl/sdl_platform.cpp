@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/display.h"
+#include "platform/messages.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_text.h"
@@ -162,10 +163,8 @@ std::unique_ptr<TPlatform> CreateSdlPlatform(const char* title) {
   auto platform = std::make_unique<TSdlPlatform>();
   std::string error;
   if (!platform->Open(title, error)) {
-    std::fprintf(stderr,
-                 "Pelnorat negali atidaryti lango: %s\n"
-                 "Žaidimui reikia grafinio ekrano (X11 arba Wayland seanso; patikrinkite kintamąjį DISPLAY).\n",
-                 error.c_str());
+    std::fprintf(stderr, "%s\n%s\n", Fill(Tr("Pelnorat negali atidaryti lango: {1}"), {error}).c_str(),
+                 Tr("Žaidimui reikia grafinio ekrano (X11 arba Wayland seanso; patikrinkite kintamąjį DISPLAY).").c_str());
     return nullptr;
   }
   return platform;

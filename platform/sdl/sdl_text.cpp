@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "platform/messages.h"
+
 namespace {
 
 // SDL2_ttf, with the font engine and the shaping libraries it brings, is
@@ -86,8 +88,7 @@ TTF_Font* TSdlText::Font(int32_t size) {
   if (!started_) {
     if (!Ttf() || Ttf()->init() != 0) {
       failed_ = true;
-      std::fprintf(stderr, "Pelnorat: teksto rašyti negalima (%s); žaidžiama be jo.\n",
-                   TTF_GetError());
+      std::fprintf(stderr, "%s\n", Fill(Tr("Pelnorat: teksto rašyti negalima ({1}); žaidžiama be jo."), {TTF_GetError()}).c_str());
       return nullptr;
     }
     started_ = true;
@@ -96,8 +97,9 @@ TTF_Font* TSdlText::Font(int32_t size) {
   if (!font) {
     // Without the font the screens show no text, but the game goes on.
     failed_ = true;
-    std::fprintf(stderr, "Pelnorat: nepavyko atidaryti šrifto %s (%s); žaidžiama be teksto.\n",
-                 fontPath_.c_str(), TTF_GetError());
+    std::fprintf(stderr, "%s\n",
+                 Fill(Tr("Pelnorat: nepavyko atidaryti šrifto {1} ({2}); žaidžiama be teksto."), {fontPath_, TTF_GetError()})
+                     .c_str());
     return nullptr;
   }
   fonts_.emplace(size, font);
