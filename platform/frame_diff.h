@@ -30,9 +30,26 @@ class TFrameDiff {
   std::vector<TRect> Take(const TSurface& frame, const std::vector<TRect>& changed);
   // The window lost its picture: the next frame is sent whole.
   void Forget() { known_ = false; }
+  // Whether a frame shown is held to compare with.
+  bool Knows() const { return known_; }
   const TSurface& Shown() const { return shown_; }
 
  private:
   TSurface shown_;
   bool known_ = false;
+};
+
+// The pixels of a frame within some boxes, kept before the frame is drawn on
+// there: what the drawing changed is then told as TFrameDiff::UpdateWithin
+// tells it, with no copy of the whole frame shown.
+class TBoxesBefore {
+ public:
+  TBoxesBefore(const TSurface& frame, const std::vector<TRect>& boxes);
+  // The changed rectangles of `frame` within the boxes, narrowed as
+  // UpdateWithin narrows them (a pixel in two boxes is told once).
+  std::vector<TRect> Changed(const TSurface& frame);
+
+ private:
+  std::vector<TRect> boxes_;  // cut to the frame, empty ones left out
+  std::vector<TSurface> before_;
 };
