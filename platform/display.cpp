@@ -60,7 +60,7 @@ void TDXDraw::FlipFrame() {
   } else {
     next_.Draw(Surface);
     const std::vector<TRect> changed =
-        flipped_.Knows() ? flipped_.Update(Surface) : std::vector<TRect>{TRect{0, 0, kWidth, kHeight}};
+        flipped_.HoldsFrame() ? flipped_.Update(Surface) : std::vector<TRect>{TRect{0, 0, kWidth, kHeight}};
     flipped_ = TFrameDiff();  // list frames need no copy
     Show(changed);
   }

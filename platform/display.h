@@ -51,9 +51,10 @@ class TDXDraw {
   // is kept for frames given as draw lists: their lists say where they can
   // differ, and only the pixels there are kept while the frame is drawn.
   // A frame drawn on the back surface directly is compared with a copy of
-  // the one before, made by the first such flip and let go by a list frame;
-  // that first flip, having nothing to compare with, is sent whole.
-  TFrameDiff flipped_;
+  // the one before (at first the black window), made by the first such flip
+  // and let go by a list frame; a plain flip after list frames, having
+  // nothing to compare with, is sent whole.
+  TFrameDiff flipped_{kWidth, kHeight};
   // The window shows the last flipped frame as it is (no dialog over it):
   // the next flip needs to send only what it changed.
   bool windowHasFlip_ = false;

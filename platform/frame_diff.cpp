@@ -46,12 +46,19 @@ void ChangedRowsOfBox(const TSurface& frame, const TRect& r, BeforeRow before, s
 
 }  // namespace
 
+void TFrameDiff::MakeBlack() const {
+  if (blackWidth_ == 0) return;
+  shown_ = TSurface(blackWidth_, blackHeight_);
+  blackWidth_ = blackHeight_ = 0;
+}
+
 std::vector<TRect> TFrameDiff::Update(const TSurface& frame) {
   return UpdateWithin(frame, {TRect{0, 0, frame.Width(), frame.Height()}});
 }
 
 std::vector<TRect> TFrameDiff::UpdateWithin(const TSurface& frame, const std::vector<TRect>& within) {
   const int32_t width = frame.Width(), height = frame.Height();
+  MakeBlack();
   if (!known_ || shown_.Width() != width || shown_.Height() != height) {
     shown_ = frame;
     known_ = true;
@@ -97,6 +104,7 @@ std::vector<TRect> TBoxesBefore::Changed(const TSurface& frame) {
 }
 
 std::vector<TRect> TFrameDiff::Take(const TSurface& frame, const std::vector<TRect>& changed) {
+  MakeBlack();
   if (!known_ || shown_.Width() != frame.Width() || shown_.Height() != frame.Height()) return Update(frame);
   for (const TRect& r : changed) {
     const int32_t top = std::max(r.top, 0), bottom = std::min(r.bottom, frame.Height());
