@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/display.h"
 
 #include <algorithm>
@@ -6,15 +7,15 @@
 #include "platform/platform.h"
 #include "platform/text_fit.h"
 
-void TDXDraw::TextOut(int32_t x, int32_t y, const std::string& utf8) {
+void TDisplay::TextOut(int32_t x, int32_t y, const std::string& utf8) {
   Platform->DrawText(Surface, x, y, utf8, FittedTextSize(x, utf8, FontSize, kWidth), FontColor);
 }
 
-void TDXDraw::Flip() { Show(flipped_.Update(Surface)); }
+void TDisplay::Flip() { Show(flipped_.Update(Surface)); }
 
-void TDXDraw::FlipChanged(const std::vector<TRect>& changed) { Show(flipped_.UpdateWithin(Surface, changed)); }
+void TDisplay::FlipChanged(const std::vector<TRect>& changed) { Show(flipped_.UpdateWithin(Surface, changed)); }
 
-TDrawList& TDXDraw::StartFrame() {
+TDrawList& TDisplay::StartFrame() {
   next_.Clear();
   return next_;
 }
@@ -24,12 +25,12 @@ namespace {
 // Boxes larger than this together are sent as they are, not narrowed to the
 // pixels that changed in them: keeping their pixels would cost more memory
 // than narrowing saves (a scrolled frame changes nearly everywhere anyway).
-constexpr int64_t kMostNarrowedArea = int64_t(TDXDraw::kWidth) * TDXDraw::kHeight / 4;
+constexpr int64_t kMostNarrowedArea = int64_t(TDisplay::kWidth) * TDisplay::kHeight / 4;
 
 int64_t AreaOf(const std::vector<TRect>& boxes) {
   int64_t area = 0;
   for (const TRect& box : boxes) {
-    const TRect r = Intersection(box, {0, 0, TDXDraw::kWidth, TDXDraw::kHeight});
+    const TRect r = Intersection(box, {0, 0, TDisplay::kWidth, TDisplay::kHeight});
     if (!IsEmpty(r)) area += int64_t(r.right - r.left) * (r.bottom - r.top);
   }
   return area;
@@ -38,7 +39,7 @@ int64_t AreaOf(const std::vector<TRect>& boxes) {
 std::vector<TRect> CutToFrame(const std::vector<TRect>& boxes) {
   std::vector<TRect> cut;
   for (const TRect& box : boxes) {
-    const TRect r = Intersection(box, {0, 0, TDXDraw::kWidth, TDXDraw::kHeight});
+    const TRect r = Intersection(box, {0, 0, TDisplay::kWidth, TDisplay::kHeight});
     if (!IsEmpty(r)) cut.push_back(r);
   }
   return cut;
@@ -46,7 +47,7 @@ std::vector<TRect> CutToFrame(const std::vector<TRect>& boxes) {
 
 }  // namespace
 
-void TDXDraw::FlipFrame() {
+void TDisplay::FlipFrame() {
   if (listShown_ && shownListFlip_ == flips_) {
     const std::vector<TRect> changed = next_.ChangedSince(shownList_, kWidth, kHeight);
     if (AreaOf(changed) > kMostNarrowedArea) {
@@ -69,7 +70,7 @@ void TDXDraw::FlipFrame() {
   shownListFlip_ = flips_;
 }
 
-void TDXDraw::Show(const std::vector<TRect>& changed) {
+void TDisplay::Show(const std::vector<TRect>& changed) {
   ++flips_;
   if (!DialogOpen() && windowHasFlip_) {
     Platform->PresentChanged(Surface, changed);
@@ -82,7 +83,7 @@ void TDXDraw::Show(const std::vector<TRect>& changed) {
   Reshow();
 }
 
-void TDXDraw::ShowUnderBox(const std::vector<TRect>& changed) {
+void TDisplay::ShowUnderBox(const std::vector<TRect>& changed) {
   std::vector<TRect> put = changed;
   if (!IsEmpty(boxCovers_)) put.push_back(boxCovers_);
   const TSurface& flipped = Surface;
@@ -96,7 +97,7 @@ void TDXDraw::ShowUnderBox(const std::vector<TRect>& changed) {
   Platform->PresentChanged(boxed_, put);
 }
 
-void TDXDraw::Reshow() {
+void TDisplay::Reshow() {
   if (!DialogOpen()) {
     Platform->Present(Surface);
     windowHasFlip_ = true;
@@ -110,4 +111,4 @@ void TDXDraw::Reshow() {
   windowHasFlip_ = false;
 }
 
-void TDXDraw::ToggleFullScreen() { Platform->ToggleFullScreen(); }
+void TDisplay::ToggleFullScreen() { Platform->ToggleFullScreen(); }
