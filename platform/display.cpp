@@ -20,14 +20,50 @@ TDrawList& TDisplay::StartFrame() {
   return next_;
 }
 
+namespace {
+
+// Boxes larger than this together are sent as they are, not narrowed to the
+// pixels that changed in them: keeping their pixels would cost more memory
+// than narrowing saves (a scrolled frame changes nearly everywhere anyway).
+constexpr int64_t kMostNarrowedArea = int64_t(TDisplay::kWidth) * TDisplay::kHeight / 4;
+
+int64_t AreaOf(const std::vector<TRect>& boxes) {
+  int64_t area = 0;
+  for (const TRect& box : boxes) {
+    const TRect r = Intersection(box, {0, 0, TDisplay::kWidth, TDisplay::kHeight});
+    if (!IsEmpty(r)) area += int64_t(r.right - r.left) * (r.bottom - r.top);
+  }
+  return area;
+}
+
+std::vector<TRect> CutToFrame(const std::vector<TRect>& boxes) {
+  std::vector<TRect> cut;
+  for (const TRect& box : boxes) {
+    const TRect r = Intersection(box, {0, 0, TDisplay::kWidth, TDisplay::kHeight});
+    if (!IsEmpty(r)) cut.push_back(r);
+  }
+  return cut;
+}
+
+}  // namespace
+
 void TDisplay::FlipFrame() {
   if (listShown_ && shownListFlip_ == flips_) {
     const std::vector<TRect> changed = next_.ChangedSince(shownList_, kWidth, kHeight);
-    next_.DrawIn(Surface, changed);
-    Show(flipped_.UpdateWithin(Surface, changed));
+    if (AreaOf(changed) > kMostNarrowedArea) {
+      next_.DrawIn(Surface, changed);
+      Show(CutToFrame(changed));
+    } else {
+      TBoxesBefore before(Surface, changed);
+      next_.DrawIn(Surface, changed);
+      Show(before.Changed(Surface));
+    }
   } else {
     next_.Draw(Surface);
-    Show(flipped_.Update(Surface));
+    const std::vector<TRect> changed =
+        flipped_.HoldsFrame() ? flipped_.Update(Surface) : std::vector<TRect>{TRect{0, 0, kWidth, kHeight}};
+    flipped_ = TFrameDiff();  // list frames need no copy
+    Show(changed);
   }
   std::swap(next_, shownList_);
   listShown_ = true;
@@ -37,7 +73,7 @@ void TDisplay::FlipFrame() {
 void TDisplay::Show(const std::vector<TRect>& changed) {
   ++flips_;
   if (!DialogOpen() && windowHasFlip_) {
-    Platform->PresentChanged(flipped_.Shown(), changed);
+    Platform->PresentChanged(Surface, changed);
     return;
   }
   if (DialogOpen() && boxed_.Width() > 0) {
@@ -50,7 +86,7 @@ void TDisplay::Show(const std::vector<TRect>& changed) {
 void TDisplay::ShowUnderBox(const std::vector<TRect>& changed) {
   std::vector<TRect> put = changed;
   if (!IsEmpty(boxCovers_)) put.push_back(boxCovers_);
-  const TSurface& flipped = flipped_.Shown();
+  const TSurface& flipped = Surface;
   for (const TRect& box : put) {
     const TRect r = Intersection(box, {0, 0, kWidth, kHeight});
     for (int32_t y = r.top; y < r.bottom && r.left < r.right; ++y)
@@ -63,13 +99,13 @@ void TDisplay::ShowUnderBox(const std::vector<TRect>& changed) {
 
 void TDisplay::Reshow() {
   if (!DialogOpen()) {
-    Platform->Present(flipped_.Shown());
+    Platform->Present(Surface);
     windowHasFlip_ = true;
     boxed_ = TSurface();  // the window no longer reads it
     boxCovers_ = {};
     return;
   }
-  boxed_ = flipped_.Shown();
+  boxed_ = Surface;
   boxCovers_ = DrawOpenDialog(boxed_);
   Platform->Present(boxed_);
   windowHasFlip_ = false;

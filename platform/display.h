@@ -37,7 +37,8 @@ class TDisplay {
   void Reshow();
   void ToggleFullScreen();
   uint32_t Flips() const { return flips_; }
-  const TSurface& LastFrame() const { return flipped_.Shown(); }
+  // The frame shown: the back surface as the last flip left it.
+  const TSurface& LastFrame() const { return Surface; }
   // The list of the frame shown now, when FlipFrame showed it; null after
   // any other flip.
   const TDrawList* ShownList() const { return listShown_ && shownListFlip_ == flips_ ? &shownList_ : nullptr; }
@@ -47,8 +48,13 @@ class TDisplay {
   // `changed` when it already shows the flip before.
   void Show(const std::vector<TRect>& changed);
 
-  // The last flipped frame, and which rows each flip changed, so that the
-  // window is told only those.
+  // The back surface holds the frame shown between flips, so no copy of it
+  // is kept for frames given as draw lists: their lists say where they can
+  // differ, and only the pixels there are kept while the frame is drawn.
+  // A frame drawn on the back surface directly is compared with a copy of
+  // the one before (at first the black window), made by the first such flip
+  // and let go by a list frame; a plain flip after list frames, having
+  // nothing to compare with, is sent whole.
   TFrameDiff flipped_{kWidth, kHeight};
   // The window shows the last flipped frame as it is (no dialog over it):
   // the next flip needs to send only what it changed.

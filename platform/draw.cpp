@@ -88,11 +88,11 @@ void DrawScaled(TSurface& dst, const TPicture& picture, int32_t x, int32_t y, in
 template <typename Op>
 void DrawWavyWith(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
                   int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase, Op op,
-                  const TRect& clip) {
+                  const TRect& clip, int32_t firstRow) {
   if (!list.Has(index)) return;
   DrawScaled(
-      dst, list[index], x, y, w, h, [=](int32_t r) { return WaveShift(amplitude, length, phase, r); }, op,
-      clip);
+      dst, list[index], x, y, w, h, [=](int32_t r) { return WaveShift(amplitude, length, phase, firstRow + r); },
+      op, clip);
 }
 
 TRect Whole(const TSurface& dst) { return {0, 0, dst.Width(), dst.Height()}; }
@@ -271,23 +271,24 @@ void DrawWavyAlpha(TSurface& dst, const TPictureList& list, int32_t index, int32
 
 void DrawWavyIn(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
                 int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase, TWaveMix mix,
-                int32_t alpha, const TRect& clip) {
+                int32_t alpha, const TRect& clip, int32_t firstRow) {
   if (mix == TWaveMix::Copy) alpha = 255;
   if (alpha <= 0) return;
   if (mix == TWaveMix::Add)
     DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TAdd{uint32_t(std::min(alpha, 255))},
-                 clip);
+                 clip, firstRow);
   else if (alpha >= 255)
-    DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TCopy{}, clip);
+    DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TCopy{}, clip, firstRow);
   else
-    DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TBlend{uint32_t(alpha)}, clip);
+    DrawWavyWith(dst, list, index, x, y, w, h, amplitude, length, phase, TBlend{uint32_t(alpha)}, clip, firstRow);
 }
 
-TRect WavyBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase) {
+TRect WavyBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase,
+              int32_t firstRow) {
   if (w <= 0 || h <= 0) return {x, y, x, y};
-  int32_t least = WaveShift(amplitude, length, phase, 0), most = least;
+  int32_t least = WaveShift(amplitude, length, phase, firstRow), most = least;
   for (int32_t r = 1; r < h; ++r) {
-    const int32_t shift = WaveShift(amplitude, length, phase, r);
+    const int32_t shift = WaveShift(amplitude, length, phase, firstRow + r);
     least = std::min(least, shift);
     most = std::max(most, shift);
   }

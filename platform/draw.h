@@ -50,13 +50,16 @@ void DrawWavyAlpha(TSurface& dst, const TPictureList& list, int32_t index, int32
 // or DrawWavyAlpha.
 enum class TWaveMix : uint8_t { Copy, Add, Blend };
 // One of the three, only within `clip` (inside the surface): the pixels
-// there come out exactly as the whole picture draws them.
+// there come out exactly as the whole picture draws them. A picture cut from
+// a taller one waves as its rows did there: its row r is shifted as row
+// firstRow + r.
 void DrawWavyIn(TSurface& dst, const TPictureList& list, int32_t index, int32_t x, int32_t y,
                 int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase, TWaveMix mix,
-                int32_t alpha, const TRect& clip);
+                int32_t alpha, const TRect& clip, int32_t firstRow = 0);
 // Every pixel a waving picture may touch, on a surface of any size: its rows
 // from the least to the most shifted.
-TRect WavyBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase);
+TRect WavyBox(int32_t x, int32_t y, int32_t w, int32_t h, int32_t amplitude, int32_t length, int32_t phase,
+              int32_t firstRow = 0);
 
 // Whether picture `index` of the list, placed at (0, 0), covers a width x
 // height surface with pixels of its own: none missing, none transparent. The

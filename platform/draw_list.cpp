@@ -80,7 +80,8 @@ bool TDrawList::TEntry::operator==(const TEntry& o) const {
     case Picture: return samePicture() && x == o.x && y == o.y && covers == o.covers && w == o.w && h == o.h;
     case Text: return colour == o.colour && index == o.index && x == o.x && y == o.y && text == o.text;
     case Rotated: return sameShape() && cx == o.cx && cy == o.cy;
-    case Wavy: return sameShape() && amplitude == o.amplitude && length == o.length && mix == o.mix;
+    case Wavy:
+      return sameShape() && amplitude == o.amplitude && length == o.length && mix == o.mix && firstRow == o.firstRow;
   }
   return false;
 }
@@ -168,13 +169,16 @@ void TDrawList::Rotated(const TPictureList& list, int32_t index, int32_t x, int3
 }
 
 void TDrawList::Wavy(const TPictureList& list, int32_t index, int32_t x, int32_t y, int32_t w, int32_t h,
-                     int32_t amplitude, int32_t length, int32_t phase, TWaveMix mix, int32_t alpha) {
+                     int32_t amplitude, int32_t length, int32_t phase, TWaveMix mix, int32_t alpha,
+                     int32_t firstRow) {
   if (mix == TWaveMix::Copy) alpha = 255;
   if (alpha <= 0 || !list.Has(index)) return;
-  TEntry& e = AddShaped(TEntry::Wavy, WavyBox(x, y, w, h, amplitude, length, phase), list, index, x, y, w, h, phase, alpha);
+  TEntry& e = AddShaped(TEntry::Wavy, WavyBox(x, y, w, h, amplitude, length, phase, firstRow), list, index, x, y, w,
+                        h, phase, alpha);
   e.mix = mix;
   e.amplitude = amplitude;
   e.length = length;
+  e.firstRow = firstRow;
 }
 
 void TDrawList::DrawEntry(TSurface& dst, const TEntry& e, const TRect& clip) const {
@@ -199,7 +203,8 @@ void TDrawList::DrawEntry(TSurface& dst, const TEntry& e, const TRect& clip) con
       DrawRotatedIn(dst, *e.list, e.index, e.x, e.y, e.w, e.h, e.cx, e.cy, e.turn, e.alpha, clip);
       return;
     case TEntry::Wavy:
-      DrawWavyIn(dst, *e.list, e.index, e.x, e.y, e.w, e.h, e.amplitude, e.length, e.turn, e.mix, e.alpha, clip);
+      DrawWavyIn(dst, *e.list, e.index, e.x, e.y, e.w, e.h, e.amplitude, e.length, e.turn, e.mix, e.alpha, clip,
+                 e.firstRow);
       return;
   }
 }

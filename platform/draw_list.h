@@ -37,9 +37,11 @@ class TDrawList {
   void Rotated(const TPictureList& list, int32_t index, int32_t x, int32_t y, int32_t w, int32_t h, double cx,
                double cy, int32_t angle, int32_t alpha = 255);
   // A waving picture as DrawWavy, DrawWavyAdd or DrawWavyAlpha draws it
-  // (alpha is the strength of the last two).
+  // (alpha is the strength of the last two); a picture cut from a taller one
+  // waves as its rows did there (DrawWavyIn's firstRow).
   void Wavy(const TPictureList& list, int32_t index, int32_t x, int32_t y, int32_t w, int32_t h,
-            int32_t amplitude, int32_t length, int32_t phase, TWaveMix mix = TWaveMix::Copy, int32_t alpha = 255);
+            int32_t amplitude, int32_t length, int32_t phase, TWaveMix mix = TWaveMix::Copy, int32_t alpha = 255,
+            int32_t firstRow = 0);
 
   // Draws every entry onto `dst`, in order.
   void Draw(TSurface& dst) const;
@@ -73,6 +75,7 @@ class TDrawList {
     double cx = 0, cy = 0;               // Rotated: the turning point, in parts of w and h
     int32_t turn = 0;                    // Rotated: the angle; Wavy: the phase
     int32_t amplitude = 0, length = 0;   // Wavy
+    int32_t firstRow = 0;                // Wavy
     int32_t alpha = 255;                 // Rotated, Wavy
     bool covers = false;                 // Picture: a backdrop with no hole over the w x h surface
     std::string text;                    // Text

@@ -15,8 +15,9 @@ class TFrameDiff {
   static constexpr int32_t kJoinGap = 8;
 
   TFrameDiff() = default;
-  // As after a black frame of this size was shown.
-  TFrameDiff(int32_t width, int32_t height) : shown_(width, height), known_(true) {}
+  // As after a black frame of this size was shown; its pixels are made only
+  // when a frame is first compared with it.
+  TFrameDiff(int32_t width, int32_t height) : blackWidth_(width), blackHeight_(height), known_(true) {}
 
   // The changed rectangles of `frame` (none when it equals the frame shown),
   // and `frame` becomes the frame shown. A first frame, one of another size or
@@ -31,9 +32,33 @@ class TFrameDiff {
   std::vector<TRect> Take(const TSurface& frame, const std::vector<TRect>& changed);
   // The window lost its picture: the next frame is sent whole.
   void Forget() { known_ = false; }
-  const TSurface& Shown() const { return shown_; }
+  // Whether the pixels of a frame shown are held to compare with (not only
+  // the black frame a diff starts from).
+  bool HoldsFrame() const { return known_ && blackWidth_ == 0; }
+  const TSurface& Shown() const {
+    MakeBlack();
+    return shown_;
+  }
 
  private:
-  TSurface shown_;
+  // The black frame a diff starts from, made when first needed.
+  void MakeBlack() const;
+  mutable TSurface shown_;
+  mutable int32_t blackWidth_ = 0, blackHeight_ = 0;
   bool known_ = false;
+};
+
+// The pixels of a frame within some boxes, kept before the frame is drawn on
+// there: what the drawing changed is then told as TFrameDiff::UpdateWithin
+// tells it, with no copy of the whole frame shown.
+class TBoxesBefore {
+ public:
+  TBoxesBefore(const TSurface& frame, const std::vector<TRect>& boxes);
+  // The changed rectangles of `frame` within the boxes, narrowed as
+  // UpdateWithin narrows them (a pixel in two boxes is told once).
+  std::vector<TRect> Changed(const TSurface& frame);
+
+ private:
+  std::vector<TRect> boxes_;  // cut to the frame, empty ones left out
+  std::vector<TSurface> before_;
 };

@@ -13,6 +13,9 @@
 struct TPicture {
   TSurface image;
   TColor16 transparent = 0;  // colour key: pixels of this colour are not drawn
+  // A picture cut down to the box of its drawn pixels: where that box lay in
+  // the picture it was cut from (0, 0 for every picture read from a file).
+  int32_t left = 0, top = 0;
 };
 
 // A 24-bit copy of a picture, the working copy of the glow frames' blurs.

@@ -6,22 +6,32 @@
 
 namespace {
 
-uint32_t To32(TColor16 c) {
-  return (uint32_t(RedOf(c)) << 16) | (uint32_t(GreenOf(c)) << 8) | BlueOf(c);
-}
+// RGB565 to 0x00RRGGBB, a small table for each channel (made at compile
+// time): the three together are what one table of every colour would give,
+// without its 256 KB held from the first frame on.
+struct TChannelTables {
+  uint32_t red[32], green[64], blue[32];
+};
+constexpr TChannelTables kChannels = [] {
+  TChannelTables t{};
+  for (uint32_t v = 0; v < 32; ++v) {
+    t.red[v] = uint32_t(RedOf(TColor16(v << 11))) << 16;
+    t.blue[v] = BlueOf(TColor16(v));
+  }
+  for (uint32_t v = 0; v < 64; ++v) t.green[v] = uint32_t(GreenOf(TColor16(v << 5))) << 8;
+  return t;
+}();
 
-// RGB565 to 0x00RRGGBB for every colour, made once.
-const std::vector<uint32_t>& Table32() {
-  static const std::vector<uint32_t> table = [] {
-    std::vector<uint32_t> t(65536);
-    for (uint32_t c = 0; c < 65536; ++c) t[c] = To32(TColor16(c));
-    return t;
-  }();
-  return table;
-}
+struct TTo32 {
+  uint32_t operator[](TColor16 c) const {
+    return kChannels.red[c >> 11] | kChannels.green[(c >> 5) & 63] | kChannels.blue[c & 31];
+  }
+};
+
+TTo32 Table32() { return {}; }
 
 TRect PutWhole(const TSurface& picture, const TRect& r, const TViewport& view, uint32_t* dst, int32_t pitch) {
-  const std::vector<uint32_t>& to32 = Table32();
+  const TTo32 to32 = Table32();
   const int32_t n = view.scale;
   for (int32_t y = r.top; y < r.bottom; ++y) {
     const TColor16* in = picture.Row(y);
@@ -58,7 +68,7 @@ uint32_t Mix(uint32_t a, uint32_t b, uint32_t w) {
 // A picture row scaled across the viewport, blended between its two nearest
 // columns.
 void ScaleRow(const TColor16* in, const std::vector<TTap>& columns, int32_t next, std::vector<uint32_t>& out) {
-  const std::vector<uint32_t>& to32 = Table32();
+  const TTo32 to32 = Table32();
   for (size_t x = 0; x < columns.size(); ++x)
     out[x] = Mix(to32[in[columns[x].at]], to32[in[columns[x].at + next]], columns[x].weight);
 }

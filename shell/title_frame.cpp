@@ -37,13 +37,22 @@ void DrawTitleFrame(TDrawList& list, const TTitleFrame& frame, const TTitlePictu
   list.Rotated(menu, MenuPictures::Emblem, kEmblemX, kEmblemY, kEmblemW, kEmblemH, 0.5, 0.5, frame.ticks,
                Opacity(frame.ticks));
   const int32_t wave = int32_t(uint32_t(frame.ticks) * 5u);
-  if (menu.Has(MenuPictures::Logo))
-    list.Wavy(menu, 7 + GlowStep(now / 25), kLogoX, kLogoY, menu.Width(MenuPictures::Logo), menu.Height(MenuPictures::Logo),
-              kLogoSwing, 73, wave);
+  // The glow frames are cut to their glowing pixels: each is placed where
+  // its pixels lay, and the logo's rows wave as they did in the whole frame.
+  const int32_t logoGlow = 7 + GlowStep(now / 25);
+  if (menu.Has(logoGlow)) {
+    const TPicture& glow = menu[logoGlow];
+    list.Wavy(menu, logoGlow, kLogoX + glow.left, kLogoY + glow.top, glow.image.Width(), glow.image.Height(),
+              kLogoSwing, 73, wave, TWaveMix::Copy, 255, glow.top);
+  }
   for (int32_t item = 1; item <= kMenuItems; ++item) {
-    if (item != frame.highlighted)
+    const int32_t itemGlow = 7 + 10 * item + GlowStep(now / 10);
+    if (item != frame.highlighted) {
       list.Picture(menu, item, kMenuLeft, MenuItemTop(item));
-    else
-      list.Picture(menu, 7 + 10 * item + GlowStep(now / 10), kMenuLeft + kHighlightShift, MenuItemTop(item));
+    } else {
+      const int32_t left = menu.Has(itemGlow) ? menu[itemGlow].left : 0;
+      const int32_t top = menu.Has(itemGlow) ? menu[itemGlow].top : 0;
+      list.Picture(menu, itemGlow, kMenuLeft + kHighlightShift + left, MenuItemTop(item) + top);
+    }
   }
 }

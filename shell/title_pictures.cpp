@@ -38,6 +38,26 @@ uint32_t Holding(const TPictureList& list) {
   return holding;
 }
 
+// The picture cut down to the box of its pixels that are drawn (not its
+// transparent colour), remembering where the box lay: drawn there, it shows
+// every pixel the whole picture shows. One with none drawn keeps one pixel.
+TPicture CutToDrawn(const TPicture& whole) {
+  const TSurface& image = whole.image;
+  int32_t left = image.Width(), right = 0, top = image.Height(), bottom = 0;
+  for (int32_t y = 0; y < image.Height(); ++y) {
+    const TColor16* row = image.Row(y);
+    for (int32_t x = 0; x < image.Width(); ++x) {
+      if (row[x] == whole.transparent) continue;
+      left = std::min(left, x), right = std::max(right, x + 1);
+      top = std::min(top, y), bottom = y + 1;
+    }
+  }
+  if (left >= right) left = top = 0, right = bottom = std::min(1, std::min(image.Width(), image.Height()));
+  TPicture cut{TSurface(right - left, bottom - top), whole.transparent, whole.left + left, whole.top + top};
+  for (int32_t y = top; y < bottom; ++y) std::copy(image.Row(y) + left, image.Row(y) + right, cut.image.Row(y - top));
+  return cut;
+}
+
 constexpr int32_t kItems = MenuPictures::Exit - MenuPictures::Play + 1;
 static_assert(EnglishMenuItems::kCount == kItems && EnglishMenuItems::Play == 0 && EnglishMenuItems::Exit == kItems - 1,
               "the English lettering holds the five items in the menu's order");
@@ -90,7 +110,7 @@ void MakeGlowFrames(TPictureList& pictures, int32_t source) {
   TBitmap24 copy = pictures.Bitmap24(source);
   for (int32_t j = 1; j <= kGlowFramesEach; ++j) {
     copy.Glow(j / 5 + 2);
-    pictures.Set(GlowFrame(source, j - 1), PictureOf(copy));
+    pictures.Set(GlowFrame(source, j - 1), CutToDrawn(PictureOf(copy)));
   }
 }
 

@@ -148,3 +148,43 @@ TEST_F(Display, AFlipOfKnownChangesSendsThoseBoxes) {
   EXPECT_TRUE(platform.told[1].empty());
   EXPECT_EQ(draw.Flips(), 3u);
 }
+
+// List frames keep no copy of the frame shown: a plain flip after them has
+// nothing to compare with and is sent whole, and the plain flip after that
+// again only what it changed.
+TEST_F(Display, APlainFlipAfterListFramesIsSentWholeThenOnlyItsChanges) {
+  const TPictureList pictures = OnePicture();
+  TDisplay draw;
+  PutFrame(draw, pictures, 100);
+  draw.FlipFrame();
+  PutFrame(draw, pictures, 100);
+  draw.FlipFrame();
+  ASSERT_EQ(platform.told.size(), 1u);
+  draw.Surface.SetPixel(5, 6, colours::Yellow);
+  draw.Flip();
+  ASSERT_EQ(platform.told.size(), 2u);
+  EXPECT_EQ(platform.told[1], (std::vector<TRect>{{0, 0, TDisplay::kWidth, TDisplay::kHeight}}));
+  draw.Surface.SetPixel(7, 8, colours::Red);
+  draw.Flip();
+  ASSERT_EQ(platform.told.size(), 3u);
+  EXPECT_EQ(platform.told[2], (std::vector<TRect>{{7, 8, 8, 9}}));
+  EXPECT_EQ(draw.LastFrame().Pixel(5, 6), colours::Yellow);
+}
+
+// A list change over more than a quarter of the frame is sent as the boxes
+// where the lists differ, cut to the frame, not narrowed to its pixels.
+TEST_F(Display, AListChangeOverMuchOfTheFrameIsSentAsItsBoxes) {
+  const TPictureList pictures = OnePicture();
+  TDisplay draw;
+  PutFrame(draw, pictures, 100);
+  draw.FlipFrame();
+  TDrawList& frame = draw.StartFrame();
+  frame.FillRect({0, 0, TDisplay::kWidth, TDisplay::kHeight}, colours::Grey);
+  frame.FillRect({0, 0, TDisplay::kWidth, 300}, colours::Grey);  // a change in the list, not in its pixels
+  frame.Picture(pictures, 0, 100, 300);
+  draw.FlipFrame();
+  ASSERT_EQ(platform.told.size(), 1u);
+  ASSERT_FALSE(platform.told[0].empty());
+  EXPECT_EQ(platform.told[0][0], (TRect{0, 0, TDisplay::kWidth, 300}));
+  EXPECT_EQ(draw.LastFrame().Pixel(110, 305), colours::Red);
+}

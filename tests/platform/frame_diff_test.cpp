@@ -118,3 +118,35 @@ TEST(FrameDiff, OnlyTheBoxesGivenAreCompared) {
   EXPECT_EQ(diff.Shown().Pixel(115, 25), colours::Red);
   EXPECT_EQ(diff.Shown().Pixel(505, 505), colours::Grey) << "outside the boxes the frame shown stays";
 }
+
+// The pixels of some boxes kept before drawing tell what the drawing changed
+// exactly as a diff holding the whole frame before tells it: narrowed bands,
+// a pixel in two boxes told once, boxes cut to the frame.
+TEST(FrameDiff, PixelsKeptInBoxesTellWhatAWholeCopyTells) {
+  struct Case {
+    const char* name;
+    std::vector<TRect> boxes;
+  };
+  const std::vector<Case> cases = {
+      {"one box", {{90, 40, 200, 90}}},
+      {"two boxes overlapping", {{90, 40, 200, 90}, {150, 60, 260, 120}}},
+      {"a box inside another", {{0, 0, 300, 200}, {100, 50, 130, 70}}},
+      {"a box past the edge", {{250, 150, 400, 300}}},
+      {"no box", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TSurface frame(300, 200, colours::Grey);
+    frame.FillRect({120, 50, 140, 55}, colours::Red);
+    TFrameDiff whole;
+    whole.Update(frame);
+    TBoxesBefore kept(frame, c.boxes);
+    // Drawn: a moved block, a line across both boxes, a pixel at the corner.
+    frame.FillRect({120, 50, 140, 55}, colours::Grey);
+    frame.FillRect({124, 52, 144, 57}, colours::Red);
+    frame.FillRect({100, 80, 250, 82}, colours::Yellow);
+    frame.FillRect({160, 100, 170, 110}, colours::Lime);
+    frame.SetPixel(299, 199, colours::White);
+    EXPECT_EQ(kept.Changed(frame), whole.UpdateWithin(frame, c.boxes));
+  }
+}

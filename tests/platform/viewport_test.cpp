@@ -117,3 +117,20 @@ TEST(Viewport, SmoothScaleBlendsTheFourNearestPixels) {
       }
     }
 }
+
+// At the picture's own size every one of the 65,536 colours reaches the
+// window as its 8-bit channels: red and blue widened from 5 bits, green from 6.
+TEST(Viewport, EveryColourIsPutAsItsChannels) {
+  TSurface picture(256, 256);
+  for (int32_t y = 0; y < 256; ++y)
+    for (int32_t x = 0; x < 256; ++x) picture.SetPixel(x, y, TColor16(y * 256 + x));
+  const TViewport view = TViewport::Fit(256, 256, 256, 256);
+  ASSERT_EQ(view.scale, 1);
+  std::vector<uint32_t> window(256 * 256, 0);
+  PutPicture(picture, {0, 0, 256, 256}, view, window.data(), 256);
+  int32_t wrong = 0;
+  for (uint32_t c = 0; c < 65536; ++c) wrong += window[c] != To32(TColor16(c));
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(window[0xFFFF], 0xFFFFFFu);
+  EXPECT_EQ(window[colours::Red], 0xFF0000u);
+}

@@ -266,6 +266,15 @@ TEST(TurnCos, UsesOnlyTheLowestEightBits) {
 // Picture 7 + 10 i + (j - 1) is title picture i after j glows, each glow
 // working on the one before. The logo's are made at start-up, an item's
 // once the pointer has highlighted it.
+// A glow frame is held cut to its glowing pixels: put back where it was cut
+// from on a black picture of the whole size, it is the whole frame.
+static TSurface Uncut(const TPicture& cut, int32_t width, int32_t height) {
+  TSurface whole(width, height, colours::Black);
+  for (int32_t y = 0; y < cut.image.Height(); ++y)
+    for (int32_t x = 0; x < cut.image.Width(); ++x) whole.SetPixel(cut.left + x, cut.top + y, cut.image.Pixel(x, y));
+  return whole;
+}
+
 TEST_F(Startup, GlowFramesAccumulateTheirBlurs) {
   StartGame();
   for (int32_t item = 1; item <= 5; ++item) {
@@ -278,15 +287,17 @@ TEST_F(Startup, GlowFramesAccumulateTheirBlurs) {
     for (int32_t j = 1; j <= 10; ++j) {
       copy.Glow(j <= 4 ? 2 : j <= 9 ? 3 : 4);
       const int32_t frame = 7 + 10 * i + (j - 1);
-      EXPECT_TRUE(SamePixels(Main.MenuPictures[frame].image, AsPicture(copy))) << "frame " << frame;
+      EXPECT_TRUE(SamePixels(Uncut(Main.MenuPictures[frame], copy.width, copy.height), AsPicture(copy)))
+          << "frame " << frame;
       EXPECT_EQ(Main.MenuPictures[frame].transparent, colours::Black);
     }
   }
   TBitmap24 once = Main.MenuPictures.Bitmap24(2);
   once.Glow(2);
-  EXPECT_TRUE(SamePixels(Main.MenuPictures[27].image, AsPicture(once)));
-  EXPECT_FALSE(SamePixels(Main.MenuPictures[36].image, AsPicture(once)));
-  EXPECT_FALSE(SamePixels(Main.MenuPictures[27].image, Main.MenuPictures[28].image));
+  const auto uncut = [&](int32_t frame) { return Uncut(Main.MenuPictures[frame], once.width, once.height); };
+  EXPECT_TRUE(SamePixels(uncut(27), AsPicture(once)));
+  EXPECT_FALSE(SamePixels(uncut(36), AsPicture(once)));
+  EXPECT_FALSE(SamePixels(uncut(27), uncut(28)));
 }
 
 // ---- the room list --------------------------------------------------------

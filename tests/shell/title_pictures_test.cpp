@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/catalogue_language.h"
+#include "platform/draw.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 #include "shell/main_form.h"
@@ -268,4 +269,33 @@ TEST_F(TitlePicturesInALanguage, InLithuanianTheItemsAreTodays) {
   EXPECT_TRUE(Same(TitleFrame(50000, 30, 0), plain));
   EXPECT_TRUE(Same(TitleFrame(50400, 31, 4), glowing));
   EXPECT_TRUE(h.dialogsAsked.empty());
+}
+
+// The glow frames are held cut to their glowing pixels: each, placed where it
+// was cut from and waved as its rows were there, draws every pixel the whole
+// frame draws, at every step and every phase of the wave (highlighted items
+// likewise, unwaved).
+TEST_F(TitlePictures, AGlowFrameCutToItsPixelsDrawsAsTheWholeFrame) {
+  TPictureList& menu = Main.MenuPictures;
+  Main.ScreenMouseMove(400, 350);  // item 3 glows too
+  Ticks(1);
+  for (int32_t source : {int32_t(MenuPictures::Logo), 3}) {
+    TBitmap24 copy = menu.Bitmap24(source);
+    for (int32_t j = 1; j <= 10; ++j) {
+      SCOPED_TRACE(testing::Message() << "picture " << source << " after " << j << " glows");
+      copy.Glow(j / 5 + 2);
+      TPictureList whole;
+      whole.Add(PictureOf(copy));
+      const TPicture& cut = menu[7 + 10 * source + j - 1];
+      EXPECT_LT(size_t(cut.image.Width()) * size_t(cut.image.Height()), size_t(copy.width) * size_t(copy.height));
+      for (int32_t phase : {0, 5, 77, 130, 201}) {
+        TSurface a(800, 600, colours::Grey), b(800, 600, colours::Grey);
+        const TRect all{0, 0, 800, 600};
+        DrawWavyIn(a, whole, 0, 151, 5, copy.width, copy.height, 20, 73, phase, TWaveMix::Copy, 255, all);
+        DrawWavyIn(b, menu, 7 + 10 * source + j - 1, 151 + cut.left, 5 + cut.top, cut.image.Width(),
+                   cut.image.Height(), 20, 73, phase, TWaveMix::Copy, 255, all, cut.top);
+        EXPECT_TRUE(Same(a, b)) << "phase " << phase;
+      }
+    }
+  }
 }
