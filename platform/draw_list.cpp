@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/draw.h"
 #include "platform/platform.h"
@@ -66,37 +67,31 @@ bool Inside(const TRect& inner, const TRect& outer) {
 
 }  // namespace
 
-// Two entries are equal when they draw the same: only the fields their kind
-// sets are compared (the others keep their first values in every entry of
-// that kind), the box first, since it differs most often.
-bool TDrawList::TEntry::operator==(const TEntry& o) const {
-  if (box != o.box || kind != o.kind) return false;
-  const auto samePicture = [&] { return list == o.list && listChanges == o.listChanges && index == o.index; };
-  const auto sameShape = [&] {
-    return samePicture() && x == o.x && y == o.y && w == o.w && h == o.h && turn == o.turn && alpha == o.alpha;
+// Two entries are the same when they draw the same: only the fields their
+// kind sets are compared, the box first, since it differs most often.
+bool TDrawList::Same(const TDrawList& la, const TEntry& a, const TDrawList& lb, const TEntry& b) {
+  if (a.box != b.box || a.kind != b.kind) return false;
+  const auto samePicture = [&] {
+    return a.list == b.list && a.listChanges == b.listChanges && a.index == b.index && a.x == b.x && a.y == b.y;
   };
-  switch (kind) {
-    case Fill: return colour == o.colour;
-    case Picture: return samePicture() && x == o.x && y == o.y && covers == o.covers && w == o.w && h == o.h;
-    case Text: return colour == o.colour && index == o.index && x == o.x && y == o.y && text == o.text;
-    case Rotated: return sameShape() && cx == o.cx && cy == o.cy;
-    case Wavy:
-      return sameShape() && amplitude == o.amplitude && length == o.length && mix == o.mix && firstRow == o.firstRow;
+  switch (a.kind) {
+    case TEntry::Fill: return a.colour == b.colour;
+    case TEntry::Picture:
+      return samePicture() && a.covers == b.covers && (!a.covers || la.shapes_[a.more] == lb.shapes_[b.more]);
+    case TEntry::Text:
+      return a.colour == b.colour && a.index == b.index && a.x == b.x && a.y == b.y &&
+             la.texts_[a.more] == lb.texts_[b.more];
+    case TEntry::Rotated:
+    case TEntry::Wavy: return samePicture() && la.shapes_[a.more] == lb.shapes_[b.more];
   }
   return false;
 }
 
+void TDrawList::Grow() { entries_.resize(std::max<size_t>(256, 2 * entries_.size())); }
+
 void TDrawList::Fill(TColor16 colour) {
   constexpr int32_t kFar = 1 << 30;
   FillRect({-kFar, -kFar, kFar, kFar}, colour);
-}
-
-void TDrawList::FillRect(const TRect& r, TColor16 brush) {
-  if (IsEmpty(r)) return;
-  TEntry& e = entries_.emplace_back();
-  e.kind = TEntry::Fill;
-  e.box = r;
-  e.colour = brush;
 }
 
 // The four sides as the surface draws them.
@@ -110,62 +105,48 @@ void TDrawList::FrameRect(const TRect& r, TColor16 pen) {
 
 void TDrawList::Picture(const TPictureList& list, int32_t index, int32_t x, int32_t y) {
   if (!list.Has(index)) return;
-  TEntry& e = entries_.emplace_back();
-  e.kind = TEntry::Picture;
-  e.box = {x, y, x + list.Width(index), y + list.Height(index)};
-  e.list = &list;
-  e.listChanges = list.Changes();
-  e.index = index;
-  e.x = x;
-  e.y = y;
+  Add({{x, y, x + list.Width(index), y + list.Height(index)}, &list, list.Changes(), index, x, y, 0, 0, TEntry::Picture,
+       false});
 }
 
 void TDrawList::Backdrop(const TPictureList& list, int32_t index, int32_t width, int32_t height) {
   if (!list.Has(index)) return;
   Picture(list, index, 0, 0);
   if (!CoversSurface(list, index, width, height)) return;
-  TEntry& e = entries_.back();
+  TEntry& e = entries_[count_ - 1];
   e.covers = true;
-  e.w = width;
-  e.h = height;
+  e.more = uint32_t(shapes_.size());
+  TShape& surface = shapes_.emplace_back();
+  surface.w = width;
+  surface.h = height;
 }
 
 void TDrawList::Text(int32_t x, int32_t y, const std::string& utf8, int32_t size, TColor16 colour) {
   size = FittedTextSize(x, utf8, size);
-  TEntry& e = entries_.emplace_back();
-  e.kind = TEntry::Text;
-  e.box = {x - kTextMargin, y - kTextMargin, x + Platform->TextWidth(utf8, size) + kTextMargin,
-           y + Platform->TextHeight(size) + kTextMargin};
-  e.colour = colour;
-  e.index = size;
-  e.x = x;
-  e.y = y;
-  e.text = utf8;
+  const TRect box{x - kTextMargin, y - kTextMargin, x + Platform->TextWidth(utf8, size) + kTextMargin,
+                  y + Platform->TextHeight(size) + kTextMargin};
+  Add({box, nullptr, 0, size, x, y, uint32_t(texts_.size()), colour, TEntry::Text, false});
+  texts_.push_back(utf8);
 }
 
-TDrawList::TEntry& TDrawList::AddShaped(TEntry::Kind kind, const TRect& box, const TPictureList& list, int32_t index,
-                                        int32_t x, int32_t y, int32_t w, int32_t h, int32_t turn, int32_t alpha) {
-  TEntry& e = entries_.emplace_back();
-  e.kind = kind;
-  e.box = box;
-  e.list = &list;
-  e.listChanges = list.Changes();
-  e.index = index;
-  e.x = x;
-  e.y = y;
-  e.w = w;
-  e.h = h;
-  e.turn = turn;
-  e.alpha = std::min(alpha, 255);
-  return e;
+void TDrawList::AddShaped(TEntry::Kind kind, const TRect& box, const TPictureList& list, int32_t index, int32_t x,
+                          int32_t y, const TShape& shape) {
+  Add({box, &list, list.Changes(), index, x, y, uint32_t(shapes_.size()), 0, kind, false});
+  shapes_.push_back(shape);
+  shapes_.back().alpha = std::min(shape.alpha, 255);
 }
 
 void TDrawList::Rotated(const TPictureList& list, int32_t index, int32_t x, int32_t y, int32_t w, int32_t h,
                         double cx, double cy, int32_t angle, int32_t alpha) {
   if (alpha <= 0 || !list.Has(index)) return;
-  TEntry& e = AddShaped(TEntry::Rotated, RotatedBox(x, y, w, h, cx, cy, angle), list, index, x, y, w, h, angle, alpha);
-  e.cx = cx;
-  e.cy = cy;
+  TShape shape;
+  shape.w = w;
+  shape.h = h;
+  shape.cx = cx;
+  shape.cy = cy;
+  shape.turn = angle;
+  shape.alpha = alpha;
+  AddShaped(TEntry::Rotated, RotatedBox(x, y, w, h, cx, cy, angle), list, index, x, y, shape);
 }
 
 void TDrawList::Wavy(const TPictureList& list, int32_t index, int32_t x, int32_t y, int32_t w, int32_t h,
@@ -173,12 +154,16 @@ void TDrawList::Wavy(const TPictureList& list, int32_t index, int32_t x, int32_t
                      int32_t firstRow) {
   if (mix == TWaveMix::Copy) alpha = 255;
   if (alpha <= 0 || !list.Has(index)) return;
-  TEntry& e = AddShaped(TEntry::Wavy, WavyBox(x, y, w, h, amplitude, length, phase, firstRow), list, index, x, y, w,
-                        h, phase, alpha);
-  e.mix = mix;
-  e.amplitude = amplitude;
-  e.length = length;
-  e.firstRow = firstRow;
+  TShape shape;
+  shape.w = w;
+  shape.h = h;
+  shape.turn = phase;
+  shape.amplitude = amplitude;
+  shape.length = length;
+  shape.alpha = alpha;
+  shape.mix = mix;
+  shape.firstRow = firstRow;
+  AddShaped(TEntry::Wavy, WavyBox(x, y, w, h, amplitude, length, phase, firstRow), list, index, x, y, shape);
 }
 
 void TDrawList::DrawEntry(TSurface& dst, const TEntry& e, const TRect& clip) const {
@@ -195,47 +180,62 @@ void TDrawList::DrawEntry(TSurface& dst, const TEntry& e, const TRect& clip) con
       return;
     case TEntry::Text:
       if (clip == whole || Inside(e.box, clip))
-        Platform->DrawText(dst, e.x, e.y, e.text, e.index, e.colour);
+        Platform->DrawText(dst, e.x, e.y, texts_[e.more], e.index, e.colour);
       else
-        DrawTextIn(dst, e.x, e.y, e.text, e.index, e.colour, clip);
+        DrawTextIn(dst, e.x, e.y, texts_[e.more], e.index, e.colour, clip);
       return;
-    case TEntry::Rotated:
-      DrawRotatedIn(dst, *e.list, e.index, e.x, e.y, e.w, e.h, e.cx, e.cy, e.turn, e.alpha, clip);
+    case TEntry::Rotated: {
+      const TShape& s = shapes_[e.more];
+      DrawRotatedIn(dst, *e.list, e.index, e.x, e.y, s.w, s.h, s.cx, s.cy, s.turn, s.alpha, clip);
       return;
-    case TEntry::Wavy:
-      DrawWavyIn(dst, *e.list, e.index, e.x, e.y, e.w, e.h, e.amplitude, e.length, e.turn, e.mix, e.alpha, clip,
-                 e.firstRow);
+    }
+    case TEntry::Wavy: {
+      const TShape& s = shapes_[e.more];
+      DrawWavyIn(dst, *e.list, e.index, e.x, e.y, s.w, s.h, s.amplitude, s.length, s.turn, s.mix, s.alpha, clip,
+                 s.firstRow);
       return;
+    }
   }
 }
 
 void TDrawList::Draw(TSurface& dst) const {
   const TRect whole{0, 0, dst.Width(), dst.Height()};
-  for (const TEntry& e : entries_) DrawEntry(dst, e, whole);
+  for (size_t i = 0; i < count_; ++i) DrawEntry(dst, entries_[i], whole);
 }
 
 void TDrawList::DrawIn(TSurface& dst, const std::vector<TRect>& clips) const {
   std::vector<TRect> within;
   for (const TRect& clip : clips)
     if (const TRect r = Intersection(clip, {0, 0, dst.Width(), dst.Height()}); !IsEmpty(r)) within.push_back(r);
-  for (const TEntry& e : entries_)
-    for (const TRect& clip : within)
+  for (size_t i = 0; i < count_; ++i)
+    for (const TEntry& e = entries_[i]; const TRect& clip : within)
       if (!IsEmpty(Intersection(e.box, clip))) DrawEntry(dst, e, clip);
 }
 
 std::vector<TRect> TDrawList::ChangedSince(const TDrawList& before, int32_t width, int32_t height) const {
   const TRect whole{0, 0, width, height};
-  const std::vector<TEntry>& a = before.entries_;
-  const std::vector<TEntry>& b = entries_;
+  const TEntry* a = before.entries_.data();
+  const TEntry* b = entries_.data();
+  const size_t aSize = before.count_, bSize = count_;
   // The first entry covers every pixel: a fill of the whole surface, or a
   // backdrop with no hole over it.
-  auto grounded = [&](const std::vector<TEntry>& list) {
-    if (list.empty()) return false;
-    const TEntry& first = list[0];
+  auto grounded = [&](const TDrawList& list) {
+    if (list.count_ == 0) return false;
+    const TEntry& first = list.entries_[0];
     if (first.kind == TEntry::Fill) return Inside(whole, first.box);
-    return first.kind == TEntry::Picture && first.covers && width <= first.w && height <= first.h;
+    return first.kind == TEntry::Picture && first.covers && width <= list.shapes_[first.more].w &&
+           height <= list.shapes_[first.more].h;
   };
-  if (!grounded(a) || !grounded(b)) return {whole};
+  if (!grounded(before) || !grounded(*this)) return {whole};
+  // Whether entry i of the list before draws what entry j of this one does.
+  // Fills and pictures other than covering backdrops set every field of
+  // their entries, with nothing between the fields: their bytes say it all.
+  static_assert(std::has_unique_object_representations_v<TEntry>);
+  const auto same = [&](size_t i, size_t j) {
+    const TEntry &x = a[i], &y = b[j];
+    if (x.kind <= TEntry::Picture && !x.covers) return std::memcmp(&x, &y, sizeof(TEntry)) == 0;
+    return Same(before, x, *this, y);
+  };
   std::vector<TRect> boxes;
   auto changed = [&](const TEntry& e) {
     const TRect box = Intersection(e.box, whole);
@@ -244,27 +244,27 @@ std::vector<TRect> TDrawList::ChangedSince(const TDrawList& before, int32_t widt
   // Walks both lists together, pairing equal entries in order; an entry left
   // unpaired marks its box as changed.
   size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size()) {
-    if (a[i] == b[j]) {
+  while (i < aSize && j < bSize) {
+    if (same(i, j)) {
       ++i, ++j;
       continue;
     }
     size_t skip = 1;
-    while (skip <= kLookAhead && !(i + skip < a.size() && a[i + skip] == b[j]) &&
-           !(j + skip < b.size() && a[i] == b[j + skip]))
+    while (skip <= kLookAhead && !(i + skip < aSize && same(i + skip, j)) &&
+           !(j + skip < bSize && same(i, j + skip)))
       ++skip;
     if (skip > kLookAhead) {  // one entry replaced by another
       changed(a[i++]);
       changed(b[j++]);
-    } else if (i + skip < a.size() && a[i + skip] == b[j]) {  // entries gone from the new list
+    } else if (i + skip < aSize && same(i + skip, j)) {  // entries gone from the new list
       while (skip-- > 0) changed(a[i++]);
     } else {  // entries new in it
       while (skip-- > 0) changed(b[j++]);
     }
     if (boxes.size() > 4 * kMostBoxes) return {whole};
   }
-  for (; i < a.size(); ++i) changed(a[i]);
-  for (; j < b.size(); ++j) changed(b[j]);
+  for (; i < aSize; ++i) changed(a[i]);
+  for (; j < bSize; ++j) changed(b[j]);
   if (boxes.size() > 4 * kMostBoxes) return {whole};
   Join(boxes);
   if (boxes.size() > kMostBoxes) return {whole};

@@ -14,12 +14,18 @@
 
 class TDrawList {
  public:
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    count_ = 0;
+    shapes_.clear();
+    texts_.clear();
+  }
 
   // The same drawing operations as the surface's and draw.h's. Fill covers
   // the whole surface the list is drawn on, whatever its size.
   void Fill(TColor16 colour);
-  void FillRect(const TRect& r, TColor16 brush);
+  void FillRect(const TRect& r, TColor16 brush) {
+    if (!IsEmpty(r)) Add({r, nullptr, 0, 0, 0, 0, 0, brush, TEntry::Fill, false});
+  }
   void FrameRect(const TRect& r, TColor16 pen);
   void Rectangle(const TRect& r, TColor16 pen, TColor16 brush) {
     FillRect(r, brush);
@@ -61,32 +67,53 @@ class TDrawList {
   std::vector<TRect> ChangedSince(const TDrawList& before, int32_t width, int32_t height) const;
 
  private:
+  // An entry is kept small, the same for every kind, since a frame makes
+  // thousands of them: what only a few kinds need (a text's letters, the
+  // scaling, turn and wave of a turned or waving picture, the surface a
+  // backdrop covers) is kept beside the entries, at the entry's `more`.
   struct TEntry {
     enum Kind : uint8_t { Fill, Picture, Text, Rotated, Wavy };
-    Kind kind = Fill;
-    TWaveMix mix = TWaveMix::Copy;       // Wavy
-    TRect box{};            // every pixel the entry may touch
-    TColor16 colour = 0;    // Fill, Text
-    const TPictureList* list = nullptr;  // the pictures' kinds
-    uint32_t listChanges = 0;            // the pictures' kinds: the list as it was when recorded
-    int32_t index = 0;                   // the pictures' kinds: picture index; Text: size
-    int32_t x = 0, y = 0;                // Picture, Text, Rotated, Wavy: where it is placed
-    int32_t w = 0, h = 0;                // Rotated, Wavy: the size it is scaled to
-    double cx = 0, cy = 0;               // Rotated: the turning point, in parts of w and h
-    int32_t turn = 0;                    // Rotated: the angle; Wavy: the phase
-    int32_t amplitude = 0, length = 0;   // Wavy
-    int32_t firstRow = 0;                // Wavy
-    int32_t alpha = 255;                 // Rotated, Wavy
-    bool covers = false;                 // Picture: a backdrop with no hole over the w x h surface
-    std::string text;                    // Text
-    bool operator==(const TEntry& other) const;
+    TRect box;                     // every pixel the entry may touch
+    const TPictureList* list;      // the pictures' kinds
+    uint32_t listChanges;          // the pictures' kinds: the list as it was when recorded
+    int32_t index;                 // the pictures' kinds: picture index; Text: size
+    int32_t x, y;                  // all but Fill: where it is placed
+    uint32_t more;                 // Text: its place in texts_; Rotated, Wavy, a covering Picture: in shapes_
+    TColor16 colour;               // Fill, Text
+    Kind kind;
+    bool covers;                   // Picture: a backdrop with no hole over the shape's w x h surface
+  };
+  // What turned and waving pictures add, and the surface a backdrop covers.
+  struct TShape {
+    int32_t w = 0, h = 0;               // Rotated, Wavy: the size it is scaled to; a covering Picture: the surface
+    double cx = 0, cy = 0;              // Rotated: the turning point, in parts of w and h
+    int32_t turn = 0;                   // Rotated: the angle; Wavy: the phase
+    int32_t amplitude = 0, length = 0;  // Wavy
+    int32_t alpha = 255;                // Rotated, Wavy
+    TWaveMix mix = TWaveMix::Copy;      // Wavy
+    int32_t firstRow = 0;               // Wavy: the row of the whole picture its first row was
+    bool operator==(const TShape&) const = default;
   };
 
-  // A new entry of picture `index` of `list` scaled to w x h at x, y, turned
-  // or waved by `turn`, covering `box`: what Rotated and Wavy entries share.
-  TEntry& AddShaped(TEntry::Kind kind, const TRect& box, const TPictureList& list, int32_t index, int32_t x, int32_t y,
-                    int32_t w, int32_t h, int32_t turn, int32_t alpha);
+  // Puts `e` at the end of the list.
+  void Add(const TEntry& e) {
+    if (count_ == entries_.size()) Grow();
+    entries_[count_++] = e;
+  }
+  // Makes room for more entries.
+  void Grow();
+  // Whether entry `a` of list `la` draws what entry `b` of list `lb` does.
+  static bool Same(const TDrawList& la, const TEntry& a, const TDrawList& lb, const TEntry& b);
+  // A new entry of picture `index` of `list` at x, y, turned or waved as
+  // `shape` says, covering `box`: what Rotated and Wavy entries share.
+  void AddShaped(TEntry::Kind kind, const TRect& box, const TPictureList& list, int32_t index, int32_t x, int32_t y,
+                 const TShape& shape);
   void DrawEntry(TSurface& dst, const TEntry& e, const TRect& clip) const;
 
+  // The list is the first count_ entries; those after them are room kept
+  // from earlier frames, so that a frame like the one before allocates nothing.
   std::vector<TEntry> entries_;
+  size_t count_ = 0;
+  std::vector<TShape> shapes_;
+  std::vector<std::string> texts_;
 };

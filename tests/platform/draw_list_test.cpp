@@ -158,6 +158,26 @@ TEST_F(DrawListTest, OnlyWhatChangedIsToldAsChanged) {
   EXPECT_EQ(boxes[0], (TRect{120, 90, 152, 112})) << "the old and the new place, nothing else";
 }
 
+// A text, a turned or a waving picture gone changes only its own box: those
+// after it draw the same as before, a place further up the list.
+TEST_F(DrawListTest, EntriesAfterOneGoneAreNotToldAsChanged) {
+  const std::vector<TPut> base = {{'t', 12, 10, 10}, {'r', 1, 60, 10, 20},  {'w', 0, 10, 60, 7},
+                                  {'t', 9, 110, 90}, {'r', 2, 110, 40, 64}, {'w', 1, 60, 90, 100}};
+  for (size_t gone = 0; gone < 3; ++gone) {
+    SCOPED_TRACE(gone);
+    std::vector<TPut> rest = base;
+    rest.erase(rest.begin() + std::ptrdiff_t(gone));
+    TDrawList before, after, alone, none;
+    Build(before, pictures, base);
+    Build(after, pictures, rest);
+    Build(alone, pictures, {base[gone]});
+    Build(none, pictures, {});
+    const std::vector<TRect> own = none.ChangedSince(alone, kW, kH);  // the gone entry's box
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(after.ChangedSince(before, kW, kH), own);
+  }
+}
+
 TEST_F(DrawListTest, AListThatDoesNotFillTheSurfaceFirstChangesItEverywhere) {
   TDrawList before, after;
   before.FillRect({0, 0, kW, kH - 1}, colours::Grey);
