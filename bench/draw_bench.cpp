@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the drawing operations the title, options and info screens run
 // every tick, on pictures the size of the ones they draw: a full-screen
 // backdrop, the logo and the emblem.

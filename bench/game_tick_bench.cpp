@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one game tick in the largest room: 99 x 99 blocks, the map
 // shown at scale 3, every cell of the view a block and the view full of items;
 // and the same tick with full lists of all three creature kinds.
@@ -50,7 +51,7 @@ void BM_GameTickLargestRoom(benchmark::State& state) {
   BuildBusyRoom();
   for (auto _ : state) {
     Main.play.Tick();
-    benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+    benchmark::DoNotOptimize(Main.display.Surface.Pixels());
   }
   if (Main.world.collected != 0 || !Main.playTimer.Enabled()) state.SkipWithError("the room changed while measured");
 }
@@ -60,7 +61,7 @@ void BM_MapLargestRoomScale3(benchmark::State& state) {
   BuildBusyRoom();
   for (auto _ : state) {
     Main.play.DrawMapNow(true);
-    benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+    benchmark::DoNotOptimize(Main.display.Surface.Pixels());
   }
 }
 BENCHMARK(BM_MapLargestRoomScale3)->Unit(benchmark::kMicrosecond);
@@ -109,7 +110,7 @@ void BM_GameTickEveryWeaponAtItsMost(benchmark::State& state) {
     Main.world.nets = nets;
     Main.world.cork = cork;
     Main.play.Tick();
-    benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+    benchmark::DoNotOptimize(Main.display.Surface.Pixels());
   }
   if (Main.world.lives != lives || Main.world.bombs.count != 71 || Main.world.cork.active == 0)
     state.SkipWithError("the weapons changed while measured");
@@ -152,7 +153,7 @@ void BM_GameTickFullCreatureLists(benchmark::State& state) {
     Main.world.creatures = creatures, Main.world.hero = start;
     state.ResumeTiming();
     Main.play.Tick();
-    benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+    benchmark::DoNotOptimize(Main.display.Surface.Pixels());
   }
   int32_t left = 0;
   for (TCreatureList& list : Main.world.creatures) left += list.count;

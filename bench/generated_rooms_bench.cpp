@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The share of generated rooms that can be finished, over 200 fixed seeds:
 // the room of the first draw (as the generator made it before it drew again)
 // and the room kept after the redraw; for the room check, and for the solver

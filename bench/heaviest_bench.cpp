@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game costs at its worst and in ordinary play: the play tick in the
 // heaviest room there can be (99 x 99, map at scale 3, a full list of each
 // creature kind, every weapon at the most it can have out), a play tick and
@@ -141,7 +142,7 @@ void BM_PlayTickHeaviestRoom(benchmark::State& state) {
     start.Restore();
     state.ResumeTiming();
     Main.play.Tick();
-    benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+    benchmark::DoNotOptimize(Main.display.Surface.Pixels());
     state.PauseTiming();
     deaths += Main.world.lives != start.lives;
     state.ResumeTiming();
@@ -234,7 +235,7 @@ void BM_EditorTick(benchmark::State& state) {
     h.held = {phase == 0 ? vk::Right : phase == 1 ? vk::Down : phase == 2 ? vk::Left : vk::Up};
     h.now += 40;
     Main.editor.Tick();
-    benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+    benchmark::DoNotOptimize(Main.display.Surface.Pixels());
   }
   h.held.clear();
   Main.editorTimer.SetEnabled(false);

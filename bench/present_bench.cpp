@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The present path: finding what a frame changed against the one shown, and
 // putting the changed pixels into a window's 32-bit buffer at the scales a
 // window takes (as it is, twice as large, smoothly to 1920x1080).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The room check on the largest rooms: a generated 99 x 99 room, and one of
 // ladders everywhere but a floor, every cell open to four moves, with the
 // most mugs a room holds spread over it.

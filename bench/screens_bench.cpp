@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the shell's screens on the headless back end: start-up up to
 // the first title frame (lists loaded, glow frames made), and one tick of the
 // title, options and info screens. Text is not rendered by the headless back
@@ -51,15 +52,15 @@ void BM_TitleTick(benchmark::State& state) {
     h.now += TTimer::kInterval;
     Main.title.Tick();
   }
-  benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+  benchmark::DoNotOptimize(Main.display.Surface.Pixels());
 }
 BENCHMARK(BM_TitleTick)->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void BM_OptionsTick(benchmark::State& state) {
   MakeGameFolder();
   StartTitle();
-  Main.DXDrawMouseMove(400, 350);
-  Main.DXDrawMouseDown(400, 350);
+  Main.ScreenMouseMove(400, 350);
+  Main.ScreenMouseDown(400, 350);
   if (!Main.optionsTimer.Enabled()) state.SkipWithError("the options screen did not open");
   THeadlessPlatform& h = Headless();
   for (auto _ : state) {
@@ -67,15 +68,15 @@ void BM_OptionsTick(benchmark::State& state) {
     Main.options.Tick();
     if (h.texts.size() > 10000) h.texts.clear();
   }
-  benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+  benchmark::DoNotOptimize(Main.display.Surface.Pixels());
 }
 BENCHMARK(BM_OptionsTick)->Unit(benchmark::kMicrosecond);
 
 void BM_InfoTick(benchmark::State& state) {
   MakeGameFolder();
   StartTitle();
-  Main.DXDrawMouseMove(400, 420);
-  Main.DXDrawMouseDown(400, 420);
+  Main.ScreenMouseMove(400, 420);
+  Main.ScreenMouseDown(400, 420);
   if (!Main.infoTimer.Enabled()) state.SkipWithError("the info screen did not open");
   Main.info.page = int32_t(state.range(0));
   THeadlessPlatform& h = Headless();
@@ -84,7 +85,7 @@ void BM_InfoTick(benchmark::State& state) {
     Main.info.Tick();
     if (h.texts.size() > 10000) h.texts.clear();
   }
-  benchmark::DoNotOptimize(Main.DXDraw.Surface.Pixels());
+  benchmark::DoNotOptimize(Main.display.Surface.Pixels());
 }
 BENCHMARK(BM_InfoTick)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's texts in other languages: each po/LANG.po compiled into the game
 # folder's locale/LANG.mo, which the game reads when LANG is chosen. Built with
 # the assets, so that whatever needs the assets has them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build (em++): the game on the browser back end, packed into a
 # site, and the core test suites run under node (cmake/web_inputs.cmake names
 # the native build they take their data from).

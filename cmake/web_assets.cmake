@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the browser build takes from the native build besides its game folder:
 # the glyph atlas set by the native font engine. Built on demand by the
 # target web_assets, where SDL2_ttf is there to set it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the browser build (em++) takes from a native build where the target
 # web_assets was built, named by PELNORAT_NATIVE_DIR: the pictures, sounds,
 # rooms and rendered music of its game folder, the glyph atlas of its web

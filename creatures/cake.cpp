@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cake: it never climbs. It walks at the hero when the hero is on its
 // row band and otherwise picks left or right at random, one block at a time.
 #include "creatures/creature_rules.h"

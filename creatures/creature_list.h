@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The creature lists' operations: the shared parts (creatures/creature_parts.h)
 // and the ticks of a list, handed on to each creature's kind by the rules

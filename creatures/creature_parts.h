@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parts of a creature's life that every kind shares: a list's slots
 // 1..count kept contiguous as creatures die and come back (the records are

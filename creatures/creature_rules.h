@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of each kind of creature: its tick and its decision, one row a
 // kind in the order of TCreatureKind (what else the game knows of a kind is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cup: at each decision it first eats the creatures within reach, then
 // hunts the hero: straight along the row when it sees it, otherwise toward
 // the nearest way down when the hero is lower, or the nearest ladder up when

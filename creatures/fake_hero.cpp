@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fake hero: slower than the others, but it climbs. It walks straight at
 // the hero along a row with no wall between them; otherwise it heads for a
 // ladder that leads toward the hero's height.

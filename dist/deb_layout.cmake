@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on the staged package tree before the .deb is made: a game's
 # program goes to /usr/games, as Debian keeps its games. Installs from source
 # keep it in bin/, where a home prefix such as ~/.local has it on the PATH.

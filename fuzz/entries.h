@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One entry per reader of outside data. The fuzz targets feed them random
 // bytes; the regression tests feed them every input a fuzzer ever broke them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A libFuzzer target; FUZZ_ENTRY names the reader it feeds (fuzz/entries.h).
 #include "fuzz/entries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/app.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 #include "platform/platform.h"
 
 namespace {
-TDXDraw* dialogDisplay = nullptr;
+TDisplay* dialogDisplay = nullptr;
 
 // Shows the open box over the last flipped frame, or without a display on a
 // black screen of its own.
@@ -20,7 +21,7 @@ void ShowBox(const TDialogState& state) {
   }
   // Kept: the window may read the frame again until the next one is shown.
   static TSurface frame;
-  frame = TSurface(TDXDraw::kWidth, TDXDraw::kHeight, colours::Black);
+  frame = TSurface(TDisplay::kWidth, TDisplay::kHeight, colours::Black);
   DrawDialog(frame, state);
   Platform->Present(frame);
   MarkDialogShown(&state);
@@ -41,7 +42,7 @@ void DialogEvent(const TEvent& event) {
 }
 }  // namespace
 
-void SetDialogDisplay(TDXDraw* display) { dialogDisplay = display; }
+void SetDialogDisplay(TDisplay* display) { dialogDisplay = display; }
 
 void TTimer::SetEnabled(bool enabled) {
   if (enabled) {

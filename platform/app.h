@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application: one form, its screen timers and the message loop.
 //
@@ -14,7 +15,7 @@
 #include "platform/errors.h"
 #include "platform/platform.h"
 
-class TDXDraw;
+class TDisplay;
 
 class TForm {
  public:
@@ -100,4 +101,4 @@ inline TApplication Application;
 
 // The display the boxes are shown on, set once the display exists. Without
 // one a box is shown alone on a black screen.
-void SetDialogDisplay(TDXDraw* display);
+void SetDialogDisplay(TDisplay* display);

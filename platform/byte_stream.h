@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing the binary resource files byte by byte. The reader
 // never reads past the end: a file cut short is refused with an EInOutError

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text in the game's font as a back end sets it: each line is set once into a
 // coverage box and kept, since every screen draws the same lines again at

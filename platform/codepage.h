@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's texts are UTF-8 in memory and Windows-1257 (Baltic) in stored files.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One dialog box apart from the screen (what it shows, how it answers keys
 // and clicks, where its parts lie and how it is drawn), and the box that is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialog boxes drawn by the game over the running screen, in the game's own
 // style, while the enabled screen timer keeps ticking behind them. Buttons

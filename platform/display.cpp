@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/display.h"
 
 #include <algorithm>
@@ -6,20 +7,20 @@
 #include "platform/platform.h"
 #include "platform/text_fit.h"
 
-void TDXDraw::TextOut(int32_t x, int32_t y, const std::string& utf8) {
+void TDisplay::TextOut(int32_t x, int32_t y, const std::string& utf8) {
   Platform->DrawText(Surface, x, y, utf8, FittedTextSize(x, utf8, FontSize, kWidth), FontColor);
 }
 
-void TDXDraw::Flip() { Show(flipped_.Update(Surface)); }
+void TDisplay::Flip() { Show(flipped_.Update(Surface)); }
 
-void TDXDraw::FlipChanged(const std::vector<TRect>& changed) { Show(flipped_.UpdateWithin(Surface, changed)); }
+void TDisplay::FlipChanged(const std::vector<TRect>& changed) { Show(flipped_.UpdateWithin(Surface, changed)); }
 
-TDrawList& TDXDraw::StartFrame() {
+TDrawList& TDisplay::StartFrame() {
   next_.Clear();
   return next_;
 }
 
-void TDXDraw::FlipFrame() {
+void TDisplay::FlipFrame() {
   if (listShown_ && shownListFlip_ == flips_) {
     const std::vector<TRect> changed = next_.ChangedSince(shownList_, kWidth, kHeight);
     next_.DrawIn(Surface, changed);
@@ -33,7 +34,7 @@ void TDXDraw::FlipFrame() {
   shownListFlip_ = flips_;
 }
 
-void TDXDraw::Show(const std::vector<TRect>& changed) {
+void TDisplay::Show(const std::vector<TRect>& changed) {
   ++flips_;
   if (!DialogOpen() && windowHasFlip_) {
     Platform->PresentChanged(flipped_.Shown(), changed);
@@ -46,7 +47,7 @@ void TDXDraw::Show(const std::vector<TRect>& changed) {
   Reshow();
 }
 
-void TDXDraw::ShowUnderBox(const std::vector<TRect>& changed) {
+void TDisplay::ShowUnderBox(const std::vector<TRect>& changed) {
   std::vector<TRect> put = changed;
   if (!IsEmpty(boxCovers_)) put.push_back(boxCovers_);
   const TSurface& flipped = flipped_.Shown();
@@ -60,7 +61,7 @@ void TDXDraw::ShowUnderBox(const std::vector<TRect>& changed) {
   Platform->PresentChanged(boxed_, put);
 }
 
-void TDXDraw::Reshow() {
+void TDisplay::Reshow() {
   if (!DialogOpen()) {
     Platform->Present(flipped_.Shown());
     windowHasFlip_ = true;
@@ -74,4 +75,4 @@ void TDXDraw::Reshow() {
   windowHasFlip_ = false;
 }
 
-void TDXDraw::ToggleFullScreen() { Platform->ToggleFullScreen(); }
+void TDisplay::ToggleFullScreen() { Platform->ToggleFullScreen(); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display component: the 800x600 back surface, its canvas (font size and
 // colour for text with a transparent background) and the flip that shows it.
@@ -8,7 +9,7 @@
 #include "platform/frame_diff.h"
 #include "platform/surface.h"
 
-class TDXDraw {
+class TDisplay {
  public:
   static constexpr int32_t kWidth = 800, kHeight = 600;
 

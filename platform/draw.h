@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing operations of every screen. Each draws picture `index` of a
 // list onto a surface, leaving out the picture's transparent colour and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame kept as the list of what draws it, bottom first, instead of as
 // pixels. Two lists are compared in a few hundred steps, so a screen that

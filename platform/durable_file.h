@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file written so that it is either the old one or the whole new one, even
 // when the machine stops half-way: the bytes go to a temporary file in the

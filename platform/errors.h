@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two failures the game's own code never catches: a file operation that
 // fails, and a text that is not a number. They stop the current handler or

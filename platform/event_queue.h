@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Events a back end gathers before the game asks for them: the browser's
 // handlers and a test's script queue them, the game takes them oldest first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files beside the program. Every path the game uses is the program's folder
 // followed by a relative name; separators are the platform's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moment the first title frame was shown, for the start-up measurement:
 // when PELNORAT_FIRST_FRAME names a file, the first call writes the wall clock

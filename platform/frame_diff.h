@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a new frame changed against the frame last shown, so that a window
 // is sent only that: nothing for a frame equal to the one shown, otherwise the

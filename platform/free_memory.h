@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Memory the program has freed goes back to the system at once. The C
 // library otherwise keeps freed blocks that lie between blocks still in use

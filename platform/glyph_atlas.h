@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text from a glyph atlas: the game's font rendered glyph by glyph, at each
 // size the screens use, by a program that has the font engine (the native

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/input.h"
 
 #include "platform/platform.h"
 
-TDXInput::TDXInput() {
+TInputDevice::TInputDevice() {
   Bind(isUp, {vk::Up, 0, 0});
   Bind(isDown, {vk::Down, 0, 0});
   Bind(isLeft, {vk::Left, 0, 0});
@@ -18,20 +19,20 @@ TDXInput::TDXInput() {
   Bind(isButton32, {vk::Escape, 0, 0});
 }
 
-void TDXInput::Pressed(uint16_t key) {
+void TInputDevice::Pressed(uint16_t key) {
   if (key >= pressed_.size() || !Platform) return;
   taken_[key] = false;
   pressed_[key] = true;
   pressedAt_[key] = Platform->Milliseconds();
 }
 
-void TDXInput::TakePress(uint16_t key) {
+void TInputDevice::TakePress(uint16_t key) {
   if (key >= taken_.size()) return;
   taken_[key] = true;
   pressed_[key] = false;
 }
 
-void TDXInput::Update() {
+void TInputDevice::Update() {
   if (!Platform || !Platform->IsActive()) return;
   const uint32_t now = Platform->Milliseconds();
   for (uint16_t key = 0; key < taken_.size(); ++key)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input states: up, down, left, right and buttons 1..32, each on while any of
 // its (up to six) keys is held or the joystick sets it. The states are
@@ -22,10 +23,10 @@ enum TInputState : uint8_t {
   isStateCount
 };
 
-class TDXInput {
+class TInputDevice {
  public:
   static constexpr int kSlots = 6;
-  TDXInput();  // the game's key bindings
+  TInputDevice();  // the game's key bindings
 
   // Binds up to six keys (virtual key codes, 0 = empty slot) to a state.
   void Bind(TInputState state, std::array<uint16_t, kSlots> keys) { keys_[state] = keys; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key codes the way the game's key handlers know them (Windows virtual key
 // codes), worked out from what a keyboard reports: which key was pressed, by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The languages the player's system prefers, best first, as locale names
 // ("en_US", "lt", "C"); empty when the system says none. The desktop asks its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A cache of a fixed number of entries that forgets the one used longest ago
 // when a new one does not fit. The back end keeps its rendered texts in one,

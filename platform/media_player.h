@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media player for the MIDI music. The track's length is read from the
 // MIDI file itself and its position is kept on the program's clock, so a

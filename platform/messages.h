@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's texts in the player's language. Every text a player reads is
 // written in the code in Lithuanian, the game's own language, and looked up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture lists (".dxg"): the pictures of one list in index order, each with
 // its own transparent colour. The file format is described in docs/formats.md.

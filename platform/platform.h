@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a display, sound and input back end gives the game: one window with a
 // 800x600 picture, text in a font, sound effects, MIDI music, held keys and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's random numbers: a TRandom is one generator, kept in the world so
 // that a copy of the world plays on with the same numbers; Below(n) is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sound_list.h"
 
 #include "platform/byte_stream.h"

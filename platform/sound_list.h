@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sound list (".dxw"): the game's sound effects in index order. The file
 // format is described in docs/formats.md.
@@ -25,7 +26,7 @@ class TSoundList {
 
 // The sound device and its wave list: plays sound i without waiting; silent
 // when the device could not be opened or the list has no such sound.
-class TDXSound {
+class TSoundDevice {
  public:
   void Initialize();  // opens the device; failure leaves the game silent
   bool Initialized() const { return initialized_; }

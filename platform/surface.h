@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 16-bit (RGB565) picture in memory: the back surface the screens draw on,
 // and every picture of a picture list. Drawing is plain C++, so every routine

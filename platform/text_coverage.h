@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line of text as the font draws it: for every pixel of its box, how much
 // of the pixel the letters cover (0 none .. 255 all). Kept apart from the

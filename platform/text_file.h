@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files as the room files and the room list use them: 8-bit text, a CR
 // with or without an LF after it ends a line, and so does a lone LF (a list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts in the player's language where the game's own words stood: a
 // translation longer than the words the screen was laid out for is written
@@ -5,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-// The frames' width (TDXDraw::kWidth).
+// The frames' width (TDisplay::kWidth).
 constexpr int32_t kTextFrameWidth = 800;
 
 // The size the text at x is written at: its own size while the game speaks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's own folders as the desktop's base-directory rules give them:
 // data in $XDG_DATA_HOME (~/.local/share when it is unset) and settings in

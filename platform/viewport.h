@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the 800x600 picture lies in a window of any size, and the picture's
 // pixels put there: its 4:3 shape kept with black bars beside it, scaled by a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rule step of one play tick: the part of the tick that decides, apart
 // from the drawing and the sounds. It takes the world and the tick's input,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solver: a search for a run of play ticks that completes the room in the
 // world, played by the game's own step (creatures, weapons, falls and

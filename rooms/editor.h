@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The room editor's rules: the player builds a room block by block, places
 // the hero's start, creatures and collectibles. The editor works on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Room files and the room list as bytes: a room read from the bytes of its
 // file and written back to them, the list's text read into names and written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names the player types for a new room in the editor. A name becomes a file
 // in Kambariai (the name with ".MG" after it) and a line of the room list, so

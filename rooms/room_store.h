@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the rooms live on disk: the room files and the room list in
 // Kambariai, read with bounds and saved as one transaction. Only file work is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line: a small table of options, each with its help
 // line. Without options the game starts as usual.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/editor_screen.h"
 
 #include <algorithm>
@@ -218,7 +219,7 @@ void ShowRoomList(TFormParts& m) {
 // key of the list is taken, so that the editor's next tick does not also move
 // the cursor, place the tool or ask the leave question for it.
 void ChooseRoomKey(TFormParts& m, uint16_t key) {
-  m.DXInput.TakePress(key);
+  m.inputDevice.TakePress(key);
   const int32_t last = m.world.roomCount;
   switch (key) {
     case vk::Up: m.edit.chosen = std::max(1, m.edit.chosen - 1); return;
@@ -307,20 +308,20 @@ void TEditorScreen::Tick() {
   // room behind them holds still until they are answered.
   if (DialogOpen()) return;
   if (m.edit.beforeTry) ReturnFromTry();
-  m.DXInput.Update();
+  m.inputDevice.Update();
   // While the room list shows, the room holds still: its keys are the list's.
   if (!m.edit.choosing) {
-    if (EditStep(m.world, TickInputOf(m.DXInput))) CountEdit(m.edit);
-    if (m.DXInput.Held(isButton32)) {
+    if (EditStep(m.world, TickInputOf(m.inputDevice))) CountEdit(m.edit);
+    if (m.inputDevice.Held(isButton32)) {
       AskToSave(m, moves_);
       return;
     }
   }
-  TDrawList& frame = m.DXDraw.StartFrame();
+  TDrawList& frame = m.display.StartFrame();
   DrawEditorFrame(frame, m.Pictures(), m.world, m.edit.grid);
   if (!m.edit.statusHidden) DrawEditorStatus(frame, m.Pictures(), m.world, UnsavedChanges(m.edit, m.world));
   if (m.edit.choosing) DrawRoomChoice(frame, m.world, m.edit.chosen);
-  m.DXDraw.FlipFrame();
+  m.display.FlipFrame();
 }
 
 // A room saved without the list: it replaces a file of that name. The write

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor screen: opening it (the size asked, or a room made at random),
 // its tick, the save question with the name box, and its own keys: G the

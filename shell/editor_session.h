@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the editor keeps beside the room it edits: the listed name the room
 // was opened from or last saved under, the room as it was then (so that a way

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/editor_tools.h"
 
 #include <memory>
@@ -77,6 +78,6 @@ bool FeedShownRun(TFormParts& m, uint8_t& weaponSteps) {
   if (!e.beforeTry || e.shownRun.empty()) return false;
   const TSolveTick tick = e.shownAt < e.shownRun.size() ? e.shownRun[e.shownAt++] : TSolveTick{};
   weaponSteps = tick.nextWeapon;
-  for (int s = 0; s < isStateCount; ++s) m.DXInput.Set(TInputState(s), (tick.states >> s) & 1);
+  for (int s = 0; s < isStateCount; ++s) m.inputDevice.Set(TInputState(s), (tick.states >> s) & 1);
   return true;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's room tools: K checks whether the room can be won and says so
 // in a box, a save warns when it cannot, and L ("show me a way") finds a

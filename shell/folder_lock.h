@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lock of a folder of the player's files, held while a small file of it
 // is read again and written whole, so that two copies of the game that write

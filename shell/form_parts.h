@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the screens share, below all of them: the form's components (display,
 // input, picture lists, sound, media player), the world of the game, the
@@ -21,13 +22,13 @@
 #include "world/world.h"
 
 struct TFormParts {
-  TDXDraw DXDraw;
-  TDXInput DXInput;
+  TDisplay display;
+  TInputDevice inputDevice;
   TPictureList Figures, Blocks, WeaponPictures;
   TPictureList MenuPictures;
   TPictureList ItemPictures;
   TSoundList soundEffects;
-  TDXSound soundOut;
+  TSoundDevice soundOut;
   TPictureList Backgrounds;
   TMediaPlayer MediaPlayer;
   TPictureList Backdrops;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/game_tape.h"
 
 #include <algorithm>
@@ -85,7 +86,7 @@ void KeepNewest(const std::string& folder) {
 static_assert(int(isUp) == kHeldUp && int(isDown) == kHeldDown && int(isLeft) == kHeldLeft && int(isRight) == kHeldRight &&
               int(isButton1) == kHeldFire);
 
-uint64_t StatesOf(const TDXInput& input) {
+uint64_t StatesOf(const TInputDevice& input) {
   uint64_t states = 0;
   for (int s = 0; s < isStateCount; ++s)
     if (input.Held(TInputState(s))) states |= uint64_t(1) << s;
@@ -94,7 +95,7 @@ uint64_t StatesOf(const TDXInput& input) {
 
 }  // namespace
 
-TTickInput TickInputOf(const TDXInput& input) { return TickInputOfBits(StatesOf(input)); }
+TTickInput TickInputOf(const TInputDevice& input) { return TickInputOfBits(StatesOf(input)); }
 
 std::string ListedRoomHash(const std::string& roomName) {
   try {
@@ -130,7 +131,7 @@ uint32_t TGameTape::Seed(uint32_t clockSeed) {
   return seed ? uint32_t(seed->value) : clockSeed;
 }
 
-void TGameTape::ReadInput(TDXInput& input) {
+void TGameTape::ReadInput(TInputDevice& input) {
   input.Update();
   if (recording_) tape_.Add({TRecord::Tick, StatesOf(input)});
   if (!replaying_) return;
@@ -170,7 +171,7 @@ void TGameTape::GameEnds(TTapeDeck& deck) {
 bool TGameTape::BeforeTick(TTapeDeck& deck) {
   if (holding_) {
     // The frame the replay ended on, whole, and the line over it.
-    TDXDraw& display = deck.DeckDisplay();
+    TDisplay& display = deck.DeckDisplay();
     display.Surface = heldFrame_;
     DrawReplayEnd(display);
     display.Flip();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game tape: every game is recorded as it is played, into the player's
 // recordings folder (the last ten kept), and a recording is played back tick
@@ -31,7 +32,7 @@
 #include "shell/recording.h"
 #include "world/tick_input.h"
 
-class TDXDraw;
+class TDisplay;
 
 // What the tape needs of the play screen, and nothing else of the program.
 class TTapeDeck {
@@ -39,7 +40,7 @@ class TTapeDeck {
   virtual ~TTapeDeck() = default;
   // The game being played, and the display its frames are on.
   virtual World& DeckWorld() = 0;
-  virtual TDXDraw& DeckDisplay() = 0;
+  virtual TDisplay& DeckDisplay() = 0;
   // Whether the play screen runs.
   virtual bool InPlay() const = 0;
   // A recorded key, taken as the play screen takes the player's key.
@@ -87,7 +88,7 @@ class TGameTape {
   // ---- the hooks ---------------------------------------------------------------
   void RoomStarts(const World& w);
   uint32_t Seed(uint32_t clockSeed);
-  void ReadInput(TDXInput& input);
+  void ReadInput(TInputDevice& input);
   void KeyInPlay(uint16_t key);
   TDialogAnswer::Button QuitAnswer(const std::function<TDialogAnswer::Button()>& ask);
   void GameEnds(TTapeDeck& deck);
@@ -144,7 +145,7 @@ class TGameTape {
 // The tick's input for the rules, from the input states as they stand (after
 // ReadInput in play): the held directions and fire input. The play screen
 // adds the weapon key presses it counted since the tick before.
-TTickInput TickInputOf(const TDXInput& input);
+TTickInput TickInputOf(const TInputDevice& input);
 
 // The hash of a room file of the list as a recording keeps it.
 std::string ListedRoomHash(const std::string& roomName);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/help.h"
 
 #include "shell/form_parts.h"
@@ -9,19 +10,19 @@ bool THelpOverlay::Key(TScreen running, uint16_t key, bool fresh) {
     // up until it is let go, so that it neither moves nor fires afterwards.
     if (fresh) {
       Hide();
-      parts_.DXInput.TakePress(key);
+      parts_.inputDevice.TakePress(key);
     }
     return true;
   }
   if (key != vk::F1 || !fresh || running == TScreen::None) return false;
   shownOn_ = running;
   // The frame under the help is the one on screen.
-  const TDrawList* shown = parts_.DXDraw.ShownList();
+  const TDrawList* shown = parts_.display.ShownList();
   underIsList_ = shown != nullptr;
   if (shown)
     under_ = *shown;
   else
-    underPixels_ = parts_.DXDraw.LastFrame();
+    underPixels_ = parts_.display.LastFrame();
   return true;
 }
 
@@ -38,7 +39,7 @@ bool THelpOverlay::Tick(TScreen running) {
     return false;
   }
   parts_.LoopMusic();
-  TDXDraw& display = parts_.DXDraw;
+  TDisplay& display = parts_.display;
   if (underIsList_) {
     TDrawList& frame = display.StartFrame();
     frame = under_;

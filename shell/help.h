@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // F1 on any screen shows that screen's keys (shell/help_frame.h) over its
 // frame, which stands still: the screen does not tick while the help shows,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys of each screen, as F1 shows them over the screen's frame: one
 // table per screen, a row a key (or keys) and what it does there, drawn as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/info.h"
 
 #include <cstdint>
@@ -8,10 +9,10 @@
 void TInfoScreen::Tick() {
   TFormParts& m = parts_;
   m.LoopMusic();
-  DrawInfoFrame(m.DXDraw.StartFrame(), {page, ticks_}, {m.Figures, m.WeaponPictures, m.Blocks, m.ItemPictures});
+  DrawInfoFrame(m.display.StartFrame(), {page, ticks_}, {m.Figures, m.WeaponPictures, m.Blocks, m.ItemPictures});
   // The animated pages move their pictures on by one tick.
   if (page >= 2 && page <= 5) ticks_ = int32_t(uint32_t(ticks_) + 1u);
-  m.DXDraw.FlipFrame();
+  m.display.FlipFrame();
 }
 
 bool TInfoScreen::Key(uint16_t key) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The info screen: six pages of help (credits, keys, characters, weapons,
 // blocks, collectibles), one shown at a time: Enter, the backquote key, Space

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The info screen's frame as a draw list: one of its six pages (credits,
 // keys, characters, weapons, blocks, collectibles) and the footer.

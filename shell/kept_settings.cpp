@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/kept_settings.h"
 
 #include "platform/dialogs.h"
@@ -13,7 +14,7 @@ void RestoreSettings(TFormParts& main) {
   if (main.Backgrounds.Count() < 1) settings.showBackground = showBackground;
   if (load.source == TSettingsSource::Broken) ErrorBox(load.problem);
   main.keys = load.keys.bindings;
-  BindHeldKeys(main.DXInput, main.keys);
+  BindHeldKeys(main.inputDevice, main.keys);
   if (!load.keyProblem.empty()) ErrorBox(load.keyProblem);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's settings to and from the settings file: read once at start-up,
 // written whenever the player changes one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/key_bindings.h"
 
 #include <algorithm>
@@ -110,14 +111,14 @@ TCommandKeys KeysOf(const TKeyBindings& bindings, TPlayCommand command) {
   return keys;
 }
 
-void BindHeldKeys(TDXInput& input, const TKeyBindings& bindings) {
+void BindHeldKeys(TInputDevice& input, const TKeyBindings& bindings) {
   // Every state answers the keys that stand for its usual keys, so that the
   // states a recording holds are the ones the usual keys would have set.
   std::array<uint16_t, 256> played{};
   for (uint16_t key = 1; key < played.size(); ++key) played[key] = PlayedKey(bindings, key);
-  const TDXInput usual;
+  const TInputDevice usual;
   for (int s = 0; s < isStateCount; ++s) {
-    std::array<uint16_t, TDXInput::kSlots> keys{};
+    std::array<uint16_t, TInputDevice::kSlots> keys{};
     size_t count = 0;
     for (uint16_t key : usual.Keys(TInputState(s)))
       for (uint16_t pressed = 1; key != 0 && pressed < played.size(); ++pressed)

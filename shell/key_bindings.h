@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys of play a player may move: each command of play answers its usual
 // keys unless lines of the settings file give it keys of the player's own,
@@ -23,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-class TDXInput;
+class TInputDevice;
 
 enum class TPlayCommand : uint8_t {
   Up, Down, Left, Right, Fire, NextWeapon, GiveUp, Map, Pause, Background, Count
@@ -59,7 +60,7 @@ TCommandKeys KeysOf(const TKeyBindings& bindings, TPlayCommand command);
 
 // The input states follow the keys: each answers the keys that stand for its
 // usual ones (PlayedKey), the directions and fire the player's keys among them.
-void BindHeldKeys(TDXInput& input, const TKeyBindings& bindings);
+void BindHeldKeys(TInputDevice& input, const TKeyBindings& bindings);
 
 // The key of play a pressed key stands for: the key itself when it is a key
 // of its command's usual ones or of no command, the command's first usual key

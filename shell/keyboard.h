@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys that mean the same on every screen, and the one no screen sees:
 // Alt+Enter switches full screen; M steps the map's scale, P pauses or goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language the game speaks. The player's choice (--lang CODE, then a
 // "language=CODE" line of the settings file) comes before the languages the

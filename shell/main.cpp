@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: reads its command line (--room NAME, --replay FILE, --check ROOM and the rest), finds its own folder and from it the
 // data and the player's folders, opens the window, creates the main form and
 // runs the message loop until the form is closed.
@@ -137,7 +138,7 @@ int Run(const char* argv0, const TCommandLine& line) {
   Application.Title = "Pelnorat";
   // Boxes are drawn over the form's display, from the first one on (a
   // start-up error box included).
-  SetDialogDisplay(&Main.DXDraw);
+  SetDialogDisplay(&Main.display);
   // Everything the player must know about the folders, in one box.
   if (!problems.empty()) {
     std::string text;

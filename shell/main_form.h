@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main form, at the top of the shell: the parts the screens share
 // (TFormParts, shell/form_parts.h), each screen's clock, and the screens
@@ -62,24 +63,24 @@ class TMain : public TForm, public TFormParts, public TScreenMoves {
   // switches full screen there too.
   void KeyDown(uint16_t key, bool alt) override {
     if (tape.OnScreen() && !FullScreenKey(key, alt)) tape.StopReplay(play);
-    else DXDrawKeyDown(key, alt);
+    else ScreenKeyDown(key, alt);
   }
   // A key tapped between two refreshes of the input states still counts.
   // The press comes just before its key event: the help tells a press from
   // a key's repeat by it.
   void KeyPressed(uint16_t key) override {
-    DXInput.Pressed(key);
+    inputDevice.Pressed(key);
     freshKey_ = key;
   }
-  void MouseMove(int32_t x, int32_t y) override { DXDrawMouseMove(x, y); }
-  void MouseDown(int32_t x, int32_t y) override { DXDrawMouseDown(x, y); }
-  void MouseRightDown(int32_t x, int32_t y) override { DXDrawMouseDown(x, y, true); }
+  void MouseMove(int32_t x, int32_t y) override { ScreenMouseMove(x, y); }
+  void MouseDown(int32_t x, int32_t y) override { ScreenMouseDown(x, y); }
+  void MouseRightDown(int32_t x, int32_t y) override { ScreenMouseDown(x, y, true); }
   // Closing the window: the editor (or its try) with unsaved changes asks
   // whether to save first.
   bool CloseQuery() override;
-  void DXDrawKeyDown(uint16_t& key, bool alt);
-  void DXDrawMouseMove(int32_t x, int32_t y);
-  void DXDrawMouseDown(int32_t x, int32_t y, bool right = false);
+  void ScreenKeyDown(uint16_t& key, bool alt);
+  void ScreenMouseMove(int32_t x, int32_t y);
+  void ScreenMouseDown(int32_t x, int32_t y, bool right = false);
 
   // ---- the moves between screens (shell/screens.cpp) -----------------------
   TScreen Running() const override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/moments.h"
 
 #include <string>
@@ -94,7 +95,7 @@ bool TMoments::Tick(TFormParts& m, TScreen running) {
     return false;
   }
   m.LoopMusic();
-  TDrawList& frame = m.DXDraw.StartFrame();
+  TDrawList& frame = m.display.StartFrame();
   if (kind_ == RoomBanner) {
     if (!kept_) {
       Keep(m.world);
@@ -105,7 +106,7 @@ bool TMoments::Tick(TFormParts& m, TScreen running) {
   } else {
     DrawDeath(frame, m, *kept_, tick_, livesBefore_);
   }
-  m.DXDraw.FlipFrame();
+  m.display.FlipFrame();
   ++ticksTaken_;
   if (++tick_ >= (kind_ == RoomBanner ? kBannerTicks : kDeathTicks)) Reset();
   return true;
@@ -114,7 +115,7 @@ bool TMoments::Tick(TFormParts& m, TScreen running) {
 void TMoments::EndOfPlayTick(TFormParts& m) {
   if (kind_ != Death || tick_ != 0 || !kept_) return;
   // The tick ran the rules; its frame is the death's first.
-  DrawDeath(m.DXDraw.StartFrame(), m, *kept_, tick_, livesBefore_);
+  DrawDeath(m.display.StartFrame(), m, *kept_, tick_, livesBefore_);
   ++tick_;
 }
 

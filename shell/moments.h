@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Short moments that hold a game still, drawn over a frame of play kept for
 // them: the number and name of a room entered (1.5 s), and a death (0.8 s:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/options.h"
 
 #include "shell/form_parts.h"
@@ -30,8 +31,8 @@ void TOptionsScreen::Tick() {
   TFormParts& m = parts_;
   ++ticks_;
   m.LoopMusic();
-  DrawOptionsFrame(m.DXDraw.StartFrame(), {m.world.settings, ticks_, row}, {m.Figures, m.WeaponPictures});
-  m.DXDraw.FlipFrame();
+  DrawOptionsFrame(m.display.StartFrame(), {m.world.settings, ticks_, row}, {m.Figures, m.WeaponPictures});
+  m.display.FlipFrame();
 }
 
 bool TOptionsScreen::Key(uint16_t key) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options screen: four difficulty presets, the three values they set
 // (changeable by hand under the custom preset) and the switches for music,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options screen's frame as a draw list: the four difficulty presets,
 // the three values they set with their pictures, and the switches.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/play_screen.h"
 
 #include "platform/dialogs.h"
@@ -47,19 +48,19 @@ void TPlayScreen::Tick() {
   if (world.paused == 1) {
     // The weapon keys of a paused game still step the weapon on.
     StepWeaponForKeys();
-    m.DXDraw.Fill(colours::Black);
-    DrawPause(m.DXDraw);
-    m.DXDraw.Flip();
+    m.display.Fill(colours::Black);
+    DrawPause(m.display);
+    m.display.Flip();
     return;
   }
   const TPictures pictures = m.Pictures();
-  TDrawList& frame = m.DXDraw.StartFrame();
+  TDrawList& frame = m.display.StartFrame();
   frame.Fill(colours::Black);
   world.events.Clear();
   // A found run shown over the editor's room plays its own input.
   uint8_t shownSteps = 0;
-  if (!FeedShownRun(m, shownSteps)) m.tape.ReadInput(m.DXInput);
-  TTickInput input = TickInputOf(m.DXInput);
+  if (!FeedShownRun(m, shownSteps)) m.tape.ReadInput(m.inputDevice);
+  TTickInput input = TickInputOf(m.inputDevice);
   input.weaponSteps = uint8_t((TakeWeaponSteps() + shownSteps) % kWeaponCount);
   PlayStep(world, input);
   DrawPlayField(frame, pictures, world);
@@ -92,7 +93,7 @@ void TPlayScreen::Tick() {
   DrawNumbers(frame, world);
   world.events.Clear();
   ProgressEndOfTick(m);
-  m.DXDraw.FlipFrame();
+  m.display.FlipFrame();
 }
 
 bool TPlayScreen::Key(uint16_t key) {
@@ -103,7 +104,7 @@ bool TPlayScreen::Key(uint16_t key) {
   // kept. The editor does not take the same Esc as its own, which would ask
   // whether to leave.
   if (m.edit.beforeTry && key == vk::Escape) {
-    m.DXInput.TakePress(vk::Escape);
+    m.inputDevice.TakePress(vk::Escape);
     moves_.Switch(TScreen::Editor);
     return true;
   }
@@ -290,18 +291,18 @@ void TPlayScreen::MakeRandomRoom(bool toGame) {
 void TPlayScreen::DrawMapNow(bool showHero) {
   TDrawList map;
   DrawMap(map, parts_.world, showHero);
-  map.Draw(parts_.DXDraw.Surface);
+  map.Draw(parts_.display.Surface);
 }
 
 void TPlayScreen::MapDotNow(int32_t x, int32_t y, TColor16 colour) {
   TDrawList dot;
   MapDot(dot, parts_.world, x, y, colour);
-  dot.Draw(parts_.DXDraw.Surface);
+  dot.Draw(parts_.display.Surface);
 }
 
 World& TPlayScreen::DeckWorld() { return parts_.world; }
 
-TDXDraw& TPlayScreen::DeckDisplay() { return parts_.DXDraw; }
+TDisplay& TPlayScreen::DeckDisplay() { return parts_.display; }
 
 bool TPlayScreen::InPlay() const { return moves_.Runs(TScreen::Play); }
 

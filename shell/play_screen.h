@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play screen: its tick (the rule step, its events, the frame), its keys,
 // the way every room starts (StartNextRoom), the way out of a game (EndGame),
@@ -40,7 +41,7 @@ class TPlayScreen : public TScreenUnit, public TTapeDeck {
 
   // ---- the deck of the game tape ------------------------------------------
   World& DeckWorld() override;
-  TDXDraw& DeckDisplay() override;
+  TDisplay& DeckDisplay() override;
   bool InPlay() const override;
   void PlayKey(uint16_t key) override;
   void StartGame(uint8_t lives, uint16_t roomNumber) override;

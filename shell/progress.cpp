@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/progress.h"
 
 #include <algorithm>
@@ -301,7 +302,7 @@ bool MomentKey(TFormParts& m, uint16_t key) {
   // Keys a replay hands over are the recorded game's own, never a skip.
   if (m.tape.Replaying() || !Moments().Skip()) return false;
   // Nor does the key count as a tap for the rules' next tick.
-  m.DXInput.TakePress(key);
+  m.inputDevice.TakePress(key);
   return true;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A sense of progress around the game's rules: the moments of a room entered
 // and of a death (shell/moments.h), the score of the game being played, how

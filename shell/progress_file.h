@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far the player got in each room list, kept between runs in the
 // player's folder ("progress.txt", Windows-1257 like the room list, fields

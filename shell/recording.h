@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recorded game as a text file: what a game needs to be played again tick
 // for tick. The first line is "Pelnorat recording", the second the format and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The room tools of the command line: the check of a room (--check ROOM) and
 // the search for a winning run (--solve ROOM). ROOM is a room of the list,

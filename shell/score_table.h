@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The best games and the best room times, kept between runs in one small
 // text file of the player's folder ("scores.txt"), UTF-8, fields parted by

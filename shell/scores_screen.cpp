@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/scores_screen.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ bool TScoresScreen::Key(uint16_t key) {
 void TScoresScreen::Tick() {
   TFormParts& m = parts_;
   m.LoopMusic();
-  TDrawList& d = m.DXDraw.StartFrame();
+  TDrawList& d = m.display.StartFrame();
   d.Fill(colours::Black);
   d.Text(40, 16, Tr("Geriausi žaidimai"), 24, kGold);
   const World& w = m.world;
@@ -133,5 +134,5 @@ void TScoresScreen::Tick() {
   }
   if (shown == 0) d.Text(40, kTimesTop + 28, Tr("Dar nė vienas kambarys neįveiktas."), 12, colours::White);
   d.Text(40, 578, Tr("Rodyklės: pasirinkti, Enter: žiūrėti įrašą (*), Esc: atgal"), 11, kGrey);
-  m.DXDraw.FlipFrame();
+  m.display.FlipFrame();
 }

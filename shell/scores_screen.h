@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scores screen, reached from the title with R (a gamepad's right stick
 // pressed): the ten best games of the room list and the best

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every screen of the program is to the screens table (shell/screens.cpp):
 // a unit with its own state and its handlers, and the moves between screens

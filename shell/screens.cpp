@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens table: each row a screen with its clock, music, pointer and
 // unit. The one place that knows which screen runs: the keys, the mouse, the
 // ticks and the window's close go to that screen's unit, and the switches
@@ -102,13 +103,13 @@ void TMain::ConnectClocks() {
 
 // ---- the events, to the screen that runs ---------------------------------------
 
-void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
+void TMain::ScreenKeyDown(uint16_t& key, bool alt) {
   const bool fresh = freshKey_ == key;
   freshKey_ = 0;
   // Alt+Enter switches full screen and is no other key on any screen: not
   // the next weapon, tool or page, nor the key that leaves an end picture.
   if (FullScreenKey(key, alt)) {
-    DXDraw.ToggleFullScreen();
+    display.ToggleFullScreen();
     return;
   }
   if (help.Key(Running(), key, fresh)) return;
@@ -117,14 +118,14 @@ void TMain::DXDrawKeyDown(uint16_t& key, bool alt) {
   KeyOfEveryScreen(*this, key);
 }
 
-void TMain::DXDrawMouseMove(int32_t x, int32_t y) {
+void TMain::ScreenMouseMove(int32_t x, int32_t y) {
   // The title forgets the item it highlighted whenever the pointer moves
   // over another screen.
   if (Running() != TScreen::Title) title.hoverItem = 0;
   if (TScreenUnit* unit = RunningUnit(*this)) unit->MouseMove(x, y);
 }
 
-void TMain::DXDrawMouseDown(int32_t x, int32_t y, bool right) {
+void TMain::ScreenMouseDown(int32_t x, int32_t y, bool right) {
   if (help.MouseDown()) return;
   TScreenUnit* unit = RunningUnit(*this);
   if (!unit) return;

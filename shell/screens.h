@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screens of the program and the one place that switches between them:
 // each screen has a clock (a timer) that ticks it, a track of music and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options screen's settings, kept between runs in a small text file of
 // "name=value" lines (blank lines and lines starting with '#' are skipped):

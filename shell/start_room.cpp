@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/start_room.h"
 
 #include "shell/main_form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game started at a room of the list that the player names (`pelnorat
 // --room NAME`), so that a room just built in the editor can be played at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start: the components, the resources (the title's own held
 // until the title is left), the settings' start values, and the room list
 // read at every activation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/title.h"
 
 #include "asset_names.h"
@@ -53,10 +54,10 @@ void TTitleScreen::Tick() {
   // running reads them again.
   lists.Show(m, shows);
   if (shows == TTitleShows::Menu && hoverItem != 0) lists.MakeItemGlow(m, hoverItem);
-  TDrawList& frame = m.DXDraw.StartFrame();
+  TDrawList& frame = m.display.StartFrame();
   DrawTitleFrame(frame, {shows, animCounter, hoverItem, Platform->Milliseconds()}, {m.Backdrops, m.MenuPictures});
   DrawGameEnd(frame, m, shows);  // the score over the game-over and all-rooms-done pictures
-  m.DXDraw.FlipFrame();
+  m.display.FlipFrame();
   MarkFirstFrame();
 }
 
@@ -85,7 +86,7 @@ bool TTitleScreen::Key(uint16_t key) {
   // highlighted they do nothing here, as before. The press is used up, so
   // that the game or the editor it opens does not take it as fire.
   if ((key == vk::Return || key == vk::Space) && hoverItem != 0) {
-    parts_.DXInput.TakePress(key);
+    parts_.inputDevice.TakePress(key);
     Choose();
     return true;
   }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title screen: the menu under the pointer or the arrow keys, the
 // game-over and all-rooms-done pictures, and the clicks (or Enter and Space)

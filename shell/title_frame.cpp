@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/title_frame.h"
 
 #include <cstdlib>
@@ -26,7 +27,7 @@ void DrawTitleFrame(TDrawList& list, const TTitleFrame& frame, const TTitlePictu
   const TPictureList& Backdrops = pictures.Backdrops;
   const TPictureList& menu = pictures.menu;
   // A backdrop with holes, or none, shows the frame before through them.
-  list.Backdrop(Backdrops, frame.screen, TDXDraw::kWidth, TDXDraw::kHeight);
+  list.Backdrop(Backdrops, frame.screen, TDisplay::kWidth, TDisplay::kHeight);
   // The game-over picture shows alone for 4 s before its overlay joins it.
   if (frame.screen == 1 && frame.ticks >= 100) list.Picture(Backdrops, Backdrops::PressAKey, 0, 0);
   if (frame.screen != 0) return;

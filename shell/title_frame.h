@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title screen's frame as a draw list: the backdrop of the title screen
 // showing, and on the menu the turning emblem, the waving logo and the five

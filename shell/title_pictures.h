@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title's own pictures: its backdrops (Backdrops) and the logo, the menu items
 // and the emblem with their glow frames (MenuPictures). No other screen draws

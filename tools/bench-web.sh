@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The heaviest play tick natively and in the browser's engine (the same
 # benchmark source, built with em++ as the game is and run under node, whose
 # WebAssembly engine is Chromium's), and their ratio. Both in processor time,

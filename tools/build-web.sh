@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game for the browser and leaves the whole site in build-web/site/
 # (index.html with everything it loads beside it, see tools/pack-web-site.py). Installs what is missing:
 # Debian's emscripten, FluidSynth with the TimGM6mb sound font and the Ogg

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions per tick of the headless benchmarks, counted by Callgrind.
 #
 #   tools/callgrind_ticks.sh [BUILD_DIR] [MIN_TIME] [FILTER]

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the catalogues of the game's texts (po/*.po) against the code.
 
 Every text the code asks for (Tr, TrN, TrLater in shell/, view/, rooms/, platform/)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of tools/check_catalogues.py and tools/update-po.sh on a small game
 made for each case: its code, and its catalogues as a translator leaves them."""
 import os

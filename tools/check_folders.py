@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the shape of the program's source folders.
 
 1. Folders depend one way. Each folder of the game may include only the

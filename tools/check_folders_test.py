@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of tools/check_folders.py on small source trees made for each case."""
 import os
 import subprocess

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Copies every file of SRC into DST unless DST already has a file of that name.
 file(GLOB files "${SRC}/*")
 foreach(f ${files})

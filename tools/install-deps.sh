@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the game and its tests need, when missing.
 # Sourced, it only defines them and install_missing, for scripts that need
 # more packages (the browser build).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process processor use of the real program under Xvfb, with its music
 # playing (SDL's disk sound driver writing into /dev/null, so the mixer and
 # the music decoder run as with a sound card): SECONDS on the title screen,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The start and memory of the real program beside the floor program
 # (tools/floor: the same window opened the same way, the same title music
 # streamed, one frame), measured the same way for both, RUNS times each,

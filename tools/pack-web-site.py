@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns the browser build's output into the site that is served.
 
 Every file the page loads gets its content's hash in its name, so that a

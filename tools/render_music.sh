@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders one MIDI track of the game to Ogg Vorbis at build time: FluidSynth
 # with the TimGM6mb sound font plays it into a WAV file, musiclevel cuts it to
 # the track's length and levels it, oggenc encodes it.

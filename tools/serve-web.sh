@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Serves the site tools/build-web.sh built, on this computer only, as a real
 # server should: a file's .br or .gz copy to a browser that takes it (with
 # Content-Encoding), the files with a content hash in their names kept by the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build's tests: builds the site and the core test suites with
 # em++, runs the suites under node, then plays the site in Debian's chromium
 # driven by playwright-core (installed here from npm into build-web/node,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refreshes the catalogues of the game's texts for translators:
 #   po/pelnorat.pot  every text the code asks for in Tr("...") or TrN("...", "...", n)
 #                    in shell/, view/, rooms/ and platform/, with where it stands

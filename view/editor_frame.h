@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor frame: the room's blocks in view, the hero's start, the
 // creatures and items where they were put, the cursor showing the tool, and

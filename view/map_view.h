@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map overlay: the whole room in the top-left corner, one dot of
 // mapScale x mapScale pixels per block; nothing while mapScale is 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture lists a frame of play or of the editor is drawn from; the
 // shell owns them and lends them to the view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/play_frame.h"
 
 #include "asset_names.h"
@@ -129,16 +130,16 @@ void DrawActors(TDrawList& d, const TPictures& p, const World& w) {
   d.Picture(p.Figures, w.hero.frame, w.hero.x - w.cameraX, w.hero.y - w.cameraY);
 }
 
-void DrawPause(TDXDraw& d) {
+void DrawPause(TDisplay& d) {
   d.FontColor = Rgb(255, 0, 0);
   d.FontSize = 60;
   d.TextOut(285, 270, Tr("Pauzė"));
 }
 
-void DrawReplayEnd(TDXDraw& d) {
+void DrawReplayEnd(TDisplay& d) {
   const std::string kLine = Tr("Įrašas baigėsi. Spauskite bet kurį klavišą.");
   constexpr int32_t kSize = 30;
   d.FontColor = Rgb(255, 0, 0);
   d.FontSize = kSize;
-  d.TextOut((TDXDraw::kWidth - Platform->TextWidth(kLine, kSize)) / 2, 270, kLine);
+  d.TextOut((TDisplay::kWidth - Platform->TextWidth(kLine, kSize)) / 2, 270, kLine);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play frame, put down from the world as a draw list: the room
 // (background, blocks, items), the weapons, the creatures and the hero. The
@@ -14,10 +15,10 @@ void DrawPlayField(TDrawList& d, const TPictures& p, const World& w);
 // one), then the hero.
 void DrawActors(TDrawList& d, const TPictures& p, const World& w);
 // "Pauzė" over the black screen of a paused game.
-void DrawPause(TDXDraw& d);
+void DrawPause(TDisplay& d);
 // The line over the last frame of a replay that reached its end: it ended,
 // and any key goes on.
-void DrawReplayEnd(TDXDraw& d);
+void DrawReplayEnd(TDisplay& d);
 
 // Each weapon list as DrawPlayField draws it.
 void DrawNets(TDrawList& d, const TPictures& p, const World& w, const TNetList& nets);

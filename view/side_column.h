@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The side column right of the view: the weapons with the selected one
 // marked, the items still to take, and the numbers (lives, kills, nets).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fused charges: bomb, dynamite and super weapon, one mechanism with a
 // table per kind. A charge is put down in the cell nearest to the hero,

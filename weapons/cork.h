@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The cork: one bullet in flight at a time, 8 pixels a step in the hero's
 // walking direction, knocking out every creature it passes.

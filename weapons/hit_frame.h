@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every weapon shares in its dealings with the world: reaching a cell of
 // the grid by its indices, and the frame in which a blast or laser hits the

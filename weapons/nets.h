@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Nets: earned one per three kills, laid in the nearest cell, they fall and
 // catch the creatures that come into their cell and hold them until they die.

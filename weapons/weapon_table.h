@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The weapons the player has, one row a weapon in the order of the weapon
 // index (`weapon` in play): the next-weapon key steps through the rows,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The kinds of creature, and what the rest of the game knows of each kind:
 // one row a kind, in the order every walk over the creature lists takes them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a rule step reports for the player to hear or see: the shell takes the
 // events after the step, plays the sounds in the order they were reported and

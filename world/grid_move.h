@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The moves every walker (the hero and the creatures) starts through. An
 // allowed move reserves its target cell (`occupied`), releases the walker's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hero: moves block by block under the held directions and takes items.
 // Its weapon is used by the play step (play/game_step.h) before it moves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two questions the editor and the generator ask of a place in the room.
 #include <cstdint>

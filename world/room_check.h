@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Can a room be won? The hero's moves over the room's blocks make a graph of
 // cells: from a cell where the hero decides, the moves the walkers' own tests

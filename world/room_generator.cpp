@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random room generator: size, optional border walls, rows of platforms
 // each with a ladder down to the floor below, items on the platforms,
 // creatures and the hero. The order of the random draws is part of the game:

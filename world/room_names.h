@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the room list, counted from 1 as the list file gives them. It
 // holds only as many names as were put in, up to the last one written (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a room starts and ends: the state every room starts from, a death acted
 // on, and a room left for the title. Reading the room itself is the room

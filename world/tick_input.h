@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player does in one tick, as the rules see it: the directions and
 // the fire input held, and the weapon key presses the step acts on first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The world: the whole state of a game in one record. The rules of play take
 // it and change it; the view reads it to draw a frame; the shell owns one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The headless back end: the game runs with no window and no sound device.
 // The test owns the clock, holds keys, queues events and dialog answers, and

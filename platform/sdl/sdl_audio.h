@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound effects and music through SDL2_mixer: a MIDI track plays from the
 // Ogg Vorbis rendering the build made beside it, or else through FluidSynth.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard, mouse, gamepads and joystick: SDL's events turned into the
 // game's events, held keys read through the same key codes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
@@ -51,7 +52,7 @@ class TSdlPlatform : public TPlatform {
  public:
   bool Open(const char* title, std::string& error) {
     if (!session_.Start(error)) return false;
-    if (!window_.Open(title, TDXDraw::kWidth, TDXDraw::kHeight, error)) return false;
+    if (!window_.Open(title, TDisplay::kWidth, TDisplay::kHeight, error)) return false;
     input_.Start();
     return true;
   }

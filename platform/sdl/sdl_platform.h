@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The SDL2 back end: a window showing the 800x600 back surface, DejaVu Sans
 // text through SDL2_ttf, sound effects and MIDI music through SDL2_mixer,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text in the game's font, DejaVu Sans, through SDL2_ttf. Each size's font is
 // opened once; the lines set are kept as every back end's text keeps them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's window: the 800x600 RGB565 picture put straight into the
 // window's own pixels, only what changed since the frame shown, scaled to any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound effects and music through Web Audio. The MIDI tracks were rendered to
 // Ogg Vorbis when the site was built (Music/<Track>.ogg beside the page); a

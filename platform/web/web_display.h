@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page's canvas: frames converted from RGB565 to the canvas' RGBA, row by
 // row and only the rows that changed since the frame before; the pointer over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/web_input.h"
 
 #include <emscripten/emscripten.h>
@@ -53,8 +54,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
   if (emscripten_get_element_css_size("#canvas", &shownWidth, &shownHeight) != EMSCRIPTEN_RESULT_SUCCESS ||
       shownWidth <= 0 || shownHeight <= 0)
     return EM_FALSE;
-  const int32_t x = int32_t(std::floor(double(e->targetX) * TDXDraw::kWidth / shownWidth));
-  const int32_t y = int32_t(std::floor(double(e->targetY) * TDXDraw::kHeight / shownHeight));
+  const int32_t x = int32_t(std::floor(double(e->targetX) * TDisplay::kWidth / shownWidth));
+  const int32_t y = int32_t(std::floor(double(e->targetY) * TDisplay::kHeight / shownHeight));
   input->Mouse(type == EMSCRIPTEN_EVENT_MOUSEDOWN ? TEvent::MouseDown : TEvent::MouseMove, x, y);
   return EM_FALSE;
 }

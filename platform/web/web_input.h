@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard, typed text, mouse, focus and gamepad from the browser. Keys are
 // known by KeyboardEvent.code (their place) and the character they type, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser back end: the 800x600 back surface shown on the page's canvas,
 // text from the glyph atlas the native build made, sound effects and the

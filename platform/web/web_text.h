@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text in the game's font from the glyph atlas the native build rendered with
 // its font engine: the same letters and the same widths as the native build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The campaign: every room of the shipped list has a kept game that completes
 // it, played at the start settings, and that game still plays to the same end
 // with today's rules and today's room file. A change to a rule or to a room

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cake: toward the hero on its row band, at random otherwise, never
 // climbing, leaving a row only by falling.
 #include "creature_fixture.h"

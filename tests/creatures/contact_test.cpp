@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A creature catches the hero by touch: at a contact distance of 70 and not
 // while either of them falls. A netted creature catches no one; it sinks.
 #include <string>

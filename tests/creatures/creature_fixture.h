@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small world for the creature tests: a room drawn as rows of characters
 // ('#' a wall, 'H' a ladder, '.' empty), creatures put at cells, and the

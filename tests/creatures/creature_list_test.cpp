@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list operations every kind shares: putting a creature in, taking it
 // out with its reserved cell and its net, dying and coming back.
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cup: it eats what it reaches, then hunts the hero by sight along the
 // row, by ways down when the hero is lower and by ladders up when higher.
 #include "creature_fixture.h"

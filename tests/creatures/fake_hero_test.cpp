@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fake hero: straight at the hero along a clear row, otherwise to the
 // ladders that lead toward the hero's height.
 #include "creature_fixture.h"

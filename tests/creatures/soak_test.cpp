@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of ticks of crowded rooms: generated ones and dense ones built
 // here, full of creatures of all kinds, with creatures killed at random as
 // weapons would, nets laid and catching, and the hero moving about and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every input that once broke a reader, and the seeds of the fuzz corpus,
 // fed again to the same entries the fuzz targets use.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the game the way the program's message loop does, one 40 ms tick at
 // a time: the events the test queued go to the main form, each under the

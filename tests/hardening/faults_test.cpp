@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game started as a player starts it, in a game folder that is damaged:
 // a picture or sound list missing, cut short or full of rubbish, music that
 // cannot be played, no sound device, a rooms folder that is missing, cannot be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of the whole game, headless, driven by a random player: keys held
 // and pressed, menu items clicked, options clicked, dialogs answered at random,
 // through the title, play, editor, options and info screens, in the shipped

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game installed as a player gets it: `cmake --install` into a fresh
 # prefix, the files checked and validated, the installed program run from
 # another folder with a fresh home under a virtual display, a room built and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as Debian's own checker sees it: no error and no warning
 # from lintian, the program in /usr/games, its data under /usr/share/games,
 # the licence, the changelog and the screenshots where Debian keeps them, and

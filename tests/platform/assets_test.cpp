@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built pictures, sounds and music: every list holds the indices the
 // screens draw, at the sizes they are drawn at, and the asset compiler gives
 // the same bytes on every run and names the file and line of a bad source.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A back end's text: each line set once and kept, nothing set for an empty
 // line, and a line that could not be set asked for again.
 #include "platform/cached_text.h"

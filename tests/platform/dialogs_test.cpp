@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,7 +105,7 @@ class TBoxScene {
     SetDialogDisplay(nullptr);
     Platform = before_;
   }
-  TDXDraw display;
+  TDisplay display;
 
  private:
   TPlatform* before_;
@@ -414,7 +415,7 @@ TEST(DialogLoop, PlayerAnswersWhileTheScreenGoesOn) {
   TPlayerAnswers player;
   TPlatform* before = Platform;
   Platform = &player;
-  TDXDraw display;
+  TDisplay display;
   SetDialogDisplay(&display);
   TTimer screen;
   int ticks = 0;

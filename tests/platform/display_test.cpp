@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flip tells the window only what it changed: the rows a screen drew
 // anew, nothing for a frame equal to the last one, and the whole frame again
 // once a dialog has been shown over it.
@@ -33,7 +34,7 @@ class Display : public ::testing::Test {
 }  // namespace
 
 TEST_F(Display, AFlipSendsOnlyTheRowsItChanged) {
-  TDXDraw draw;
+  TDisplay draw;
   draw.Fill(colours::Grey);
   draw.Flip();  // the first flip is sent whole
   EXPECT_TRUE(platform.told.empty());
@@ -60,7 +61,7 @@ TEST_F(Display, AFlipSendsOnlyTheRowsItChanged) {
 // Reshown (the window was uncovered, a dialog closed), the frame goes whole,
 // and the next flip again sends only its changes.
 TEST_F(Display, AReshowSendsTheWholeFrame) {
-  TDXDraw draw;
+  TDisplay draw;
   draw.Flip();
   draw.Flip();
   const int32_t presents = platform.presents;
@@ -80,9 +81,9 @@ TPictureList OnePicture() {
   return list;
 }
 
-void PutFrame(TDXDraw& draw, const TPictureList& pictures, int32_t x) {
+void PutFrame(TDisplay& draw, const TPictureList& pictures, int32_t x) {
   TDrawList& frame = draw.StartFrame();
-  frame.FillRect({0, 0, TDXDraw::kWidth, TDXDraw::kHeight}, colours::Grey);
+  frame.FillRect({0, 0, TDisplay::kWidth, TDisplay::kHeight}, colours::Grey);
   frame.Picture(pictures, 0, x, 300);
 }
 
@@ -93,7 +94,7 @@ void PutFrame(TDXDraw& draw, const TPictureList& pictures, int32_t x) {
 // holds the whole frame.
 TEST_F(Display, AListFrameSendsOnlyWhereTheListChanged) {
   const TPictureList pictures = OnePicture();
-  TDXDraw draw;
+  TDisplay draw;
   draw.Flip();
   PutFrame(draw, pictures, 100);
   draw.FlipFrame();  // after a plain flip, drawn and compared whole
@@ -120,7 +121,7 @@ TEST_F(Display, AListFrameSendsOnlyWhereTheListChanged) {
 // the next list frame is drawn whole, not only where its list changed.
 TEST_F(Display, AListFrameAfterAnotherFlipIsDrawnWhole) {
   const TPictureList pictures = OnePicture();
-  TDXDraw draw;
+  TDisplay draw;
   PutFrame(draw, pictures, 100);
   draw.FlipFrame();
   draw.Fill(colours::Yellow);
@@ -135,7 +136,7 @@ TEST_F(Display, AListFrameAfterAnotherFlipIsDrawnWhole) {
 // A screen that knows where it drew hands those boxes over: they are sent as
 // given (cut to the frame), and the frame shown takes their pixels.
 TEST_F(Display, AFlipOfKnownChangesSendsThoseBoxes) {
-  TDXDraw draw;
+  TDisplay draw;
   draw.Flip();
   draw.Surface.FillRect({790, 10, 800, 20}, colours::Lime);
   draw.FlipChanged({{790, 10, 820, 20}});

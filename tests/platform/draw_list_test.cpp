@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A frame drawn again only where its list changed must come out pixel for
 // pixel as the whole frame drawn anew: whatever moved, came, went or changed
 // its place in the order.

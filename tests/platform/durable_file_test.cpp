@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written whole or not at all, and small files read with a bound.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events a back end gathers are handed to the game oldest first, whole.
 #include "platform/event_queue.h"
 

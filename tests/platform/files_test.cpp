@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names under Kambariai lead to the player's folder, all others to the
 // program's; a player's folder that may not be written refuses every write.
 #include <gtest/gtest.h>

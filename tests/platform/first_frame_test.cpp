@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up measurement's mark: the first frame writes the wall clock of
 // that moment into the file named, and no later frame writes it again.
 #include "platform/first_frame.h"

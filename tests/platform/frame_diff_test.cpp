@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The present path's choice of what to send: nothing for a frame equal to the
 // one shown, the changed rows (narrowed to their changed columns) otherwise.
 #include "platform/frame_diff.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The glyph atlas: lines set from it take each letter's advance and the
 // pair's kerning, boxes reaching left of the pen or above the line widen or
 // heighten the line, a letter it lacks is drawn as '?', and the file reads

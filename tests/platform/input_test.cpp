@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/input.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ class InputStates : public ::testing::Test {
   }
 
   THeadlessPlatform* h_ = nullptr;
-  TDXInput input_;
+  TInputDevice input_;
 };
 
 TEST_F(InputStates, ATapBetweenTwoRefreshesCountsAtTheNextOneOnly) {
@@ -74,7 +75,7 @@ TEST_F(InputStates, ATapSetsEveryStateItsKeyIsBoundTo) {
 class PressRecorder : public TForm {
  public:
   void KeyPressed(uint16_t key) override { input.Pressed(key); }
-  TDXInput input;
+  TInputDevice input;
 };
 
 TEST_F(InputStates, TheMessageLoopTellsFreshPressesButNotRepeats) {
@@ -110,7 +111,7 @@ TEST_F(InputStates, ATakenPressCountsOnlyOnceTheKeyWasLetGo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TDXInput input;
+    TInputDevice input;
     input.Update();
     input.Pressed(vk::Right);
     if (c.heldTicks > 0) h_->held.insert(vk::Right);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music the build rendered and the measures that level it: every track
 // decodes to its MIDI file's length, at one loudness, under its ceiling, and
 // the loudest sounds laid over the loudest music stay under full scale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random numbers: the game's own mapping of the generator's raw numbers gives
 // what GCC's standard library gave before (so every recorded run plays on
 // unchanged), and the same numbers in every build.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text_fit.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST_F(FittedText, ATranslationTooWideForWhereItStandsIsWrittenSmaller) {
     EXPECT_EQ(h.texts[0].x, c.x);
   }
   // The pause's writing too.
-  TDXDraw display;
+  TDisplay display;
   display.FontSize = 60;
   h.ClearRecord();
   display.TextOut(285, 270, std::string(20, 'a'));

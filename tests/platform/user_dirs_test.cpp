@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's folders from the environment, and making them where a
 // player's machine may refuse.
 #include <gtest/gtest.h>

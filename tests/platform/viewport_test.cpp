@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture in a window of any size: its shape kept with bars, whole-number
 // scales when they fill most of the window, smooth ones otherwise, the
 // pointer mapped back to picture pixels, and the pixels put where they belong.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play step on a plain world: what a rule step reports instead of
 // playing or acting on it, and where a death stops the walk of the lists.
 #include <vector>

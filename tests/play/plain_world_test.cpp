@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules on a plain world, stepped with tick inputs alone: the world is
 // the whole game, random numbers included, so two worlds built the same and
 // given the same inputs play the same game, and a copy taken in mid-game

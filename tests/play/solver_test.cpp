@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on small rooms: it finds a run that the game's own step plays to
 // the completed room, in the order a one-way drop asks for, past a creature
 // with a weapon; and it says so when the room check fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -535,7 +536,7 @@ TEST_P(EditorLeave, SaveQuestionAnswers) {
   PlaceAt(1, 5, 5);
   Headless().ClearRecord();
   Headless().answers = {Button(c.answer)};
-  const uint32_t flips = Main.DXDraw.Flips();
+  const uint32_t flips = Main.display.Flips();
   Hold({vk::Escape});
   Ticks(1);
   Hold({});
@@ -545,7 +546,7 @@ TEST_P(EditorLeave, SaveQuestionAnswers) {
   EXPECT_EQ(asked[0].text, "Ar norite issaugoti?");
   EXPECT_EQ(asked[0].caption, "Save?");
   EXPECT_EQ(asked.size(), 1u) << "no name is asked";
-  EXPECT_EQ(Main.DXDraw.Flips(), flips) << "the tick that asks draws nothing";
+  EXPECT_EQ(Main.display.Flips(), flips) << "the tick that asks draws nothing";
   EXPECT_EQ(Main.editorTimer.Enabled(), c.editorStays);
   EXPECT_EQ(Main.titleTimer.Enabled(), !c.editorStays);
   EXPECT_EQ(Main.world.cells[5][5].solid, c.editorStays ? 1 : 0);

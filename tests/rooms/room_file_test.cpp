@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Room files and the room list: the bytes the writers produce, what the
 // reader takes and what it refuses, and that writing never loses a file.
 #include <gtest/gtest.h>

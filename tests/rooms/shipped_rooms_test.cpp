@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rooms that come with the game: every one is listed, reads, and can be
 // completed: the hero can take every item in one run of the game's own moves,
 // starting on solid ground with no creature close by.

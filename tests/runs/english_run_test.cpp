@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run in English plays exactly as the same run in the game's own words:
 // only what the game says differs.
 #include <gtest/gtest.h>

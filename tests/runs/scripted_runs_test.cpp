@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every folder under tests/runs/ is one scripted run: its rooms played with
 // its script must print exactly its expected summaries.
 #include <gtest/gtest.h>
@@ -63,10 +64,10 @@ TEST_P(ScriptedRun, FramesDrawnWhereTheyChangedEqualWholeFrames) {
     return h;
   };
   std::vector<uint64_t> changedOnly, whole;
-  RunFolder(folder, [&](int) { changedOnly.push_back(hash(Main.DXDraw.LastFrame())); });
+  RunFolder(folder, [&](int) { changedOnly.push_back(hash(Main.display.LastFrame())); });
   RunFolder(folder, [&](int) {
-    whole.push_back(hash(Main.DXDraw.LastFrame()));
-    Main.DXDraw.Flip();
+    whole.push_back(hash(Main.display.LastFrame()));
+    Main.display.Flip();
   });
   ASSERT_EQ(changedOnly.size(), whole.size());
   for (size_t t = 0; t < whole.size(); ++t) ASSERT_EQ(changedOnly[t], whole[t]) << "tick " << t + 1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sound effect converted to the device's format is held in a buffer of
 // exactly its converted size, and its samples are those SDL's conversion
 // gives in the roomy buffer it works in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamepads and joysticks through SDL, with SDL's virtual devices standing in
 // for real ones: a gamepad's buttons and stick are the keys of the game's
 // commands, gamepads come and go while the game runs, a joystick SDL does not
@@ -278,8 +279,8 @@ class GamepadInPlay : public WorldTest {
 
   // The hero's step of a play tick on what the device holds then.
   static void HeroTick() {
-    Main.DXInput.Update();
-    HeroStep(Main.world, TickInputOf(Main.DXInput));
+    Main.inputDevice.Update();
+    HeroStep(Main.world, TickInputOf(Main.inputDevice));
     Main.world.events.Clear();
   }
 
@@ -448,12 +449,12 @@ TEST_F(GamepadInEditor, TheDpadMovesAPlacesTheShouldersStepAndBIsEsc) {
   // Elsewhere B held is the editor's way out, as Esc held is.
   SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_B, 1);
   Pump();
-  Main.DXInput.Update();
-  EXPECT_TRUE(Main.DXInput.Held(isButton32));
+  Main.inputDevice.Update();
+  EXPECT_TRUE(Main.inputDevice.Held(isButton32));
   SDL_JoystickSetVirtualButton(pad_, SDL_CONTROLLER_BUTTON_B, 0);
   Pump();
-  Main.DXInput.Update();
-  EXPECT_FALSE(Main.DXInput.Held(isButton32));
+  Main.inputDevice.Update();
+  EXPECT_FALSE(Main.inputDevice.Held(isButton32));
 }
 
 // ---- typed text --------------------------------------------------------------

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every Lithuanian letter is drawn whole at every size the screens use: its
 // mark stands clear of the letter above it (the dot of "ė" and "į", the
 // caron of "č", "š", "ž", the macron of "ū") and its ogonek hangs below it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: help and version end the program at once, an option it
 // does not know ends it with the usage, and none starts the game.
 #include <gtest/gtest.h>

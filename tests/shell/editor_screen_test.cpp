@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor screen's own keys: a room of the list opened and saved back, a
 // try in play that leaves the editor, the room files and the list as they
 // were, the grid, and the question before changes are dropped.

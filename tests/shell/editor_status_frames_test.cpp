@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's status line as the player sees it: the tool's picture and
 // name, the cursor's cell, the room's size and the unsaved mark, along the
 // view's foot, along its head while the cursor is on the view's last row,
@@ -70,13 +71,13 @@ class EditorStatusFrames : public ::testing::Test {
   }
   // One frame kept under `step`.
   void Keep(const std::string& step) {
-    const TSurface& f = Main.DXDraw.LastFrame();
+    const TSurface& f = Main.display.LastFrame();
     frames.push_back(step + Hash(f, kFoot, kFoot + kEditorStatusHeight) + Hash(f, 0, kEditorStatusHeight) +
                      Hash(f, 0, f.Height()));
   }
   // The frame the editor draws without its status line and list.
   TSurface Plain() {
-    TSurface s = Main.DXDraw.LastFrame();
+    TSurface s = Main.display.LastFrame();
     TDrawList d;
     DrawEditorFrame(d, Main.Pictures(), Main.world, Main.edit.grid);
     d.Draw(s);
@@ -99,8 +100,8 @@ TEST_F(EditorStatusFrames, TheStatusLineAndTheRoomList) {
   ASSERT_TRUE(Main.editorTimer.Enabled());
   Tick();
   Keep("new-room");
-  EXPECT_TRUE(SameOutside(Main.DXDraw.LastFrame(), Plain(), kFoot, kFoot + kEditorStatusHeight));
-  EXPECT_FALSE(SameOutside(Main.DXDraw.LastFrame(), Plain(), 0, 0)) << "no status line drawn";
+  EXPECT_TRUE(SameOutside(Main.display.LastFrame(), Plain(), kFoot, kFoot + kEditorStatusHeight));
+  EXPECT_FALSE(SameOutside(Main.display.LastFrame(), Plain(), 0, 0)) << "no status line drawn";
 
   // The cake, three blocks to the right and one down.
   for (int i = 0; i < 5; ++i) p.KeyPress(vk::Return);
@@ -127,7 +128,7 @@ TEST_F(EditorStatusFrames, TheStatusLineAndTheRoomList) {
   Main.world.cursorY = (kViewRows - 1) * kBlock;
   Tick();
   Keep("last-row");
-  EXPECT_TRUE(SameOutside(Main.DXDraw.LastFrame(), Plain(), 0, kEditorStatusHeight));
+  EXPECT_TRUE(SameOutside(Main.display.LastFrame(), Plain(), 0, kEditorStatusHeight));
 
   // The grid under the status line, then both hidden.
   p.KeyPress(vk::Letter('G'));
@@ -136,7 +137,7 @@ TEST_F(EditorStatusFrames, TheStatusLineAndTheRoomList) {
   p.KeyPress(vk::Letter('H'));
   Tick();
   Keep("hidden");
-  EXPECT_TRUE(SameOutside(Main.DXDraw.LastFrame(), Plain(), 0, 0)) << "H hides the status line";
+  EXPECT_TRUE(SameOutside(Main.display.LastFrame(), Plain(), 0, 0)) << "H hides the status line";
   p.KeyPress(vk::Letter('G'));
   p.KeyPress(vk::Letter('H'));
   Tick();
@@ -159,7 +160,7 @@ TEST_F(EditorStatusFrames, TheStatusLineAndTheRoomList) {
     std::ofstream out(actual);
     for (const std::string& line : frames) out << line << "\n";
     // The last frame, to look at.
-    const TSurface& f = Main.DXDraw.LastFrame();
+    const TSurface& f = Main.display.LastFrame();
     std::ofstream ppm(fs::current_path() / "editor-status-actual.ppm", std::ios::binary);
     ppm << "P6\n" << f.Width() << " " << f.Height() << "\n255\n";
     for (int32_t y = 0; y < f.Height(); ++y)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tree or installed, where the player's rooms and settings go, the
 // first run's copy of the shipped rooms, and what a player's machine may
 // refuse: no home, a read-only one, a folder that is a file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game tape: games recorded while they are played, and recordings played
 // back to the same end. The recorded games under tests/recordings/ are games
 // of the rooms in tests/fixtures/first_rooms made from the scripts beside
@@ -183,7 +184,7 @@ TEST_P(StoredGame, ReplaysTheSameWithOtherKeys) {
   StartWithTheirRooms();
   Main.keys = ReadKeyLines("key fire = M\nkey map = Z\nkey nextWeapon = P\nkey pause = Return\n"
                            "key giveUp = Space\nkey right = Left\nkey left = Right\n").bindings;
-  BindHeldKeys(Main.DXInput, Main.keys);
+  BindHeldKeys(Main.inputDevice, Main.keys);
   const TReplayOutcome outcome = Replay(ReadText(kStored / (GetParam() + ".rec")));
   EXPECT_EQ(outcome.kind, TReplayOutcome::SameEnd) << outcome.message;
 }
@@ -563,8 +564,8 @@ TEST_F(GameTape, AListOfTheMostRoomsPlaysRecordsAndReplays) {
     const fs::path tapes = FreshFolder("most");
     Main.tape.SetFolder(tapes.string() + "/", kTestVersion);
     if (c.startAt == 0) {
-      Main.DXDrawMouseMove(400, 195);
-      Main.DXDrawMouseDown(400, 195);
+      Main.ScreenMouseMove(400, 195);
+      Main.ScreenMouseDown(400, 195);
     } else {
       Application.Guard([&] { StartGameAtRoom(Main, c.startAt); });
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The info screen: its six pages, the footer, and the tick counter that only
 // the animated pages move on.
 #include <gtest/gtest.h>
@@ -25,8 +26,8 @@ class Info : public ::testing::Test {
     ResetWorld();
     MakeGameFolder();
     StartGame();
-    Main.DXDrawMouseMove(400, 420);
-    Main.DXDrawMouseDown(400, 420);
+    Main.ScreenMouseMove(400, 420);
+    Main.ScreenMouseDown(400, 420);
     ASSERT_TRUE(Main.infoTimer.Enabled());
     h.ClearRecord();
   }
@@ -35,7 +36,7 @@ class Info : public ::testing::Test {
   // a flip of another kind is drawn whole, every text of it written.
   std::vector<TTextRecord> Page(int32_t page) {
     Main.info.page = page;
-    Main.DXDraw.Flip();
+    Main.display.Flip();
     h.ClearRecord();
     Ticks(1);
     return h.texts;
@@ -146,11 +147,11 @@ TEST_F(Info, WeaponPicturesFollowTheTickCounter) {
     SCOPED_TRACE(c.t);
     Main.title.animCounter = c.t;
     Page(3);
-    EXPECT_EQ(Main.DXDraw.Surface.Pixel(60, 70), kWeaponPicturesBase + c.bomb);
-    EXPECT_EQ(Main.DXDraw.Surface.Pixel(60, 470), kWeaponPicturesBase + c.net);
+    EXPECT_EQ(Main.display.Surface.Pixel(60, 70), kWeaponPicturesBase + c.bomb);
+    EXPECT_EQ(Main.display.Surface.Pixel(60, 470), kWeaponPicturesBase + c.net);
   }
   Page(4);
-  EXPECT_EQ(Main.DXDraw.Surface.Pixel(30, 420), kBlocksColour + 3);
-  EXPECT_EQ(Main.DXDraw.Surface.Pixel(89, 479), kBlocksColour + 3);
-  EXPECT_EQ(Main.DXDraw.Surface.Pixel(90, 479), colours::Black);
+  EXPECT_EQ(Main.display.Surface.Pixel(30, 420), kBlocksColour + 3);
+  EXPECT_EQ(Main.display.Surface.Pixel(89, 479), kBlocksColour + 3);
+  EXPECT_EQ(Main.display.Surface.Pixel(90, 479), colours::Black);
 }

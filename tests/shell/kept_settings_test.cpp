@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings between runs, as the player meets them: a start with a kept
 // file, a click on the options screen or F written at once, a broken file
 // told once and the start values used.
@@ -34,8 +35,8 @@ class KeptSettings : public ::testing::Test {
     return n;
   }
   void OpenOptions() {
-    Main.DXDrawMouseMove(400, 350);
-    Main.DXDrawMouseDown(400, 350);
+    Main.ScreenMouseMove(400, 350);
+    Main.ScreenMouseDown(400, 350);
     ASSERT_TRUE(Main.optionsTimer.Enabled());
   }
 };
@@ -80,19 +81,19 @@ TEST_F(KeptSettings, TheBackgroundIsTakenOnlyWhenThereArePicturesToShow) {
 TEST_F(KeptSettings, OptionsClicksAndTheFKeyAreWrittenAtOnce) {
   StartGame();
   OpenOptions();
-  Main.DXDrawMouseDown(150, 125);  // "Pasirenkamas"
+  Main.ScreenMouseDown(150, 125);  // "Pasirenkamas"
   TSettings expected = kStartSettings;
   expected.difficulty = 3;
   expected.startLives = 255;
   expected.respawnPerKill = 0;
   EXPECT_EQ(LoadSettings(file).settings, expected);
-  Main.DXDrawMouseDown(145, 190);  // lives 255 wraps to 0
-  Main.DXDrawMouseDown(200, 435);  // music off
+  Main.ScreenMouseDown(145, 190);  // lives 255 wraps to 0
+  Main.ScreenMouseDown(200, 435);  // music off
   expected.startLives = 0;
   expected.musicOn = 0;
   EXPECT_EQ(LoadSettings(file).settings, expected);
   uint16_t key = vk::Letter('F');
-  Main.DXDrawKeyDown(key, false);
+  Main.ScreenKeyDown(key, false);
   EXPECT_EQ(LoadSettings(file).settings.showBackground, 0);
   EXPECT_EQ(ErrorBoxes(), 0);
 
@@ -114,8 +115,8 @@ TEST_F(KeptSettings, ABrokenFileIsToldOnceAndTheStartValuesStand) {
   EXPECT_EQ(Main.world.settings.musicOn, 1);
   EXPECT_EQ(Main.world.settings.startLives, 10);
   OpenOptions();
-  Main.DXDrawMouseDown(500, 300);  // nowhere: nothing changes, nothing written
-  Main.DXDrawMouseDown(500, 300);
+  Main.ScreenMouseDown(500, 300);  // nowhere: nothing changes, nothing written
+  Main.ScreenMouseDown(500, 300);
   EXPECT_EQ(ErrorBoxes(), 1);
   std::ifstream in(file);
   std::string text((std::istreambuf_iterator<char>(in)), {});
@@ -126,9 +127,9 @@ TEST_F(KeptSettings, AFileThatCannotBeWrittenIsToldOnceARun) {
   StartGame();
   OpenOptions();
   SettingsKeeper().SetFile(GamePath("no-such-folder/settings.txt"));
-  Main.DXDrawMouseDown(200, 435);
-  Main.DXDrawMouseDown(200, 475);
-  Main.DXDrawMouseDown(200, 515);
+  Main.ScreenMouseDown(200, 435);
+  Main.ScreenMouseDown(200, 475);
+  Main.ScreenMouseDown(200, 515);
   EXPECT_EQ(ErrorBoxes(), 1);
   EXPECT_EQ(Main.world.settings.musicOn, 0) << "the setting itself still changed";
 }
@@ -143,8 +144,8 @@ TEST_F(KeptSettings, TheEditorsGridIsKeptAcrossARestart) {
   const auto openEditor = [&] {
     h.answers = {TDialogAnswer{TDialogAnswer::No, ""}, TDialogAnswer{TDialogAnswer::Ok, "13"},
                  TDialogAnswer{TDialogAnswer::Ok, "10"}};
-    Main.DXDrawMouseMove(400, 270);  // menu item 2, the editor
-    Main.DXDrawMouseDown(400, 270);
+    Main.ScreenMouseMove(400, 270);  // menu item 2, the editor
+    Main.ScreenMouseDown(400, 270);
     Ticks(1);
     ASSERT_TRUE(Main.editorTimer.Enabled());
   };
@@ -156,7 +157,7 @@ TEST_F(KeptSettings, TheEditorsGridIsKeptAcrossARestart) {
   openEditor();
   EXPECT_FALSE(gridShown());
   uint16_t key = vk::Letter('G');
-  Main.DXDrawKeyDown(key, false);
+  Main.ScreenKeyDown(key, false);
   Ticks(1);
   EXPECT_TRUE(gridShown());
   EXPECT_EQ(LoadSettings(file).editor.grid, 1);
@@ -169,7 +170,7 @@ TEST_F(KeptSettings, TheEditorsGridIsKeptAcrossARestart) {
   EXPECT_TRUE(Main.edit.grid);
   EXPECT_TRUE(gridShown());
   // Off again, and so in the file.
-  Main.DXDrawKeyDown(key, false);
+  Main.ScreenKeyDown(key, false);
   Ticks(1);
   EXPECT_FALSE(gridShown());
   EXPECT_EQ(LoadSettings(file).editor.grid, 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys of the player's own: the settings file's key lines, a bad one told once
 // and passed over, and play answering the player's keys in place of the usual
 // ones (and the usual ones no longer, where a command was moved).
@@ -137,7 +138,7 @@ TEST(PlayedKey, ThePlayersKeyIsItsCommandsUsualKey) {
 }
 
 TEST(PlayedKey, TheHeldCommandsFollowThePlayersKeys) {
-  TDXInput input;
+  TInputDevice input;
   BindHeldKeys(input, ReadKeyLines("key fire = Q\nkey left = J\n").bindings);
   ResetWorld();
   THeadlessPlatform& h = Headless();
@@ -195,7 +196,7 @@ TEST_F(KeySettings, BadLinesAreToldOnceTogetherAndTheRestIsTaken) {
   EXPECT_EQ(KeysOf(Main.keys, TPlayCommand::Map), Keys({kN}));
   // Nothing more is told while the game runs.
   uint16_t key = vk::Letter('F');
-  Main.DXDrawKeyDown(key, false);
+  Main.ScreenKeyDown(key, false);
   EXPECT_EQ(ErrorBoxes().size(), 1u);
 }
 
@@ -203,7 +204,7 @@ TEST_F(KeySettings, AWriteOfTheSettingsKeepsTheKeyLines) {
   std::ofstream(file) << "showBackground=1\nkey fire = Q\nkey fire = Nowhere\n";
   StartGame();
   uint16_t key = vk::Letter('F');
-  Main.DXDrawKeyDown(key, false);
+  Main.ScreenKeyDown(key, false);
   const std::string text = FileText();
   EXPECT_NE(text.find("showBackground=0\n"), std::string::npos) << text;
   EXPECT_NE(text.find("key fire = Q\nkey fire = Nowhere\n"), std::string::npos) << text;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard commands on each screen: Esc, M, P, F, Enter or the backquote
 // key, and Alt+Enter.
 #include <string>
@@ -72,7 +73,7 @@ class Keyboard : public WorldTest {
     }
   }
 
-  static void Press(uint16_t key, bool alt = false) { Main.DXDrawKeyDown(key, alt); }
+  static void Press(uint16_t key, bool alt = false) { Main.ScreenKeyDown(key, alt); }
   // The weapon keys of play reach the rules in the play screen's next tick;
   // the other screens act on their keys at once.
   static void TickIfPlay(TScreen s) {

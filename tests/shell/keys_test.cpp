@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard on the screens that were the mouse's: the title menu's
 // highlight stepped by Down and Up and chosen with Enter or Space, the
 // options' rows marked, changed and chosen, the info pages turned both ways;
@@ -257,14 +258,14 @@ TEST_F(OptionKeys, LeftAndRightChangeTheMarkedValueBothWays) {
 
 TEST_F(OptionKeys, TheMarkedRowIsFramedAndNoneIsWithoutAMark) {
   Ticks(1);
-  const TSurface before = Main.DXDraw.LastFrame();
+  const TSurface before = Main.display.LastFrame();
   for (int32_t row = 0; row < kOptionsRows; ++row) {
     SCOPED_TRACE(row);
     Main.options.row = row;
     Ticks(1);
     const TRect box = kOptionsRowPlaces[row].box;
-    EXPECT_EQ(Main.DXDraw.LastFrame().Pixel(box.left, (box.top + box.bottom) / 2), colours::Yellow);
-    EXPECT_EQ(Main.DXDraw.LastFrame().Pixel(box.right - 1, (box.top + box.bottom) / 2), colours::Yellow);
+    EXPECT_EQ(Main.display.LastFrame().Pixel(box.left, (box.top + box.bottom) / 2), colours::Yellow);
+    EXPECT_EQ(Main.display.LastFrame().Pixel(box.right - 1, (box.top + box.bottom) / 2), colours::Yellow);
   }
   Main.options.row = kNoRow;
   Ticks(1);
@@ -272,9 +273,9 @@ TEST_F(OptionKeys, TheMarkedRowIsFramedAndNoneIsWithoutAMark) {
   // no yellow pixel on any row's edge.
   for (int32_t row = 0; row < kOptionsRows; ++row) {
     const TRect box = kOptionsRowPlaces[row].box;
-    EXPECT_NE(Main.DXDraw.LastFrame().Pixel(box.left, (box.top + box.bottom) / 2), colours::Yellow) << row;
+    EXPECT_NE(Main.display.LastFrame().Pixel(box.left, (box.top + box.bottom) / 2), colours::Yellow) << row;
     EXPECT_EQ(before.Pixel(box.left, (box.top + box.bottom) / 2),
-              Main.DXDraw.LastFrame().Pixel(box.left, (box.top + box.bottom) / 2))
+              Main.display.LastFrame().Pixel(box.left, (box.top + box.bottom) / 2))
         << row;
   }
 }
@@ -357,10 +358,10 @@ TEST_F(Keys, F1AgainOrAClickHidesTheHelp) {
 
 TEST_F(Keys, TheHelpHoldsTheFrameItFoundAndDrawsOnlyItsPanelOverIt) {
   Ticks(3);
-  const TSurface menu = Main.DXDraw.LastFrame();
+  const TSurface menu = Main.display.LastFrame();
   Press(vk::F1);
   Ticks(5);  // the title's animations stand still under the help
-  const TSurface& shown = Main.DXDraw.LastFrame();
+  const TSurface& shown = Main.display.LastFrame();
   int32_t differ = 0, outsidePanel = 0;
   for (int32_t y = 0; y < 600; ++y)
     for (int32_t x = 0; x < 800; ++x)

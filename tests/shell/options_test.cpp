@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen: its click areas, the presets and the custom values,
 // the switches, and what the tick writes and draws.
 #include <gtest/gtest.h>
@@ -55,8 +56,8 @@ class Options : public ::testing::Test {
     ResetWorld();
     MakeGameFolder();
     StartGame();
-    Main.DXDrawMouseMove(400, 350);
-    Main.DXDrawMouseDown(400, 350);
+    Main.ScreenMouseMove(400, 350);
+    Main.ScreenMouseDown(400, 350);
     ASSERT_TRUE(Main.optionsTimer.Enabled());
     h.ClearRecord();
   }
@@ -85,7 +86,7 @@ TEST_F(Options, SwitchesAnswerWithinTheirRowsOnly) {
     if (c.which == Music) expected.music = 0;
     if (c.which == Background) expected.background = 0;
     if (c.which == Rooms) expected.rooms = 1;
-    Main.DXDrawMouseDown(c.x, c.y);
+    Main.ScreenMouseDown(c.x, c.y);
     EXPECT_EQ(Now(), expected);
     EXPECT_TRUE(Main.optionsTimer.Enabled());
   }
@@ -94,7 +95,7 @@ TEST_F(Options, SwitchesAnswerWithinTheirRowsOnly) {
 TEST_F(Options, TheBackgroundSwitchIgnoresClicksWithoutBackgrounds) {
   Main.Backgrounds.Clear();
   Main.world.settings.showBackground = 0;
-  Main.DXDrawMouseDown(200, 470);
+  Main.ScreenMouseDown(200, 470);
   EXPECT_EQ(Main.world.settings.showBackground, 0);
   Ticks(1);
   const auto& texts = h.texts;
@@ -118,28 +119,28 @@ TEST_F(Options, PresetRowsMeetWithoutGaps) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << "," << c.y << ")");
     Set(changed);
-    Main.DXDrawMouseDown(c.x, c.y);
+    Main.ScreenMouseDown(c.x, c.y);
     EXPECT_EQ(Now(), c.preset < 0 ? changed : presets[c.preset]);
   }
 }
 
 TEST_F(Options, CustomValuesChangeByClicksOnlyUnderTheCustomPreset) {
-  Main.DXDrawMouseDown(150, 125);
+  Main.ScreenMouseDown(150, 125);
   ASSERT_EQ(Now(), (TOptionValues{3, 255, 0, 1, 1, 1, 0}));
-  Main.DXDrawMouseDown(145, 190);
+  Main.ScreenMouseDown(145, 190);
   EXPECT_EQ(Main.world.settings.startLives, 0);  // 255 wraps
-  Main.DXDrawMouseDown(130, 180);
-  Main.DXDrawMouseDown(160, 200);
+  Main.ScreenMouseDown(130, 180);
+  Main.ScreenMouseDown(160, 200);
   EXPECT_EQ(Main.world.settings.startLives, 2);
 
   const uint8_t respawns[] = {1, 2, 3, 4, 0, 1};
   for (const uint8_t r : respawns) {
-    Main.DXDrawMouseDown(220, 270);
+    Main.ScreenMouseDown(220, 270);
     EXPECT_EQ(Main.world.settings.respawnPerKill, r);
   }
-  Main.DXDrawMouseDown(145, 350);
+  Main.ScreenMouseDown(145, 350);
   EXPECT_EQ(Main.world.settings.corkAllowed, 0);
-  Main.DXDrawMouseDown(160, 360);
+  Main.ScreenMouseDown(160, 360);
   EXPECT_EQ(Main.world.settings.corkAllowed, 1);
 
   // Just outside each control.
@@ -148,16 +149,16 @@ TEST_F(Options, CustomValuesChangeByClicksOnlyUnderTheCustomPreset) {
                                {241, 270}, {220, 259}, {220, 281}, {129, 350}, {145, 339},
                                {145, 361}, {161, 350}};
   for (const auto& m : misses) {
-    Main.DXDrawMouseDown(m[0], m[1]);
+    Main.ScreenMouseDown(m[0], m[1]);
     EXPECT_EQ(Now(), before) << m[0] << "," << m[1];
   }
 
   // Under the other presets the same clicks change nothing.
   for (const int32_t presetY : {35, 65, 95}) {
-    Main.DXDrawMouseDown(150, presetY);
+    Main.ScreenMouseDown(150, presetY);
     const TOptionValues preset = Now();
     for (const auto& hit : {std::pair{145, 190}, std::pair{220, 270}, std::pair{145, 350}}) {
-      Main.DXDrawMouseDown(hit.first, hit.second);
+      Main.ScreenMouseDown(hit.first, hit.second);
       EXPECT_EQ(Now(), preset) << presetY;
     }
   }
@@ -207,8 +208,8 @@ TEST_F(Options, TheScreenWritesThePresetAndItsValues) {
     SCOPED_TRACE(c.name);
     Main.world.settings.showBackground = 0;
     Main.world.settings.randomRooms = 1;
-    Main.DXDrawMouseDown(150, c.clickY);
-    Main.DXDraw.Flip();  // the frame after it is drawn whole, every text written
+    Main.ScreenMouseDown(150, c.clickY);
+    Main.display.Flip();  // the frame after it is drawn whole, every text written
     h.ClearRecord();
     Ticks(1);
     EXPECT_EQ(Describe(h.texts), Describe(c.texts));
@@ -227,7 +228,7 @@ TEST_F(Options, TheValuesPicturesAnimateWithTheTickCounter) {
     Main.title.animCounter = c.before;
     Main.options.Tick();
     EXPECT_EQ(Main.title.animCounter, c.before + 1);
-    const TSurface& s = Main.DXDraw.Surface;
+    const TSurface& s = Main.display.Surface;
     EXPECT_EQ(s.Pixel(170, 160), kFiguresColour + c.hero);
     EXPECT_EQ(s.Pixel(229, 219), kFiguresColour + c.hero);
     EXPECT_EQ(s.Pixel(130, 240), kFiguresColour + c.cup);
@@ -245,14 +246,14 @@ TEST_F(Options, MusicOffStopsAndOnRestartsFromTheStart) {
   ASSERT_FALSE(Main.MediaPlayer.FileName.empty());
   h.now += 500;
   Ticks(3);
-  Main.DXDrawMouseDown(200, 435);
+  Main.ScreenMouseDown(200, 435);
   EXPECT_EQ(Main.world.settings.musicOn, 0);
   EXPECT_EQ(h.musicStops, 1);
   EXPECT_FALSE(h.musicPlaying);
   Ticks(5);
   EXPECT_EQ(h.musicPlays, 0);
 
-  Main.DXDrawMouseDown(200, 435);
+  Main.ScreenMouseDown(200, 435);
   EXPECT_EQ(Main.world.settings.musicOn, 1);
   EXPECT_EQ(Main.MediaPlayer.Position(), Main.MediaPlayer.Length());
   EXPECT_EQ(h.musicPlays, 0);
@@ -269,11 +270,11 @@ TEST_F(Options, MusicSwitchedOnWithNoTrackWaitsForTheNextScreen) {
   Main.optionsTimer.SetEnabled(false);
   Main.titleTimer.SetEnabled(true);
   Main.world.settings.musicOn = 0;
-  Main.DXDrawMouseDown(400, 350);
+  Main.ScreenMouseDown(400, 350);
   ASSERT_TRUE(Main.optionsTimer.Enabled());
   EXPECT_TRUE(Main.MediaPlayer.FileName.empty());
   h.ClearRecord();
-  Main.DXDrawMouseDown(200, 435);
+  Main.ScreenMouseDown(200, 435);
   EXPECT_EQ(Main.world.settings.musicOn, 1);
   Ticks(10);
   EXPECT_EQ(h.musicPlays, 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play screen's tick acts on a death once, however many things reach the
 // hero in it: the room starts again and its creatures have the rest of the tick.
 #include <string>

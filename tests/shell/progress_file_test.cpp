@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far the player got in a room list: kept in a file across runs, found
 // again in a list that changed or became shorter.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moments around the rules (a room's banner, a death held still), the
 // furthest room a new game may go on from, and the table of the best games:
 // the rules tick as without them, recordings play the same, and what they
@@ -113,11 +114,11 @@ class MomentsShown : public Progress {
     Main.world.settings.startLives = 1;
     Main.world.settings.difficulty = 1;
     Application.Guard([] {
-      Main.DXDrawMouseMove(400, 200);
-      Main.DXDrawMouseDown(400, 200);
+      Main.ScreenMouseMove(400, 200);
+      Main.ScreenMouseDown(400, 200);
     });
   }
-  static const TSurface& Frame() { return Main.DXDraw.LastFrame(); }
+  static const TSurface& Frame() { return Main.display.LastFrame(); }
   // Pixels of two frames that differ inside `box`.
   static int32_t Differing(const TSurface& a, const TSurface& b, const TRect& box) {
     int32_t n = 0;
@@ -293,8 +294,8 @@ class Continue : public Progress {
   }
   static void ClickPlay() {
     Application.Guard([] {
-      Main.DXDrawMouseMove(400, 200);
-      Main.DXDrawMouseDown(400, 200);
+      Main.ScreenMouseMove(400, 200);
+      Main.ScreenMouseDown(400, 200);
     });
   }
 };
@@ -378,8 +379,8 @@ TEST_F(Progress, AGameThatMakesTheTableAsksTheNameKeepsItsRecordingAndShowsOnThe
   Main.world.settings.startLives = 0;
   Main.world.settings.difficulty = 1;
   Application.Guard([] {
-    Main.DXDrawMouseMove(400, 200);
-    Main.DXDrawMouseDown(400, 200);
+    Main.ScreenMouseMove(400, 200);
+    Main.ScreenMouseDown(400, 200);
   });
   Headless().held.insert(vk::Right);
   Headless().answers.push_back({TDialogAnswer::Ok, "Žaneta"});
@@ -393,7 +394,7 @@ TEST_F(Progress, AGameThatMakesTheTableAsksTheNameKeepsItsRecordingAndShowsOnThe
   EXPECT_EQ(Main.title.shows, TTitleShows::GameOver);
   // The score shows over the game-over picture: its panel's edge.
   Ticks(1);
-  EXPECT_EQ(Main.DXDraw.LastFrame().Pixel(150, 470), Rgb(230, 200, 80));
+  EXPECT_EQ(Main.display.LastFrame().Pixel(150, 470), Rgb(230, 200, 80));
 
   const TScoreLoad load = LoadScoreTable(folder + "scores.txt");
   ASSERT_FALSE(load.broken) << load.problem;
@@ -423,7 +424,7 @@ TEST_F(Progress, AGameThatMakesTheTableAsksTheNameKeepsItsRecordingAndShowsOnThe
   ASSERT_EQ(RunningScreen(), TScreen::Scores);
   Headless().ClearRecord();
   Ticks(1);
-  const TSurface& scores = Main.DXDraw.LastFrame();
+  const TSurface& scores = Main.display.LastFrame();
   EXPECT_EQ(scores.Pixel(36, 80 + 21 + 5), Rgb(50, 56, 96)) << "the first game chosen";
   const auto drawn = [](const std::string& text, int32_t y) {
     for (const TTextRecord& t : Headless().texts)
@@ -438,7 +439,7 @@ TEST_F(Progress, AGameThatMakesTheTableAsksTheNameKeepsItsRecordingAndShowsOnThe
   // Down chooses the next row (none here: the same one), Esc goes back.
   Application.Guard([] { Main.KeyDown(vk::Down, false); });
   Ticks(1);
-  EXPECT_EQ(Main.DXDraw.LastFrame().Pixel(36, 80 + 21 + 5), Rgb(50, 56, 96));
+  EXPECT_EQ(Main.display.LastFrame().Pixel(36, 80 + 21 + 5), Rgb(50, 56, 96));
   // Enter plays its recording; the replay ends on the title.
   Application.Guard([] { Main.KeyDown(vk::Return, false); });
   EXPECT_TRUE(Main.tape.Replaying());
@@ -466,8 +467,8 @@ TEST_F(Progress, EveryRoomDoneEndsTheGameWithItsScoreAndAsksTheNameLikeAGameOver
   EnableProgress(folder, "");
   Main.world.settings.difficulty = 1;
   Application.Guard([] {
-    Main.DXDrawMouseMove(400, 200);
-    Main.DXDrawMouseDown(400, 200);
+    Main.ScreenMouseMove(400, 200);
+    Main.ScreenMouseDown(400, 200);
   });
   Headless().held.insert(vk::Right);
   Headless().answers.push_back({TDialogAnswer::Ok, "Ona"});
@@ -478,7 +479,7 @@ TEST_F(Progress, EveryRoomDoneEndsTheGameWithItsScoreAndAsksTheNameLikeAGameOver
   EXPECT_EQ(Main.title.shows, TTitleShows::AllRoomsDone);
   // The score's panel over the all-rooms-done picture, in the title's frame.
   Ticks(1);
-  EXPECT_EQ(Main.DXDraw.LastFrame().Pixel(150, 470), Rgb(230, 200, 80));
+  EXPECT_EQ(Main.display.LastFrame().Pixel(150, 470), Rgb(230, 200, 80));
   const TScoreLoad load = LoadScoreTable(folder + "scores.txt");
   ASSERT_FALSE(load.broken) << load.problem;
   const TListScores& list = load.table.lists.at("Žingsnis.MG");
@@ -500,8 +501,8 @@ TEST_F(Progress, CustomSettingsKeepAGameOutOfTheTable) {
   Main.world.settings.startLives = 0;
   Main.world.settings.difficulty = 3;  // "Pasirenkamas"
   Application.Guard([] {
-    Main.DXDrawMouseMove(400, 200);
-    Main.DXDrawMouseDown(400, 200);
+    Main.ScreenMouseMove(400, 200);
+    Main.ScreenMouseDown(400, 200);
   });
   Headless().held.insert(vk::Right);
   for (int i = 0; i < 600 && !Main.titleTimer.Enabled(); ++i) Ticks(1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording file: written and read back as it was, and every file that
 // cannot be played refused with a message that names it.
 #include "shell/recording.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The room tools of the command line on room files given by their paths.
 #include <gtest/gtest.h>
 

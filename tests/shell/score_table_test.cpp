@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the best games and room times: its text, its order, the tenth
 // and eleventh games, a broken file, and two copies writing at once.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every frame the title, options and info screens show, tick by tick, against
 // the frames kept in screen_frames.txt (and F1's help over every screen
 // against tests/fixtures/help_frames.txt): the menu with and without each item
@@ -61,7 +62,7 @@ class ScreenFrames : public ::testing::Test {
     for (int32_t t = 0; t < n; ++t) {
       p.now += TTimer::kInterval;
       Application.ProcessMessages();
-      if (t >= keepFrom) frames.push_back(step + " " + std::to_string(t) + Bands(Main.DXDraw.LastFrame()));
+      if (t >= keepFrom) frames.push_back(step + " " + std::to_string(t) + Bands(Main.display.LastFrame()));
     }
   }
   void Point(int32_t x, int32_t y) { p.MoveMouse(x, y); }

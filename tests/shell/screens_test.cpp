@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one switch between screens: one screen timer runs after every switch,
 // and each screen brings its music and pointer.
 #include "shell/screens.h"
@@ -142,7 +143,7 @@ TEST_F(Screens, AKeyGoesToTheRunningScreenOnly) {
     Main.world.tool = 2;
     Main.info.page = 4;
     uint16_t key = vk::Return;
-    Main.DXDrawKeyDown(key, false);
+    Main.ScreenKeyDown(key, false);
     // Play steps its weapon in its next tick, on a small room whose one item
     // the hero does not reach.
     if (c.screen == TScreen::Play) {
@@ -196,18 +197,18 @@ TEST_F(Screens, ASwitchLeavesTheOldScreenAndEntersTheNew) {
 // before it was left does nothing on the options screen, and an options row
 // means nothing on the title.
 TEST_F(Screens, AClickGoesToTheRunningScreenOnly) {
-  Main.DXDrawMouseMove(400, 195);  // title item 1, a new game
+  Main.ScreenMouseMove(400, 195);  // title item 1, a new game
   ASSERT_EQ(Main.title.hoverItem, 1);
   SwitchScreen(TScreen::Options);
   Main.title.hoverItem = 1;
-  Main.DXDrawMouseDown(400, 195);
+  Main.ScreenMouseDown(400, 195);
   EXPECT_EQ(RunningScreen(), TScreen::Options);
   EXPECT_TRUE(h.dialogsAsked.empty());
 
   SwitchScreen(TScreen::Title);
   Main.title.hoverItem = 0;  // no item under the pointer
   Main.world.settings.difficulty = 1;
-  Main.DXDrawMouseDown(150, 30);  // the first preset's row on the options screen
+  Main.ScreenMouseDown(150, 30);  // the first preset's row on the options screen
   EXPECT_EQ(Main.world.settings.difficulty, 1);
   EXPECT_EQ(RunningScreen(), TScreen::Title);
 }

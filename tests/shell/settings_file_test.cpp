@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: what it holds, what makes it broken, how it is written.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a game at a room the player names: the name is found in the room
 // list with or without its ".MG", and a name the list does not hold is told
 // with the rooms that are there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the resources, the settings' start values, the glow frames, the
 // room list read at each activation, and the music every screen starts.
 #include <gtest/gtest.h>
@@ -230,7 +231,7 @@ TEST(TurnCos, UsesOnlyTheLowestEightBits) {
 TEST_F(Startup, GlowFramesAccumulateTheirBlurs) {
   StartGame();
   for (int32_t item = 1; item <= 5; ++item) {
-    Main.DXDrawMouseMove(400, 80 * item + 90);
+    Main.ScreenMouseMove(400, 80 * item + 90);
     Ticks(1);
   }
   ASSERT_EQ(Main.MenuPictures.Count(), 67);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title's own pictures: held while the title shows, let go when it is
 // left, read again when it shows again; an item's glow frames made when the
 // pointer first highlights it.
@@ -28,7 +29,7 @@ class TitlePictures : public ::testing::Test {
     Main.title.animCounter = counter;
     Main.title.hoverItem = hover;
     Main.title.Tick();
-    return Main.DXDraw.Surface;
+    return Main.display.Surface;
   }
 
   THeadlessPlatform& h = Headless();
@@ -45,7 +46,7 @@ TEST_F(TitlePictures, AnItemGlowsFromItsFirstHighlight) {
   ASSERT_EQ(Main.MenuPictures.Count(), 67);
   for (int32_t frame = 7; frame < 17; ++frame) EXPECT_GT(Main.MenuPictures.Width(frame), 0) << "logo frame " << frame;
   for (int32_t frame = 17; frame < 67; ++frame) EXPECT_EQ(Main.MenuPictures.Width(frame), 0) << frame;
-  Main.DXDrawMouseMove(400, 350);  // item 3
+  Main.ScreenMouseMove(400, 350);  // item 3
   Ticks(1);
   for (int32_t frame = 17; frame < 67; ++frame)
     EXPECT_EQ(Main.MenuPictures.Width(frame) > 0, frame >= 37 && frame < 47) << frame;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen: the menu under the pointer, the clicks, what the tick
 // draws, and LoseLifeOrEndGame, the way back to the title from anywhere.
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ class Title : public ::testing::Test {
     h.events.push_back(quit);
   }
 
-  TColor16 At(int32_t x, int32_t y) const { return Main.DXDraw.Surface.Pixel(x, y); }
+  TColor16 At(int32_t x, int32_t y) const { return Main.display.Surface.Pixel(x, y); }
 
   THeadlessPlatform& h = Headless();
 };
@@ -81,9 +82,9 @@ TEST_F(Title, PointerMovesHighlightItemsAndSoundOnlyOnAChange) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.fromX << "," << c.fromY << ") to (" << c.toX << ","
                                     << c.toY << ")");
-    Main.DXDrawMouseMove(c.fromX, c.fromY);
+    Main.ScreenMouseMove(c.fromX, c.fromY);
     h.ClearRecord();
-    Main.DXDrawMouseMove(c.toX, c.toY);
+    Main.ScreenMouseMove(c.toX, c.toY);
     EXPECT_EQ(Main.title.hoverItem, c.item);
     EXPECT_EQ(h.soundsPlayed, c.sound ? std::vector<int32_t>{0} : std::vector<int32_t>{});
   }
@@ -99,12 +100,12 @@ TEST_F(Title, NoHighlightOffTheMenu) {
     SCOPED_TRACE(c.name);
     Main.title.shows = TTitleShows::Menu;
     Main.titleTimer.SetEnabled(true);
-    Main.DXDrawMouseMove(400, 350);
+    Main.ScreenMouseMove(400, 350);
     ASSERT_EQ(Main.title.hoverItem, 3);
     Main.title.shows = TTitleShows::Kind(c.screen);
     Main.titleTimer.SetEnabled(c.titleRunning);
     h.ClearRecord();
-    Main.DXDrawMouseMove(400, 200);
+    Main.ScreenMouseMove(400, 200);
     EXPECT_EQ(Main.title.hoverItem, 0);
     EXPECT_TRUE(h.soundsPlayed.empty());
   }
@@ -130,9 +131,9 @@ TEST_F(Title, AClickInAGapOnlySounds) {
 // the click lands; back from the options screen with no movement, a click
 // opens them again.
 TEST_F(Title, AClickActsOnTheLastHighlightedItem) {
-  Main.DXDrawMouseMove(400, 350);
+  Main.ScreenMouseMove(400, 350);
   h.ClearRecord();
-  Main.DXDrawMouseDown(10, 10);
+  Main.ScreenMouseDown(10, 10);
   EXPECT_EQ(h.soundsPlayed, std::vector<int32_t>{1});
   EXPECT_TRUE(Main.optionsTimer.Enabled());
   EXPECT_FALSE(Main.titleTimer.Enabled());
@@ -143,15 +144,15 @@ TEST_F(Title, AClickActsOnTheLastHighlightedItem) {
   Main.optionsTimer.SetEnabled(false);
   Main.titleTimer.SetEnabled(true);
   h.ClearRecord();
-  Main.DXDrawMouseDown(700, 580);
+  Main.ScreenMouseDown(700, 580);
   EXPECT_TRUE(Main.optionsTimer.Enabled());
   EXPECT_EQ(h.musicOpened, std::vector<std::string>{GamePath("Music/Options.mid")});
 }
 
 TEST_F(Title, TheInfoItemOpensThePagesFromTheFirst) {
   Main.info.page = 4;
-  Main.DXDrawMouseMove(300, 470);
-  Main.DXDrawMouseDown(300, 470);
+  Main.ScreenMouseMove(300, 470);
+  Main.ScreenMouseDown(300, 470);
   EXPECT_TRUE(Main.infoTimer.Enabled());
   EXPECT_FALSE(Main.titleTimer.Enabled());
   EXPECT_EQ(Main.info.page, 0);
@@ -174,8 +175,8 @@ TEST_F(Title, TheExitItemEndsTheProgram) {
 TEST_F(Title, ANewGameWithNoRoomsSaysSoAndKeepsThePointer) {
   Main.world.settings.startLives = 7;
   Main.world.lives = 0;
-  Main.DXDrawMouseMove(400, 160);
-  Main.DXDrawMouseDown(400, 160);
+  Main.ScreenMouseMove(400, 160);
+  Main.ScreenMouseDown(400, 160);
   EXPECT_EQ(Main.world.lives, 0);
   EXPECT_EQ(h.pointer, TPointer::Hand);
   EXPECT_TRUE(h.musicOpened.empty());
@@ -190,8 +191,8 @@ TEST_F(Title, ANewGameWithNoRoomsSaysSoAndKeepsThePointer) {
 // worked with the mouse: the pointer is shown again.
 TEST_F(Title, ASizeThatIsNotANumberBringsThePointerBack) {
   h.answers = {{TDialogAnswer::No, ""}, {TDialogAnswer::Ok, "keturiasdešimt"}};
-  Main.DXDrawMouseMove(400, 300);
-  Application.Guard([] { Main.DXDrawMouseDown(400, 300); });
+  Main.ScreenMouseMove(400, 300);
+  Application.Guard([] { Main.ScreenMouseDown(400, 300); });
   ASSERT_EQ(h.dialogsAsked.size(), 3u);
   EXPECT_EQ(h.dialogsAsked[2].kind, TDialogRequest::Error);
   EXPECT_EQ(h.pointer, TPointer::Hand);
@@ -208,8 +209,8 @@ TEST_F(Title, TheEditorItemAsksWhetherToMakeARandomRoom) {
     Main.world.mapScale = 2;
     Main.world.tool = 3;
     h.answers.push_back({answer, ""});
-    Main.DXDrawMouseMove(400, 300);
-    Main.DXDrawMouseDown(400, 300);
+    Main.ScreenMouseMove(400, 300);
+    Main.ScreenMouseDown(400, 300);
     ASSERT_FALSE(h.dialogsAsked.empty());
     EXPECT_EQ(h.dialogsAsked[0].kind, TDialogRequest::Question);
     EXPECT_EQ(h.dialogsAsked[0].text, "Ar kambarį daryti random?");
@@ -225,10 +226,10 @@ TEST_F(Title, AClickOnTheGameOverOrAllDonePictureReturnsToTheMenuSilently) {
   for (const uint8_t screen : {uint8_t(1), uint8_t(2)}) {
     SCOPED_TRACE(int(screen));
     Main.title.shows = TTitleShows::Menu;
-    Main.DXDrawMouseMove(400, 500);  // the exit item
+    Main.ScreenMouseMove(400, 500);  // the exit item
     Main.title.shows = TTitleShows::Kind(screen);
     h.ClearRecord();
-    Main.DXDrawMouseDown(400, 500);
+    Main.ScreenMouseDown(400, 500);
     EXPECT_EQ(Main.title.shows, TTitleShows::Menu);
     EXPECT_TRUE(h.soundsPlayed.empty());
     EXPECT_FALSE(Application.Terminated());
@@ -295,8 +296,8 @@ TEST_F(Title, TheMenuShowsTheGlowFramesOfTheSystemClock) {
 // the middle of play: the screen, the music and the pointer stay.
 TEST_F(Title, LosingALifeRestartsTheSameRoom) {
   Main.world.settings.randomRooms = 1;
-  Main.DXDrawMouseMove(400, 200);
-  Main.DXDrawMouseDown(400, 200);
+  Main.ScreenMouseMove(400, 200);
+  Main.ScreenMouseDown(400, 200);
   ASSERT_TRUE(Main.playTimer.Enabled());
   WriteGameFile("Kambariai/kambarys.MG", RoomFileText(Main.world));
   WriteGameFile("Kambariai/info.MG", "kambarys.MG\r\n");
@@ -305,8 +306,8 @@ TEST_F(Title, LosingALifeRestartsTheSameRoom) {
   Main.world.settings.randomRooms = 0;
   Main.play.EndGame(true);
   Main.world.settings.startLives = 3;
-  Main.DXDrawMouseMove(400, 200);
-  Main.DXDrawMouseDown(400, 200);
+  Main.ScreenMouseMove(400, 200);
+  Main.ScreenMouseDown(400, 200);
   ASSERT_TRUE(Main.playTimer.Enabled());
   ASSERT_EQ(Main.world.roomNumber, 1);
   ASSERT_EQ(Main.world.lives, 3);
@@ -390,12 +391,12 @@ TEST_F(Title, AMenuTickDrawsWhatAWholeRedrawDraws) {
     Main.title.hoverItem = (step / 3) % 6;
     const int32_t counter = Main.title.animCounter;
     Main.title.Tick();
-    const TSurface kept = Main.DXDraw.Surface;
+    const TSurface kept = Main.display.Surface;
     // The same tick again after a flip of its own: the backdrop drawn whole.
     Main.title.animCounter = counter;
-    Main.DXDraw.Flip();
+    Main.display.Flip();
     Main.title.Tick();
-    const TSurface& whole = Main.DXDraw.Surface;
+    const TSurface& whole = Main.display.Surface;
     int32_t differing = 0;
     for (int32_t y = 0; y < whole.Height(); ++y)
       for (int32_t x = 0; x < whole.Width(); ++x) differing += kept.Pixel(x, y) != whole.Pixel(x, y);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long runs of the play screen's real tick with every weapon fired again and again by
 // random input: whatever the player does, the weapon lists stay within their
 // capacities and every charge and net stays inside the room.
@@ -69,7 +70,7 @@ class SoakTest : public ::testing::Test {
       p.transparent = colours::White;
       Main.WeaponPictures.Add(p);
     }
-    Main.DXDraw.Surface.Fill(colours::Black);
+    Main.display.Surface.Fill(colours::Black);
     Main.world.roomWidth = 20;
     Main.world.roomHeight = 12;
     for (auto& column : Main.world.cells)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the smoke runs: a virtual display of our own, the game
 # started on it with the dummy sound driver, its window found, keys and the
 # mouse sent to it, screenshots read, and everything cleaned up on exit.

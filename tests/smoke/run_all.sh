@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Smoke runs of the real program under a virtual display.
 set -euo pipefail
 game_dir="$1"

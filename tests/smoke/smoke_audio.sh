@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's sound recorded through SDL's disk driver while a player goes
 # from the title into play, walks (footsteps over the play music), leaves
 # back to the title and quits: no sample reaches full scale, and no stretch

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The room editor with the keyboard only: from the title menu into the editor
 # on an empty room of the default size, a hero start and a few walls placed
 # with the arrows, Enter and Space, saved with Esc under a typed name. The

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Alt+Enter switches the window to full screen and back. In full screen the
 # 800x600 picture fills the 1024x768 screen (the same shape, so no bars) and
 # the pointer still answers in the picture's own coordinates.

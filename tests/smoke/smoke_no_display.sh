@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started where there is no display, the game says so and ends with status 1
 # instead of running where nobody can see it.
 set -uo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual display plays a shipped room: menu item 1
 # starts a game, the room is drawn, holding Right walks the hero, and Esc
 # answered Yes returns to the title, where Esc ends the program.

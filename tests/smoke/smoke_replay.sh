@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A game played in the real program is recorded into its recordings folder
 # and played back by `pelnorat --replay FILE` to the same end; a file that is
 # no recording, or one of a room changed since, is refused with a message

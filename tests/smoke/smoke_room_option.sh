@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `pelnorat --room NAME` starts a game at that room of the list: the room
 # shows at once instead of the title. A name the list does not hold, or
 # --room without a name, is refused on stderr with status 2.

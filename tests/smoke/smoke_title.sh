@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a virtual display: the title screen shows, the menu
 # item under the pointer lights up, the title screen idles without burning
 # the processor, and Esc on the menu ends the program with status 0.

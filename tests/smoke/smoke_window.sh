@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window without a window manager: resized, the picture keeps its shape
 # with bars and the pointer still answers in picture coordinates; Alt+Enter
 # covers the whole screen and brings the window back to the same place and

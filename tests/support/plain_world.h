@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixture of the rule tests: a plain world of the test's own, stepped by
 // the rules alone, with the events they report taken as the play tick takes

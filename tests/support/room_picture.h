@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A room drawn as rows of characters, laid into a world of its own the way a
 // room file is applied: '#' a green wall, '=' a brick wall, 'H' a ladder,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/scripted_run.h"
 
 #include <cctype>
@@ -342,7 +343,7 @@ std::string RunScript(const std::string& scriptText, const std::string& roomFold
   for (const auto& [name, value] : script.settings) ApplySetting(name, value);
   // The player's keys, as the start-up takes them from the settings file.
   Main.keys = ReadKeyLines(script.keyLines).bindings;
-  BindHeldKeys(Main.DXInput, Main.keys);
+  BindHeldKeys(Main.inputDevice, Main.keys);
   if (script.fromMenu) {
     Application.Guard([] { Main.MouseMove(400, 195); });
     Application.Guard([] { Main.MouseDown(400, 195); });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted runs: the real game, headless, played tick by tick from a folder of
 // room files and a script of inputs, printing a short summary of the world at

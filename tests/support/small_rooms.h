@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small rooms for the room check and the solver, drawn as in room_picture.h.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh, empty temporary folder for one test, gone again when the test ends.
 #include <filesystem>

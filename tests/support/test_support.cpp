@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/test_support.h"
 
 #include <cstdlib>
@@ -63,8 +64,8 @@ void ResetWorld() {
 
   for (TTimer* t : {&Main.titleTimer, &Main.playTimer, &Main.editorTimer, &Main.optionsTimer, &Main.infoTimer, &Main.scoresTimer})
     t->SetEnabled(false);
-  for (int s = 0; s < isStateCount; ++s) Main.DXInput.Set(TInputState(s), false);
-  Main.DXInput = TDXInput();  // no press left over from the test before
+  for (int s = 0; s < isStateCount; ++s) Main.inputDevice.Set(TInputState(s), false);
+  Main.inputDevice = TInputDevice();  // no press left over from the test before
   Main.keys = {};
   Main.MediaPlayer.FileName.clear();
   Main.title.animCounter = Main.title.hoverItem = 0;

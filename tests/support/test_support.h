@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared fixtures of the tests: the headless back end, a game folder of its
 // own for each test, and a clean world.

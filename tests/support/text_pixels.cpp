@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/text_pixels.h"
 
 void TTextPixelsPlatform::DrawText(TSurface& dst, int32_t x, int32_t y, const std::string& utf8, int32_t size,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A headless back end that draws text: the headless back end draws none, so
 // a frame test that must see a text moved, recoloured or drawn twice installs

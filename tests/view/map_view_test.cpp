@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The map overlay: its size at each scale, the dots and their colours, and
 // the outline of the view.
 #include "world/world_fixture.h"
@@ -11,7 +12,7 @@ class MapView : public WorldTest {
   void SetUp() override {
     WorldTest::SetUp();
     Room(std::vector<std::string>(10, std::string(13, '.')));
-    Main.DXDraw.Surface.Fill(kBefore);
+    Main.display.Surface.Fill(kBefore);
     Main.world.hero.Init(Px(7), Px(5));
     Main.world.cameraX = Main.world.cameraY = 0;
   }
@@ -30,7 +31,7 @@ TEST_F(MapView, HiddenAtScaleZero) {
 TEST_F(MapView, DotsAreScaleSquares) {
   for (uint8_t s = 1; s <= 3; ++s) {
     SCOPED_TRACE(int(s));
-    Main.DXDraw.Surface.Fill(kBefore);
+    Main.display.Surface.Fill(kBefore);
     Main.world.mapScale = s;
     Main.play.MapDotNow(10, 20, colours::Red);
     for (int32_t y = 18; y < 26; ++y)

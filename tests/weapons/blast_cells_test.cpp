@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What blasts and beams do to the cells they cover: reservations swept away,
 // flames and beams shown only where a cell is open.
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Putting charges down, their falling, their fuses and their expiry: what the
 // bomb, the dynamite and the super weapon share.
 #include "weapons/weapon_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cork: firing, its flight and where it ends, and what it knocks out.
 #include "weapons/weapon_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who a blast or a laser reaches: the hit tests at their pixel boundaries and
 // the passes over the three creature lists and the hero.
 #include <string>

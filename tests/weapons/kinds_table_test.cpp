@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds table is the one place a kind of creature is described: every row
 // states everything, and every weapon (and a cup's meal) treats every kind as
 // its row says, so that a weapon that forgot a kind cannot leave it immune.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nets: laying them, their fall, the catch, and their end with their creature.
 #include "weapons/weapon_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small world for the weapon tests: a plain world with an empty room of 20 x
 // 12 cells, the sounds the rules ask for noted, WeaponPictures pictures that are

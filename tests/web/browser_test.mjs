@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The site in a real browser: Debian's chromium, driven by playwright-core,
 // against the built site served on 127.0.0.1 by tools/serve-web.sh. Plays the
 // title menu, a game, the quit question and the editor's save, reloads the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game tick: where the camera goes, what is drawn where on the back
 // surface, the pile of items left, the pause, nets earned and the numbers.
 #include <string>

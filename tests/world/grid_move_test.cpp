@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moves every walker starts through: which are allowed, how they snap
 // the walker to its block, and the marks they leave; and when a walker falls.
 #include <string>

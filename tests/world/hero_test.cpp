@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hero's tick: which held direction decides, what it picks up, how it
 // falls, the pictures and footsteps of a move, and the weapon it fires.
 #include <initializer_list>
@@ -39,7 +40,7 @@ class Hero : public PlainWorldTest {
   }
 
   THeadlessPlatform platform;
-  TDXInput input;
+  TInputDevice input;
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The room check: whether every mug can be had in one run of the hero's
 // moves, and whether the hero starts on solid ground.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting a room: the list played in order, a death reading the room again,
 // the per-room state reset, and broken room files that never start.
 #include <cstdio>
@@ -242,7 +243,7 @@ TEST_F(RoomStart, ABrokenFirstRoomKeepsTheTitleAndTheNextTryStartsAtRoomOne) {
   broken.replace(broken.find("1310"), 4, "1209");
   WriteGameFile("Kambariai/Pirmas.MG", broken);
   Main.world.roomWidth = 40;  // what an earlier room left
-  Main.DXDraw.Surface.Fill(colours::Black);
+  Main.display.Surface.Fill(colours::Black);
 
   Application.Guard([] { Main.StartNextRoom(); });
   EXPECT_TRUE(OnTitleOnly());

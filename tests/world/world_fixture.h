@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small world for the tests of play: a room drawn as rows of characters,
 // a sound device that records every sound, and pictures that are squares of
@@ -86,7 +87,7 @@ class WorldTest : public ::testing::Test {
     for (uint16_t k : keys) Headless().held.insert(k);
   }
 
-  static TColor16 Pixel(int32_t x, int32_t y) { return Main.DXDraw.Surface.Pixel(x, y); }
+  static TColor16 Pixel(int32_t x, int32_t y) { return Main.display.Surface.Pixel(x, y); }
 
   THeadlessPlatform& h = Headless();
 };

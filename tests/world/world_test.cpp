@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world record: a world reset for a new game is a newly made one, with
 // only the settings and the room list kept; a room start and a death change
 // just their part of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawing board of the asset compiler: a picture in floating-point RGBA on
 // which the recipes paint, turned at the end into an RGB565 picture with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's icon for the desktop, drawn from its own art: the hero DROMAS
 // facing the player, as PNG files in the sizes of the hicolor icon theme and

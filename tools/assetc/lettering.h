@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lettering for the title pictures: a text line rendered with a DejaVu face
 // into a coverage mask, then painted with a shadow, an outline, a gradient

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The asset compiler: builds the game's picture lists, sound list and music
 // from the text sources in assets/.
 //

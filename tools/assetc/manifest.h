@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The asset list, assets/manifest.txt: what assetc builds, from which source,
 // and under which namespace the generated header names a list's entries. Its

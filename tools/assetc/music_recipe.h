@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Music sources: note lists written out as Standard MIDI Files (format 1, one
 // track per instrument after a track of tempo and metre).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The generated header of asset names: for every picture list and the sound
 // list, a namespace holding an enum of the names given in the sources, so the

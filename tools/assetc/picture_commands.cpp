@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing commands of a picture recipe. Positions are pixels of the
 // picture, colours are colour words (see ParseColour).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture list sources: character grids with a palette for the pixel art, and
 // drawing recipes for the large pictures. One source makes one picture list.

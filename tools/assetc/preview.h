@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A look at the compiled pictures: a contact sheet of a picture list written
 // as a PNG, every picture on a checkerboard (where its transparent colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Procedural painting for the large pictures (title backdrops, background
 // tiles) and the effects (flames, nets). Every routine takes its own seed, so

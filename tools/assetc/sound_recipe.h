@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound sources: each sound effect is a few synthesised voices mixed together.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text sources of the assets, read line by line and split into words, so
 // that every complaint about a source names its file and line.

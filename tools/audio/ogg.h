@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decodes a whole Ogg Vorbis file, to check what the build rendered.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Interleaved sample buffers and the measures the music's levelling and its
 // test share: peak, gated loudness, a peak limiter, and the folding of a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the floor program beside the game: tools/floor/build.sh [OUT]
 # (default build/floor), with the same compiler and optimisation as the
 # game's RelWithDebInfo build.

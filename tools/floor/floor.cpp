@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the game's start and memory are measured against: the least a
 // program can do to show the game's window and play its title music. It
 // opens the same 800x600 borderless window the same way (its own pixels put

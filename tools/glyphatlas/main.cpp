@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the game's font glyph by glyph, at every size the screens use, into
 // a glyph atlas for builds with no font engine of their own (the browser's),
 // then checks that lines set from the atlas have the font engine's widths and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Levels one rendering of a music track: cut to the track's own length (its
 // ringing tail folded onto its start, so the loop has no seam), brought to one
 // loudness, and its peaks held under a ceiling, so that every track sounds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The room compiler: turns the campaign's rooms, drawn as text, into the room
 // files the game reads and the room list that orders them.
 //

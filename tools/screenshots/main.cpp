@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the game that software centres show: the title, the first
 // room of the list in play and the editor over a generated room, drawn by the
 // game itself with no window and written as PNG files. The game runs on the
@@ -120,7 +121,7 @@ int main(int argc, char** argv) {
     // The title with its menu, the pointer on the first item.
     Application.Guard([] { Main.MouseMove(400, MenuItemTop(1) + 35); });
     Ticks(60);
-    WritePng(Main.DXDraw.Surface, out + "title.png");
+    WritePng(Main.display.Surface, out + "title.png");
 
     // The first room: the hero walks and lays a bomb, with the map shown.
     Click(400, MenuItemTop(1) + 35);
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     shot.held = {};
     Press(vk::Letter('M'));
     Ticks(8);
-    WritePng(Main.DXDraw.Surface, out + "play.png");
+    WritePng(Main.display.Surface, out + "play.png");
 
     // Back to the title, and the editor over a generated room.
     shot.answers.push_back({TDialogAnswer::Yes, ""});
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
     shot.held = {};
     Ticks(4);
     if (!Main.editorTimer.Enabled()) throw std::runtime_error("the editor did not open");
-    WritePng(Main.DXDraw.Surface, out + "editor.png");
+    WritePng(Main.display.Surface, out + "editor.png");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "screenshots: %s\n", e.what());
     return 1;

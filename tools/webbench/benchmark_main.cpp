@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the registered benchmarks whose names hold the first argument (all
 // without one) and prints each one's mean time per iteration and counters.
 #include <cstdio>

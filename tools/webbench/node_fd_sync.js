@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark runs under node on the computer's own files (NODERAWFS):
 // there a file is synced by the system, at once. The browser's fd_sync, built
 // for ASYNCIFY, waits on the mount of an in-memory file and has none here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game: downloads the game with a bar that counts every
 // byte, scales the canvas to the window, keeps the keys from the page, lays
 // out the touch buttons, plays sounds and music through Web Audio, keeps the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The part of Google Benchmark's interface the game's benchmarks use, for a
 // build that has no Google Benchmark (the browser's, run under node): the same
