@@ -71,10 +71,11 @@ void EmptyRoom(World& w, int32_t width, int32_t height) {
     }
 }
 
-void EditStep(World& w, const TTickInput& in) {
+bool EditStep(World& w, const TTickInput& in) {
   MoveCursor(w, in);
   Scroll(w);
   if (in.fire) ApplyTool(w, w.cameraX + w.cursorX, w.cameraY + w.cursorY);
+  return in.fire;
 }
 
 void ApplyTool(World& w, int32_t px, int32_t py) {

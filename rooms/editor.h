@@ -31,8 +31,9 @@ void StartEditing(World& w);
 // An empty room of width x height blocks.
 void EmptyRoom(World& w, int32_t width, int32_t height);
 // One editor tick of the cursor: moved by the held directions, the view
-// scrolled under it, and the tool used while the fire input is held.
-void EditStep(World& w, const TTickInput& in);
+// scrolled under it, and the tool used while the fire input is held. True
+// when the tool was used (the room may have changed).
+bool EditStep(World& w, const TTickInput& in);
 // The current tool used at room position (px, py).
 void ApplyTool(World& w, int32_t px, int32_t py);
 // The next tool, or the one before it; both wrap around.

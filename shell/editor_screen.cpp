@@ -92,13 +92,14 @@ bool SaveUnderNewName(TFormParts& m) {
     return false;
   }
   const std::string roomText = RoomFileText(m.world);
+  const uint32_t edits = m.edit.edits;
   for (;;) {
     const std::string fileName = AskRoomFileName(m.world);
     if (fileName.empty()) return false;
     const TSaveEnd end = SaveUnder(m, fileName, roomText);
     if (end == TSaveEnd::Saved) {
       m.edit.fileName = fileName;
-      m.edit.savedText = roomText;
+      KeepSavedText(m.edit, roomText, edits);
     }
     if (end != TSaveEnd::AskAgain) return end == TSaveEnd::Saved;
   }
@@ -123,12 +124,13 @@ bool SaveOver(TFormParts& m) {
   request.fileName = m.edit.fileName;
   request.roomText = RoomFileText(m.world);
   request.addToList = false;
+  const uint32_t edits = m.edit.edits;
   const TSaveResult result = SaveRoomFiles(request);
   if (result.outcome != TSaveResult::Saved) {
     ErrorBox(result.message);
     return false;
   }
-  m.edit.savedText = *request.roomText;
+  KeepSavedText(m.edit, *request.roomText, edits);
   WarnIfUnwinnable(m);
   return true;
 }
@@ -181,7 +183,7 @@ void OpenRoomFile(TFormParts& m, const std::string& fileName) {
   ApplyRoom(m.world, room);
   m.world.hero.heroPlaced = 1;
   m.edit.fileName = fileName;
-  m.edit.savedText = RoomFileText(m.world);
+  KeepSavedText(m.edit, RoomFileText(m.world), m.edit.edits);
 }
 
 // The room's name typed in a box: the way to a room when its name is known.
@@ -249,7 +251,7 @@ void ClickOnView(TFormParts& m, int32_t x, int32_t y, bool clear) {
     const int32_t top = EditorStatusTop(m.world);
     if (y >= top && y < top + kEditorStatusHeight) return;
   }
-  UseAtScreen(m.world, x, y, clear);
+  if (UseAtScreen(m.world, x, y, clear)) CountEdit(m.edit);
 }
 
 // T: the room as it would be saved, played from its start with a new game's
@@ -295,7 +297,7 @@ void TEditorScreen::NewRoom() {
                                  kMinRoomHeight, kMaxRoomHeight);
   EmptyRoom(world, width, height);
   // An empty room has nothing to lose.
-  parts_.edit.savedText = RoomFileText(world);
+  KeepSavedText(parts_.edit, RoomFileText(world), parts_.edit.edits);
   moves_.Start(TScreen::Editor);
 }
 
@@ -309,7 +311,7 @@ void TEditorScreen::Tick() {
   m.inputDevice.Update();
   // While the room list shows, the room holds still: its keys are the list's.
   if (!m.edit.choosing) {
-    EditStep(m.world, TickInputOf(m.inputDevice));
+    if (EditStep(m.world, TickInputOf(m.inputDevice))) CountEdit(m.edit);
     if (m.inputDevice.Held(isButton32)) {
       AskToSave(m, moves_);
       return;

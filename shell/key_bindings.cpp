@@ -52,7 +52,7 @@ int CommandNamed(std::string_view name) {
 }
 
 // One key line into `read`: the empty string, or what is wrong with it.
-std::string ReadKeyLine(std::string_view line, int32_t number, TKeyBindings& read) {
+std::string BindKeyLine(std::string_view line, int32_t number, TKeyBindings& read) {
   const std::string where = std::to_string(number);
   const size_t equals = line.find('=');
   if (equals == std::string_view::npos) return Fill(Tr("{1} eilutė: nėra key veiksmas = klavišas"), {where});
@@ -81,15 +81,18 @@ TKeyLines ReadKeyLines(std::string_view text) {
   TKeyLines lines;
   for (int32_t number = 1; !text.empty(); ++number) {
     const size_t end = text.find('\n');
-    const std::string_view raw = text.substr(0, end);
-    const std::string_view line = Trimmed(raw);
+    ReadKeyLine(Trimmed(text.substr(0, end)), number, lines);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    if (!IsKeyLine(line)) continue;
-    lines.text.append(line).append("\n");
-    if (std::string problem = ReadKeyLine(line, number, lines.bindings); !problem.empty())
-      lines.problems.push_back(std::move(problem));
   }
   return lines;
+}
+
+bool ReadKeyLine(std::string_view line, int32_t number, TKeyLines& lines) {
+  if (!IsKeyLine(line)) return false;
+  lines.text.append(line).append("\n");
+  if (std::string problem = BindKeyLine(line, number, lines.bindings); !problem.empty())
+    lines.problems.push_back(std::move(problem));
+  return true;
 }
 
 const char* CommandName(TPlayCommand command) { return kCommands[size_t(command)].name; }

@@ -48,6 +48,9 @@ struct TKeyLines {
   std::string text;                   // every key line as written, for writing the file again
 };
 TKeyLines ReadKeyLines(std::string_view text);
+// One line of such a text, trimmed, the `number`th of the file: read into
+// `lines` when it is a key line. False when it is no key line.
+bool ReadKeyLine(std::string_view line, int32_t number, TKeyLines& lines);
 
 // The name of a command in the settings file ("fire", "nextWeapon"...).
 const char* CommandName(TPlayCommand command);

@@ -56,9 +56,9 @@ void SayReplayEnd(const TReplayOutcome& outcome) {
 // The list has been read: the named room starts, or the player is told that
 // the list has no such room.
 bool StartAtNamedRoom(const std::string& name) {
-  const uint16_t number = RoomNumberNamed(Main, name);
+  const uint16_t number = RoomNumberNamed(Main.world, name);
   if (number == 0) {
-    std::fputs(NoSuchRoomMessage(Main, name).c_str(), stderr);
+    std::fputs(NoSuchRoomMessage(Main.world, name).c_str(), stderr);
     return false;
   }
   Application.Guard([&] { StartGameAtRoom(Main, number); });

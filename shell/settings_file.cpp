@@ -15,32 +15,36 @@ namespace {
 // A settings file is a few lines; anything much larger is not one.
 constexpr size_t kMaxSettingsBytes = 4096;
 
+// A line of the file: a setting of the game, always written, or a choice of
+// the editor, written only when it is not the first (so that the file of a
+// player who never changed it stays as it was). Each is a number up to
+// `largest`.
 struct TField {
   const char* name;
-  uint8_t TSettings::*value;
+  uint8_t TSettings::*game;
+  uint8_t TEditorSettings::*editor;
   uint8_t largest;
+
+  uint8_t& In(TSettings& settings, TEditorSettings& choices) const {
+    return game ? settings.*game : choices.*editor;
+  }
+  uint8_t Of(const TSettings& settings, const TEditorSettings& choices) const {
+    return game ? settings.*game : choices.*editor;
+  }
 };
 
 // The ranges are those the options screen can reach: four presets, lives
-// wrapping at 255, respawn counting 0..4, and the switches.
+// wrapping at 255, respawn counting 0..4, and the switches. The editor's
+// choices come after the game's.
 constexpr TField kFields[] = {
-    {"difficulty", &TSettings::difficulty, 3},
-    {"startLives", &TSettings::startLives, 255},
-    {"respawnPerKill", &TSettings::respawnPerKill, 4},
-    {"corkAllowed", &TSettings::corkAllowed, 1},
-    {"randomRooms", &TSettings::randomRooms, 1},
-    {"musicOn", &TSettings::musicOn, 1},
-    {"showBackground", &TSettings::showBackground, 1},
-};
-
-// The editor's choices: same kind of line, written only when not the first.
-struct TEditorField {
-  const char* name;
-  uint8_t TEditorSettings::*value;
-  uint8_t largest;
-};
-constexpr TEditorField kEditorFields[] = {
-    {"editorGrid", &TEditorSettings::grid, 1},
+    {"difficulty", &TSettings::difficulty, nullptr, 3},
+    {"startLives", &TSettings::startLives, nullptr, 255},
+    {"respawnPerKill", &TSettings::respawnPerKill, nullptr, 4},
+    {"corkAllowed", &TSettings::corkAllowed, nullptr, 1},
+    {"randomRooms", &TSettings::randomRooms, nullptr, 1},
+    {"musicOn", &TSettings::musicOn, nullptr, 1},
+    {"showBackground", &TSettings::showBackground, nullptr, 1},
+    {"editorGrid", nullptr, &TEditorSettings::grid, 1},
 };
 
 std::string_view Trimmed(std::string_view s) {
@@ -55,77 +59,80 @@ const TField* FieldNamed(std::string_view name) {
   return nullptr;
 }
 
-const TEditorField* EditorFieldNamed(std::string_view name) {
-  for (const TEditorField& f : kEditorFields)
-    if (name == f.name) return &f;
-  return nullptr;
+// A language code is letters, '_', '-', '.' and '@'; anything else is none.
+std::string LanguageCode(std::string_view code) {
+  bool good = !code.empty();
+  for (char c : code)
+    good = good && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-' || c == '.' || c == '@');
+  return good ? std::string(code) : "";
 }
 
-// One line of the file into `read` and `editor`; the empty string or what is wrong.
-std::string ParseLine(std::string_view line, int32_t number, TSettings& read, TEditorSettings& editor) {
-  line = Trimmed(line);
-  if (line.empty() || line.front() == '#') return "";
+// Everything a settings text holds, read in one pass over its lines.
+struct TSettingsRead {
+  TSettings settings;
+  TEditorSettings editor;
+  std::string problem;   // the first line that makes the settings broken, said
+  std::string language;  // the last "language=" line's code
+  TKeyLines keys;        // read whether the settings are broken or not
+};
+
+// One line, trimmed, the `number`th: a key line, the language, a setting, or
+// a line passed over. A setting's fault is kept only when it is the first.
+void ReadLine(std::string_view line, int32_t number, TSettingsRead& read) {
+  ReadKeyLine(line, number, read.keys);
+  if (line.empty() || line.front() == '#') return;
   const size_t equals = line.find('=');
-  const std::string where = Fill(Tr("{1} eilutė"), {std::to_string(number)});
-  if (equals == std::string_view::npos) return where + Tr(" nėra vardas=reikšmė");
+  const auto fault = [&](const std::string& what) {
+    if (read.problem.empty()) read.problem = Fill(Tr("{1} eilutė"), {std::to_string(number)}) + what;
+  };
+  if (equals == std::string_view::npos) return fault(Tr(" nėra vardas=reikšmė"));
   const std::string_view name = Trimmed(line.substr(0, equals));
-  const TField* field = FieldNamed(name);
-  const TEditorField* editorField = EditorFieldNamed(name);
-  if (!field && !editorField) return "";
-  const uint8_t largest = field ? field->largest : editorField->largest;
   const std::string_view text = Trimmed(line.substr(equals + 1));
+  if (name == "language") {
+    read.language = LanguageCode(text);
+    return;
+  }
+  const TField* field = FieldNamed(name);
+  if (!field) return;
   unsigned value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > largest)
-    return where + Fill(Tr(": {1} turi būti skaičius nuo 0 iki {2}"), {name, std::to_string(largest)});
-  if (field) read.*field->value = uint8_t(value);
-  else editor.*editorField->value = uint8_t(value);
-  return "";
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value > field->largest)
+    return fault(Fill(Tr(": {1} turi būti skaičius nuo 0 iki {2}"), {name, std::to_string(field->largest)}));
+  field->In(read.settings, read.editor) = uint8_t(value);
+}
+
+// The text read over `settings` and `editor`.
+TSettingsRead ReadSettingsText(std::string_view text, const TSettings& settings, const TEditorSettings& editor) {
+  TSettingsRead read;
+  read.settings = settings;
+  read.editor = editor;
+  for (int32_t number = 1; !text.empty(); ++number) {
+    const size_t end = text.find('\n');
+    ReadLine(Trimmed(text.substr(0, end)), number, read);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+  }
+  return read;
 }
 
 }  // namespace
 
 std::string SettingsText(const TSettings& settings, const TEditorSettings& editor, std::string_view keyLines) {
   std::string text = "# Pelnorat's settings, written by its options screen.\n";
-  for (const TField& f : kFields) text += std::string(f.name) + "=" + std::to_string(settings.*f.value) + "\n";
   constexpr TEditorSettings kFirst;
-  for (const TEditorField& f : kEditorFields)
-    if (editor.*f.value != kFirst.*f.value) text += std::string(f.name) + "=" + std::to_string(editor.*f.value) + "\n";
+  for (const TField& f : kFields)
+    if (f.game || f.Of(settings, editor) != f.Of(settings, kFirst))
+      text += std::string(f.name) + "=" + std::to_string(f.Of(settings, editor)) + "\n";
   text += keyLines;
   return text;
 }
 
-std::string SettingsLanguage(const std::string& text) {
-  std::string_view rest = text;
-  std::string language;
-  while (!rest.empty()) {
-    const size_t end = rest.find('\n');
-    const std::string_view line = Trimmed(rest.substr(0, end));
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    const size_t equals = line.find('=');
-    if (line.empty() || line.front() == '#' || equals == std::string_view::npos) continue;
-    if (Trimmed(line.substr(0, equals)) != "language") continue;
-    const std::string_view code = Trimmed(line.substr(equals + 1));
-    bool good = !code.empty();
-    for (char c : code)
-      good = good && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-' || c == '.' || c == '@');
-    language = good ? std::string(code) : "";
-  }
-  return language;
-}
+std::string SettingsLanguage(const std::string& text) { return ReadSettingsText(text, kStartSettings, {}).language; }
 
 std::string ParseSettings(const std::string& text, TSettings& settings, TEditorSettings* editor) {
-  TSettings read = settings;
-  TEditorSettings readEditor = editor ? *editor : TEditorSettings{};
-  std::string_view rest = text;
-  for (int32_t number = 1; !rest.empty(); ++number) {
-    const size_t end = rest.find('\n');
-    const std::string problem = ParseLine(rest.substr(0, end), number, read, readEditor);
-    if (!problem.empty()) return problem;
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-  }
-  settings = read;
-  if (editor) *editor = readEditor;
+  const TSettingsRead read = ReadSettingsText(text, settings, editor ? *editor : TEditorSettings{});
+  if (!read.problem.empty()) return read.problem;
+  settings = read.settings;
+  if (editor) *editor = read.editor;
   return "";
 }
 
@@ -144,9 +151,12 @@ TSettingsLoad LoadSettings(const std::string& path) {
     return load;
   }
   if (ReadSmallFile(path, kMaxSettingsBytes, bytes, problem)) {
-    problem = ParseSettings(bytes, load.settings, &load.editor);
-    load.language = SettingsLanguage(bytes);
-    load.keys = ReadKeyLines(bytes);
+    TSettingsRead read = ReadSettingsText(bytes, load.settings, load.editor);
+    problem = std::move(read.problem);
+    load.settings = read.settings;
+    load.editor = read.editor;
+    load.language = std::move(read.language);
+    load.keys = std::move(read.keys);
   }
   if (!load.keys.problems.empty()) {
     std::string lines;

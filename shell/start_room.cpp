@@ -16,19 +16,19 @@ std::string WithoutExtension(const std::string& fileName) {
 
 }  // namespace
 
-uint16_t RoomNumberNamed(const TMain& m, const std::string& name) {
+uint16_t RoomNumberNamed(const World& w, const std::string& name) {
   if (name.empty()) return 0;
-  for (uint16_t i = 1; i <= m.world.roomCount && i != 0; ++i)
-    if (m.world.roomFiles[i] == name || m.world.roomFiles[i] == name + kRoomExtension) return i;
+  for (uint16_t i = 1; i <= w.roomCount && i != 0; ++i)
+    if (w.roomFiles[i] == name || w.roomFiles[i] == name + kRoomExtension) return i;
   return 0;
 }
 
-std::string NoSuchRoomMessage(const TMain& m, const std::string& name) {
+std::string NoSuchRoomMessage(const World& w, const std::string& name) {
   std::string text = "pelnorat: the room list has no room named \"" + name + "\".";
-  if (m.world.roomCount == 0) return text + " The list is empty.\n";
+  if (w.roomCount == 0) return text + " The list is empty.\n";
   text += " Its rooms:";
-  for (uint16_t i = 1; i <= m.world.roomCount && i != 0; ++i)
-    text += (i == 1 ? " \"" : ", \"") + WithoutExtension(m.world.roomFiles[i]) + "\"";
+  for (uint16_t i = 1; i <= w.roomCount && i != 0; ++i)
+    text += (i == 1 ? " \"" : ", \"") + WithoutExtension(w.roomFiles[i]) + "\"";
   return text + ".\n";
 }
 

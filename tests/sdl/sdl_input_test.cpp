@@ -314,14 +314,45 @@ TEST_F(GamepadInPlay, TheDpadWalksTheHeroHeldOrTapped) {
   EXPECT_EQ(Main.world.hero.direction, 0);
 }
 
-// The real back end under the editor: the D-pad moves the cursor, A places
-// the tool, the shoulders step the tool on and back, and B is Esc: it leaves
-// the room list, and elsewhere it is the editor's way out.
-class GamepadInEditor : public ::testing::Test {
+// The real game on SDL's dummy drivers with a virtual gamepad plugged in: a
+// fresh world and game folder; the test makes the SDL back end the platform
+// and plugs the gamepad in where its start needs them.
+class RealGameWithGamepad : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetWorld();
     MakeGameFolder();
+  }
+  void TearDown() override {
+    if (pad_) SDL_JoystickClose(pad_);
+    Headless();
+    sdl_.reset();
+  }
+
+  // The SDL back end, with no window focused, made the platform.
+  void UseSdl() {
+    QuietSdlEnvironment();
+    sdl_ = CreateSdlPlatform("Pelnorat");
+    ASSERT_NE(sdl_, nullptr);
+    Platform = sdl_.get();
+  }
+  void PlugInGamepad() {
+    const int index = Attach(true);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    pad_ = SDL_JoystickOpen(index);
+  }
+
+  std::unique_ptr<TPlatform> sdl_;
+  SDL_Joystick* pad_ = nullptr;
+};
+
+// The real back end under the editor: the D-pad moves the cursor, A places
+// the tool, the shoulders step the tool on and back, and B is Esc: it leaves
+// the room list, and elsewhere it is the editor's way out.
+class GamepadInEditor : public RealGameWithGamepad {
+ protected:
+  void SetUp() override {
+    RealGameWithGamepad::SetUp();
     WriteGameFile("Kambariai/info.MG", "Pirmas.MG\r\nAntras.MG\r\n");
     WriteGameFile("Kambariai/Pirmas.MG", antras_);
     WriteGameFile("Kambariai/Antras.MG", antras_);
@@ -333,19 +364,9 @@ class GamepadInEditor : public ::testing::Test {
     Main.MouseDown(400, 270);
     Ticks(1);
     ASSERT_TRUE(Main.editorTimer.Enabled());
-    QuietSdlEnvironment();
-    sdl_ = CreateSdlPlatform("Pelnorat");
-    ASSERT_NE(sdl_, nullptr);
-    Platform = sdl_.get();
-    const int index = Attach(true);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    pad_ = SDL_JoystickOpen(index);
+    ASSERT_NO_FATAL_FAILURE(UseSdl());
+    ASSERT_NO_FATAL_FAILURE(PlugInGamepad());
     Pump();
-  }
-  void TearDown() override {
-    if (pad_) SDL_JoystickClose(pad_);
-    Headless();
-    sdl_.reset();
   }
 
   // What the message loop does with the back end's key events.
@@ -370,8 +391,6 @@ class GamepadInEditor : public ::testing::Test {
     std::ifstream in(std::string(PELNORAT_SOURCE_DIR) + "/tests/runs/editor_try_and_back/Tortas.MG", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }();
-  std::unique_ptr<TPlatform> sdl_;
-  SDL_Joystick* pad_ = nullptr;
 };
 
 TEST_F(GamepadInEditor, TheDpadMovesAPlacesTheShouldersStepAndBIsEsc) {
@@ -563,29 +582,21 @@ TEST_F(KeyThatOpensABox, IsNotTypedIntoIt) {
 // The game itself on the SDL back end, steered by a virtual gamepad's
 // buttons alone: the D-pad steps the title's highlight, the options' rows and
 // the info pages, A chooses, B goes back, the right stick shows the best games.
-class GamepadOnEveryScreen : public ::testing::Test {
+class GamepadOnEveryScreen : public RealGameWithGamepad {
  protected:
   void SetUp() override {
-    ResetWorld();
-    MakeGameFolder();
-    QuietSdlEnvironment();
-    sdl_ = CreateSdlPlatform("Pelnorat");
-    ASSERT_NE(sdl_, nullptr);
-    Platform = sdl_.get();
+    RealGameWithGamepad::SetUp();
+    ASSERT_NO_FATAL_FAILURE(UseSdl());
     Main.CreateComponents();
     Main.FormCreate();
     Main.FormActivate();
     Application.SetForm(&Main);
-    const int index = Attach(true);
-    ASSERT_GE(index, 0) << SDL_GetError();
-    pad_ = SDL_JoystickOpen(index);
+    ASSERT_NO_FATAL_FAILURE(PlugInGamepad());
     Application.ProcessMessages();
   }
   void TearDown() override {
     Application.SetForm(nullptr);
-    if (pad_) SDL_JoystickClose(pad_);
-    Headless();
-    sdl_.reset();
+    RealGameWithGamepad::TearDown();
   }
 
   // A button pressed and let go, each handled as the message loop handles it.
@@ -603,9 +614,6 @@ class GamepadOnEveryScreen : public ::testing::Test {
     e.cbutton.state = SDL_PRESSED;
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
   }
-
-  std::unique_ptr<TPlatform> sdl_;
-  SDL_Joystick* pad_ = nullptr;
 };
 
 TEST_F(GamepadOnEveryScreen, TheDpadABAndTheRightStickReachEveryScreen) {

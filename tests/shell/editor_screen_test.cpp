@@ -528,7 +528,7 @@ TEST_F(EditorScreen, EnterStepsToTheNextToolAndShiftEnterBackBothWrapping) {
 TEST_F(EditorScreen, AClickUsesTheToolInTheBlockUnderItAndARightClickClearsIt) {
   Application.SetForm(&Main);
   EmptyRoom(Main.world, 30, 20);
-  Main.edit.savedText = RoomFileText(Main.world);
+  KeepSavedText(Main.edit, RoomFileText(Main.world), Main.edit.edits);
   Main.world.cameraX = 17 * kBlock;  // the view at the room's right edge
   Main.world.cameraY = 3 * kBlock;
   Main.world.cursorX = 6 * kBlock, Main.world.cursorY = 4 * kBlock;
@@ -573,6 +573,48 @@ TEST_F(EditorScreen, AClickUsesTheToolInTheBlockUnderItAndARightClickClearsIt) {
 
 // The room list: the arrows choose, Esc leaves the room as it was and asks
 // nothing, Enter opens the chosen room; the room edited is marked first.
+// The mark of changes not saved follows the room, not how many changes were
+// made: a change made by a click or by the held tool shows it, the opposite
+// change takes it away again, and a save takes it away.
+TEST_F(EditorScreen, TheUnsavedMarkFollowsTheRoomThroughChangesAndTheirOpposites) {
+  Application.SetForm(&Main);
+  const auto unsaved = [] { return UnsavedChanges(Main.edit, Main.world); };
+  const auto clickAt = [&](int32_t x, int32_t y, bool right) {
+    h.Click(x, y, right);
+    Ticks(1);
+  };
+  EXPECT_FALSE(unsaved()) << "a new empty room has nothing to lose";
+  Main.world.tool = 1;
+  clickAt(130, 70, false);  // a wall at column 3, row 2
+  EXPECT_TRUE(unsaved());
+  Ticks(2);
+  EXPECT_TRUE(unsaved());
+  clickAt(130, 70, true);  // and cleared again
+  EXPECT_FALSE(unsaved()) << "the room is the empty one it was made";
+  clickAt(130, 70, true);  // an empty block cleared: nothing changes
+  EXPECT_FALSE(unsaved());
+
+  Main.world.tool = 0;
+  Main.world.cursorX = 2 * kBlock, Main.world.cursorY = kBlock;
+  Place();  // the hero at the cursor
+  EXPECT_TRUE(unsaved());
+  h.answers = {Answer(TDialogAnswer::Ok, "Ženklas")};
+  Press(vk::Letter('S'));
+  h.answers.clear();
+  ASSERT_EQ(Main.edit.fileName, "Ženklas.MG");
+  EXPECT_FALSE(unsaved()) << "saved";
+
+  Main.world.tool = 1;
+  Main.world.cursorX = 5 * kBlock;
+  Place();
+  EXPECT_TRUE(unsaved());
+  clickAt(5 * kBlock + 10, kBlock + 10, false);  // the same wall again over it
+  EXPECT_TRUE(unsaved());
+  Main.world.tool = toolEraser;
+  Place();
+  EXPECT_FALSE(unsaved()) << "the room is the one saved";
+}
+
 TEST_F(EditorScreen, OShowsTheRoomListToChooseFromWithTheArrows) {
   Press(vk::Letter('O'));
   EXPECT_TRUE(Asked().empty());

@@ -18,28 +18,12 @@
 #include "rooms/room_file.h"
 #include "shell/main_form.h"
 #include "support/test_support.h"
+#include "support/text_pixels.h"
 #include "view/editor_frame.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Text as blocks of pixels mixed into what is below them, one shade per
-// letter and row.
-class TTextPixelsPlatform : public THeadlessPlatform {
- public:
-  void DrawText(TSurface& dst, int32_t x, int32_t y, const std::string& utf8, int32_t size,
-                TColor16 colour) override {
-    THeadlessPlatform::DrawText(dst, x, y, utf8, size, colour);
-    const int32_t w = TextWidth(utf8, size), h = TextHeight(size);
-    for (int32_t r = 0; r < h; ++r)
-      for (int32_t c = 0; c < w; ++c) {
-        if (!dst.Inside(x + c, y + r)) continue;
-        const uint8_t letter = uint8_t(utf8[size_t(c) * utf8.size() / size_t(w)]);
-        dst.SetPixel(x + c, y + r, TColor16(dst.Pixel(x + c, y + r) ^ colour ^ (letter * (r + 1) + c)));
-      }
-  }
-};
 
 constexpr int32_t kFoot = kViewRows * kBlock - kEditorStatusHeight;
 

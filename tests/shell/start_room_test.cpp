@@ -6,18 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/main_form.h"
-#include "support/test_support.h"
+#include <memory>
+
+#include "world/world.h"
 
 namespace {
 
+// A world of the test's own whose room list holds four names.
 class StartRoom : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetWorld();
     for (const char* name : {"Pirmi žingsniai.MG", "Tortų virtuvė.MG", "Wow.MG", "Wow"})
-      Main.world.roomFiles[++Main.world.roomCount] = name;
+      w.roomFiles[++w.roomCount] = name;
   }
+  std::unique_ptr<World> own = std::make_unique<World>();
+  World& w = *own;
 };
 
 TEST_F(StartRoom, ARoomIsFoundByItsNameWithOrWithoutItsExtension) {
@@ -30,17 +33,17 @@ TEST_F(StartRoom, ARoomIsFoundByItsNameWithOrWithoutItsExtension) {
       {"pirmi žingsniai", 0},   {"Pirmi zingsniai", 0},    {"Tortų", 0},
       {"", 0},                  {".MG", 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(RoomNumberNamed(Main, c.name), c.number) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(RoomNumberNamed(w, c.name), c.number) << c.name;
 }
 
 TEST_F(StartRoom, ANameNotInTheListIsToldWithTheRoomsThatAre) {
-  EXPECT_EQ(NoSuchRoomMessage(Main, "Nėra"),
+  EXPECT_EQ(NoSuchRoomMessage(w, "Nėra"),
             "pelnorat: the room list has no room named \"Nėra\". Its rooms: \"Pirmi žingsniai\", "
             "\"Tortų virtuvė\", \"Wow\", \"Wow\".\n");
-  Main.world.roomCount = 0;
-  EXPECT_EQ(NoSuchRoomMessage(Main, "Nėra"),
+  w.roomCount = 0;
+  EXPECT_EQ(NoSuchRoomMessage(w, "Nėra"),
             "pelnorat: the room list has no room named \"Nėra\". The list is empty.\n");
-  EXPECT_EQ(RoomNumberNamed(Main, "Wow"), 0);
+  EXPECT_EQ(RoomNumberNamed(w, "Wow"), 0);
 }
 
 }  // namespace

@@ -349,8 +349,8 @@ std::string RunScript(const std::string& scriptText, const std::string& roomFold
     Application.Guard([] { Main.MouseDown(400, 195); });
   }
   if (!script.startRoom.empty()) {
-    const uint16_t number = RoomNumberNamed(Main, script.startRoom);
-    if (number == 0) throw std::runtime_error(NoSuchRoomMessage(Main, script.startRoom));
+    const uint16_t number = RoomNumberNamed(Main.world, script.startRoom);
+    if (number == 0) throw std::runtime_error(NoSuchRoomMessage(Main.world, script.startRoom));
     Application.Guard([&] { StartGameAtRoom(Main, number); });
   }
 
